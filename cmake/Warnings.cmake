@@ -1,0 +1,15 @@
+# Warnings on everywhere in our own code; third-party headers come in as SYSTEM includes.
+function(qb_set_warnings target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wnon-virtual-dtor
+    -Wold-style-cast -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+  if(QB_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# Collects the sources of one folder of src/ (globbed so that new classes need no CMake edit).
+function(qb_glob_sources out dir)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS "${dir}/*.cpp")
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace qb::cli {
+
+// Options every subcommand shares.
+struct CliOptions {
+    std::string dataDir;            // catalogue folder; empty means the shipped data/
+    std::string saveDir;            // the game's data folder (preferences, SaveData/); empty means the user's
+    std::optional<uint64_t> seed;   // a fixed seed makes a run reproducible
+    std::string lang;               // "en" or "jp"; empty keeps the stored setting
+};
+
+// Each subcommand lives in its own file and registers itself here.
+void RegisterCheckData(CLI::App& app, const CliOptions& options);
+
+}  // namespace qb::cli

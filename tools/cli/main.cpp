@@ -1,0 +1,29 @@
+#include <CLI/CLI.hpp>
+
+#include <exception>
+#include <iostream>
+
+#include "CliOptions.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"quendrabask-cli: the command-line tools of Quendrabask"};
+    app.require_subcommand(1);
+    qb::cli::CliOptions options;
+    app.add_option("--data", options.dataDir, "catalogue folder (default: the shipped data/)");
+    app.add_option("--save-dir", options.saveDir, "the game's data folder: preferences and SaveData/");
+    app.add_option("--seed", options.seed, "seed of the random source, for reproducible runs");
+    app.add_option("--lang", options.lang, "language of the texts")->check(CLI::IsMember({"en", "jp"}));
+    app.fallthrough();
+
+    // subcommands register here
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    } catch (const std::exception& e) {
+        std::cerr << "quendrabask-cli: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
