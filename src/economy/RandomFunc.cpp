@@ -192,7 +192,7 @@ int32_t RandomFunc::GetRandomRankEnemy(int32_t baseRank) const {
     return std::max(1, rank);
 }
 
-int32_t RandomFunc::GetRarityRatio(Defs::RARITY rarity) const {
+int32_t RandomFunc::GetRarityRatio(Defs::RARITY rarity, const ManiacManager& maniac) {
     switch (rarity) {
         case Defs::RARITY::Common: return Defs::RARITY_COMMON_RATIO;
         case Defs::RARITY::UnCommon: return Defs::RARITY_UNCOMMON_RATIO;

@@ -68,7 +68,8 @@ public:
     int32_t GetRandomRankItemGood(int32_t baseRank) const;
     int32_t GetRandomRankEnemy(int32_t baseRank) const;
     // The draw weight of an item, skill, equipment or enemy of this rarity.
-    int32_t GetRarityRatio(Defs::RARITY rarity) const;
+    int32_t GetRarityRatio(Defs::RARITY rarity) const { return GetRarityRatio(rarity, maniac); }
+    static int32_t GetRarityRatio(Defs::RARITY rarity, const ManiacManager& maniac);
     static int32_t GetRelicRarityRatio(Defs::RARITY rarity);
     Defs::RANDOM_EVENT_ID GetRandomEventID() const;
 
