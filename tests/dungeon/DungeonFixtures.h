@@ -256,10 +256,14 @@ public:
     int32_t countStops = 0;
     bool ended = false;
 
+    static constexpr int32_t MAX_FRAMES = 1000;
+
     void Later(std::function<void()> step) { frames.push_back(std::move(step)); }
-    // Runs every queued frame, and those they queue, until the game waits for the player again.
+    // Runs every queued frame, and those they queue, until the game waits for the player again. A
+    // sequence that never comes back to the player fails instead of running for ever.
     void RunFrames() {
-        while (!frames.empty()) {
+        for (int32_t n = 0; !frames.empty(); ++n) {
+            if (n == MAX_FRAMES) throw std::logic_error("FakeGame: the game never came back to the player");
             auto step = std::move(frames.front());
             frames.pop_front();
             step();
