@@ -107,6 +107,20 @@ TEST_F(FilePreferenceStoreTest, AStoreThatCannotBeReadIsMovedAsideKeptReportedAn
     }
 }
 
+TEST_F(FilePreferenceStoreTest, ADamagedStoreOnDiskIsRenamedAsideAndANewOneWrittenBesideIt) {
+    test::TempFolder folder;
+    LocalFileSystem disk(folder.Path(), log);
+    ASSERT_TRUE(disk.WriteAtomic("prefs.json", {'{', '"'}));
+    {
+        FilePreferenceStore store(disk, log, clock);
+        EXPECT_FALSE(store.HasKey("ENVVER"));
+        store.SetInt("ENVVER", 5);
+    }
+    EXPECT_EQ(disk.Read(BROKEN_NAME), (std::vector<uint8_t>{'{', '"'}));
+    EXPECT_EQ(FilePreferenceStore(disk, log, clock).GetInt("ENVVER"), 5);
+    EXPECT_EQ(log.Count(ILog::Level::Error), 1);
+}
+
 TEST_F(FilePreferenceStoreTest, EveryProblemOfADamagedStoreIsNamedInOneReport) {
     files.PutFile("prefs.json", R"({"format": 1, "ints": {"A": "x", "B": 1.5}, "texts": {"C": []}})");
     Open();

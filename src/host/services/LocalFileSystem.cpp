@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "host/services/RelativePath.h"
@@ -74,7 +73,10 @@ std::optional<std::vector<uint8_t>> LocalFileSystem::Read(const std::string& pat
         ReportFailure("Read", path, ErrnoText());
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<uint8_t> bytes;
+    char chunk[4096];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        bytes.insert(bytes.end(), chunk, chunk + in.gcount());
     if (in.bad()) {
         ReportFailure("Read", path, "the file could not be read to its end");
         return std::nullopt;
