@@ -61,8 +61,9 @@ inline float ReadSeconds(const nlohmann::json& object, std::string_view owner, s
     if (!v.is_number())
         throw DataFileError({Where(owner, member) + ": expected a number, found " + v.type_name()});
     const double d = v.get<double>();
-    if (!std::isfinite(d) || d < 0.0 || d > double{std::numeric_limits<float>::max()})
-        throw DataFileError({Where(owner, member) + ": " + v.dump() + " is not a number of seconds"});
+    if (!std::isfinite(d)) throw DataFileError({Where(owner, member) + ": not a finite number of seconds"});
+    if (d < 0.0 || d > double{std::numeric_limits<float>::max()})
+        throw DataFileError({Where(owner, member) + ": " + v.dump() + " seconds is out of range"});
     return static_cast<float>(d);
 }
 
