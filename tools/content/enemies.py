@@ -157,7 +157,7 @@ ENEMIES = [
      [("Barrier", "Holler", 15, 3)]),
     ("Leosura", "レオスーラ", "Leosura", (60, 9, 2), 2, "Special", "Offensive",
      {"Fire": S, "Ice": W}, "lion", "decrease_attack_20",
-     [("Standard", 40, 0), ("ClawAttack", 30, 1), ("PowUpLeo", 15, 4), ("Roar", 15, 3)],
+     [("Standard", 40, 0), ("ClawAttack", 30, 1), ("PowUpLeo", 15, 3), ("Roar", 15, 3)],
      [("Roar", "DeathRoar", 15, 4)]),
     ("CountDevil", "カウントデビル", "Count Devil", (110, 13, 3), 3, "Special", "None",
      {"Darkness": S, "Fire": W, "Ice": S}, "vampire-dracula", "decrease_balanced_20",
