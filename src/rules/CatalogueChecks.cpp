@@ -27,7 +27,8 @@ std::string Num(int64_t v) { return std::to_string(v); }
 
 void ExpectId(int32_t id, size_t position, const RecordSite& site, CatalogueProblems& problems) {
     if (id == static_cast<int64_t>(position)) return;
-    problems.Add(FieldPath(site, "ID"), Num(id) + ", expected " + Num(static_cast<int64_t>(position)) + " (its position)");
+    const std::string expected = Num(static_cast<int64_t>(position));
+    problems.Add(FieldPath(site, "ID"), Num(id) + ", expected " + expected + " (its position)");
 }
 
 void NotNegative(int32_t value, const std::string& path, CatalogueProblems& problems) {
@@ -167,9 +168,10 @@ void CheckRecord(const ActivationParameter& r, const RecordSite& site, Catalogue
     NotNegative(r.Price, FieldPath(site, "Price"), problems);
     RankFromOne(r.Rank, site, problems);
     FewElements(r.Element, site, problems);
-    if (r.canActivateInStateMove && std::ranges::find(ENEMY_ITEM_EFFECT_TYPES, r.EffectType) != ENEMY_ITEM_EFFECT_TYPES.end())
-        problems.Add(FieldPath(site, "canActivateInStateMove"),
-                     "true, expected false: EffectType " + Num(r.EffectType) + " acts on the enemy, which only a battle has");
+    if (r.canActivateInStateMove && Defs::Contains(ENEMY_ITEM_EFFECT_TYPES, r.EffectType))
+        problems.Add(FieldPath(site, "canActivateInStateMove"), "true, expected false: EffectType " +
+                                                                     Num(r.EffectType) +
+                                                                     " acts on the enemy, which only a battle has");
 }
 
 void CheckRecord(const SkillParameter& r, const RecordSite& site, CatalogueProblems& problems) {

@@ -49,11 +49,13 @@ void CheckBossCandidates(const DungeonData& dungeons, const EnemyData& enemies, 
         for (size_t b = 0; b < level.BossParameters.size(); ++b) {
             const auto& boss = level.BossParameters[b];
             const std::string path = RecordPath(levelPath + ".BossParameters", b, boss.Name) + ".EnemyCandidate";
-            for (size_t c = 0; c < boss.EnemyCandidate.size(); ++c)
-                if (static_cast<size_t>(boss.EnemyCandidate[c]) >= known)
-                    problems.Add(RecordPath(path, c, ""), "enemy " + std::string(Defs::ToString(boss.EnemyCandidate[c])) +
-                                                              " is not in " + FileOf(EnemyData::RESOURCE_NAME) + " (" +
-                                                              std::to_string(known) + " records)");
+            for (size_t c = 0; c < boss.EnemyCandidate.size(); ++c) {
+                const Defs::ENEMYS candidate = boss.EnemyCandidate[c];
+                if (static_cast<size_t>(candidate) < known) continue;
+                problems.Add(RecordPath(path, c, ""), "enemy " + std::string(Defs::ToString(candidate)) + " is not in " +
+                                                          FileOf(EnemyData::RESOURCE_NAME) + " (" +
+                                                          std::to_string(known) + " records)");
+            }
         }
     });
 }

@@ -39,8 +39,10 @@ struct JsonReadContext {
 template <typename E> inline constexpr std::string_view ENUM_TYPE_NAME = "";
 template <> inline constexpr std::string_view ENUM_TYPE_NAME<Defs::ELEMENTS> = "ELEMENTS";
 template <> inline constexpr std::string_view ENUM_TYPE_NAME<Defs::RARITY> = "RARITY";
-template <> inline constexpr std::string_view ENUM_TYPE_NAME<Defs::SKILL_ATTACK_REF_ABILITY> = "SKILL_ATTACK_REF_ABILITY";
-template <> inline constexpr std::string_view ENUM_TYPE_NAME<Defs::ENEMY_STATUS_CHANGE_TYPE> = "ENEMY_STATUS_CHANGE_TYPE";
+template <>
+inline constexpr std::string_view ENUM_TYPE_NAME<Defs::SKILL_ATTACK_REF_ABILITY> = "SKILL_ATTACK_REF_ABILITY";
+template <>
+inline constexpr std::string_view ENUM_TYPE_NAME<Defs::ENEMY_STATUS_CHANGE_TYPE> = "ENEMY_STATUS_CHANGE_TYPE";
 template <> inline constexpr std::string_view ENUM_TYPE_NAME<Defs::REGIST_STRENGTH> = "REGIST_STRENGTH";
 template <> inline constexpr std::string_view ENUM_TYPE_NAME<Defs::ENEMY_NERF_TYPE> = "ENEMY_NERF_TYPE";
 template <> inline constexpr std::string_view ENUM_TYPE_NAME<Defs::BATTLE_MOTION> = "BATTLE_MOTION";

@@ -46,7 +46,8 @@ int CheckData(const std::filesystem::path& folder, std::ostream& out, std::ostre
         {DungeonData::RESOURCE_NAME, levels.size()},
     };
     out << folder.string() << ": all catalogues are valid\n";
-    for (const auto& line : lines) out << "  " << std::left << std::setw(18) << line.name << line.records << " records\n";
+    for (const auto& line : lines)
+        out << "  " << std::left << std::setw(18) << line.name << line.records << " records\n";
     out << "  (" << levelCount << " dungeon levels)\n";
     return 0;
 }
@@ -54,7 +55,8 @@ int CheckData(const std::filesystem::path& folder, std::ostream& out, std::ostre
 }  // namespace
 
 void RegisterCheckData(CLI::App& app, const CliOptions& options) {
-    auto* command = app.add_subcommand("check-data", "check every catalogue of a data folder and the links between them");
+    auto* command =
+        app.add_subcommand("check-data", "check every catalogue of a data folder and the links between them");
     // --data belongs to the main program; fallthrough lets it follow the subcommand too.
     command->callback([&options] {
         const auto fromCommandLine = options.dataDir.empty()
