@@ -25,7 +25,7 @@ struct OpaqueTarget final : ISaveLoadTarget, IContinueBonusTarget {
         if (!stored.is_object()) throw DataFileError({"Opaque: expected a record"});
         return [this, stored] { state = stored; };
     }
-    void OnContinue() override {}
+    void OnContinue(const std::function<void()>& writeContinueSave) override { writeContinueSave(); }
 };
 
 struct NoAchievements final : IAchievementComponent {
