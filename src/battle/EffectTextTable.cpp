@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -54,7 +53,11 @@ EffectTextTable EffectTextTable::LoadFile(const std::filesystem::path& dataFolde
     const auto path = dataFolder / FILE_NAME;
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DataFileError({std::string(FILE_NAME) + ": cannot be opened at " + path.string()});
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in chunks: the stream-iterator form trips a false null-dereference warning in release builds.
+    std::string text;
+    char chunk[4096];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
+    if (in.bad()) throw DataFileError({std::string(FILE_NAME) + ": could not be read to its end"});
     return Parse(FILE_NAME, text);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <regex>
+#include <string_view>
 #include <vector>
 
 #include "battle/SaveMember.h"
@@ -20,14 +20,29 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(pos, from.size(), to);
 }
 
-// One pass of the description: every match of the pattern (found in the text as the pass starts) has
-// all its occurrences replaced with the number its digit names.
+// The placeholders of one pass, left to right as they stand when the pass starts: the opening text
+// (a hash sign and a bracket, or the bracket alone), one decimal digit and the closing bracket.
+std::vector<std::string> FindPlaceholders(const std::string& text, std::string_view open, char close) {
+    std::vector<std::string> found;
+    const size_t length = open.size() + 2;
+    for (size_t i = 0; i + length <= text.size();) {
+        const char digit = text[i + open.size()];
+        if (text.compare(i, open.size(), open) == 0 && digit >= '0' && digit <= '9' && text[i + length - 1] == close) {
+            found.push_back(text.substr(i, length));
+            i += length;
+        } else {
+            ++i;
+        }
+    }
+    return found;
+}
+
+// One pass of the description: every placeholder found has all its occurrences replaced with the
+// number its digit names.
 template <typename Lookup>
-void FillPlaceholders(std::string& text, const std::regex& pattern, size_t digitAt, Lookup lookup) {
-    std::vector<std::string> matches;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
-        matches.push_back(it->str());
-    for (const auto& match : matches) ReplaceAll(text, match, lookup(match.substr(digitAt, 1)));
+void FillPlaceholders(std::string& text, std::string_view open, char close, Lookup lookup) {
+    for (const auto& match : FindPlaceholders(text, open, close))
+        ReplaceAll(text, match, lookup(match.substr(open.size(), 1)));
 }
 
 }  // namespace
@@ -51,14 +66,10 @@ std::string Skill::GetInstruction(Defs::LANGUAGE language) const {
     std::string text = PickText(language, skillParameter->Instruction, skillParameter->InstructionEN);
     // Durations before values of the same list, so "#{0}" is replaced whole and never read as "#"
     // followed by the value placeholder "{0}".
-    static const std::regex selfTime(R"(#\{[0-9]\})");
-    static const std::regex selfValue(R"(\{[0-9]\})");
-    static const std::regex opponentTime(R"(#\([0-9]\))");
-    static const std::regex opponentValue(R"(\([0-9]\))");
-    FillPlaceholders(text, selfTime, 2, [&](const std::string& d) { return GetEffectString(d, true, false); });
-    FillPlaceholders(text, selfValue, 1, [&](const std::string& d) { return GetEffectString(d, false, false); });
-    FillPlaceholders(text, opponentTime, 2, [&](const std::string& d) { return GetEffectString(d, true, true); });
-    FillPlaceholders(text, opponentValue, 1, [&](const std::string& d) { return GetEffectString(d, false, true); });
+    FillPlaceholders(text, "#{", '}', [&](const std::string& d) { return GetEffectString(d, true, false); });
+    FillPlaceholders(text, "{", '}', [&](const std::string& d) { return GetEffectString(d, false, false); });
+    FillPlaceholders(text, "#(", ')', [&](const std::string& d) { return GetEffectString(d, true, true); });
+    FillPlaceholders(text, "(", ')', [&](const std::string& d) { return GetEffectString(d, false, true); });
     return text;
 }
 

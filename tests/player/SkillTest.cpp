@@ -103,6 +103,15 @@ TEST(SkillTest, EveryOccurrenceOfAPlaceholderIsReplaced) {
     EXPECT_EQ(skill.GetInstruction(LANGUAGE::en), "8/7/8 99");
 }
 
+TEST(SkillTest, OnlyOneDigitInItsBracketsIsAPlaceholder) {
+    SkillParameter record = SkillRecord(3);
+    record.EffectToSelf = {Eff(EFFECTS::attackUp, 3, 2)};
+    record.EffectToOpponent = {Eff(EFFECTS::poison, 0, 4)};
+    record.InstructionEN = "{x} (10) {00} #{0}{0} ((0)) #(0";
+    const Skill skill(record, NO_MANIAC);
+    EXPECT_EQ(skill.GetInstruction(LANGUAGE::en), "{x} (10) {00} 23 (0) #(0");
+}
+
 TEST(SkillTest, EffectStringIsEmptyForAnythingItCannotRead) {
     SkillParameter record = SkillRecord(3);
     record.EffectToSelf = {Eff(EFFECTS::attackUp, 3, 2)};
