@@ -79,7 +79,7 @@ TEST_F(DungeonEventTest, AnEventRoomOpensTheEventOfItsKindAtItsRank) {
 TEST_F(DungeonEventTest, AnEventRoomOfAnUnknownKindIsNotImplemented) {
     DungeonEventRandom room(static_cast<Defs::RANDOM_EVENT_ID>(7), 1);
     EXPECT_THROW(room.DoEvent(run.player(), Context()), NotImplementedError);
-    EXPECT_TRUE(run.events.Made().empty());
+    EXPECT_TRUE(run.events.MadeEvents().empty());
 }
 
 TEST_F(DungeonEventTest, StoredObjectsKeepTheirKindAndRecord) {

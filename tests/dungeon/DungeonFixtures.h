@@ -4,7 +4,6 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -27,6 +26,7 @@
 #include "dungeon/IEventFactory.h"
 #include "dungeon/IStatisticsCountStop.h"
 #include "economy/RandomFunc.h"
+#include "events/IEvent.h"
 #include "flow/GameManager.h"
 #include "host/null/MemoryLog.h"
 #include "host/null/MemoryPreferenceStore.h"
@@ -177,14 +177,27 @@ struct DungeonWorld {
     }
 };
 
-// An event as the fakes see it: what was asked for and at which rank.
-struct FakeEvent {
+// An event that only tells what was asked for and at which rank; it has no choices of its own; the
+// fake game takes the one step each kind leads to.
+class FakeEvent final : public IEvent {
+public:
+    FakeEvent(std::string eventKind, int32_t eventRank) : kind(std::move(eventKind)), rank(eventRank) {}
+    std::string GetName() const override { return kind; }
+    std::string GetDesc() const override { return {}; }
+    bool IsHappen(const Player&, int32_t) const override { return true; }
+    void UpdateRandomValue(Player&, int32_t) override {}
+    const ChoiceList& GetChoices() const override { return choices; }
+    int32_t GetRatio() const override { return 0; }
+    void OnHappen(Player&) override {}
+
     std::string kind;
     int32_t rank;
+
+private:
+    ChoiceList choices;
 };
 
-// Makes events that travel through GameManager as opaque handles (the event classes live with the
-// event framework) and finds them again by address.
+// Makes the fake events and keeps the list of what was made, in order.
 class FakeEvents final : public IEventFactory {
 public:
     std::shared_ptr<IEvent> CreateRandomEvent(Player&, int32_t rank) override { return Make("Random", rank); }
@@ -200,23 +213,18 @@ public:
         return Make("LastBossSecondForm", rank);
     }
 
-    const FakeEvent& Find(const std::shared_ptr<IEvent>& ev) const {
-        const auto it = made.find(static_cast<const void*>(ev.get()));
-        if (it == made.end()) throw std::logic_error("FakeEvents: an event these fakes did not make");
-        return *it->second;
-    }
-    const std::vector<FakeEvent>& Made() const { return order; }
+    struct Made {
+        std::string kind;
+        int32_t rank;
+    };
+    const std::vector<Made>& MadeEvents() const { return made; }
 
 private:
     std::shared_ptr<IEvent> Make(std::string kind, int32_t rank) {
-        auto record = std::make_shared<FakeEvent>(FakeEvent{std::move(kind), rank});
-        order.push_back(*record);
-        std::shared_ptr<IEvent> handle(record, reinterpret_cast<IEvent*>(record.get()));
-        made[static_cast<const void*>(handle.get())] = record;
-        return handle;
+        made.push_back({kind, rank});
+        return std::make_shared<FakeEvent>(std::move(kind), rank);
     }
-    std::map<const void*, std::shared_ptr<FakeEvent>> made;
-    std::vector<FakeEvent> order;
+    std::vector<Made> made;
 };
 
 // The rest of the game around the dungeon, as plain fakes. What a phase owner does when its work is
@@ -244,7 +252,6 @@ public:
     GameManager* gameManager = nullptr;
     DungeonManager* dungeonManager = nullptr;
     DungeonWorld* world = nullptr;
-    FakeEvents* events = nullptr;
 
     std::deque<std::function<void()>> frames;
     std::vector<std::string> calls;
@@ -297,7 +304,7 @@ public:
     }
     // IEventComponent: the event's one choice is taken on the next frame.
     void EventStart(std::shared_ptr<IEvent> ev) override {
-        const FakeEvent& e = events->Find(ev);
+        const auto& e = dynamic_cast<const FakeEvent&>(*ev);
         calls.push_back("EventStart " + e.kind + " " + std::to_string(e.rank));
         const std::string kind = e.kind;
         Later([this, kind] { Choose(kind); });
@@ -364,7 +371,6 @@ struct DungeonRun : DungeonWorld {
         game.gameManager = &gameManager;
         game.dungeonManager = &dungeonManager;
         game.world = this;
-        game.events = &events;
     }
 };
 

@@ -20,7 +20,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 using test::DungeonRun;
-using test::FakeEvent;
+using test::FakeEvents;
 using BGM = ISoundComponent::BGM;
 using SaveDataType = ISaveLoadComponent::SaveDataType;
 
@@ -46,7 +46,7 @@ protected:
         run.dungeonManager.SetDungeonLevel(level);
         run.dungeonManager.SetDungeonPosition(run.Level(level).RoomNum + 1);
     }
-    const FakeEvent& LastEvent() const { return run.events.Made().back(); }
+    const FakeEvents::Made& LastEvent() const { return run.events.MadeEvents().back(); }
     DungeonManager& dungeon() { return run.dungeonManager; }
     DungeonRun run;
 };
@@ -227,8 +227,8 @@ TEST_F(DungeonManagerTest, ClearingTheLastLevelRecordsTheWonRunAndShowsTheVictor
         fresh.dungeonManager.SetDungeonLevel(c.lastLevel);
         fresh.dungeonManager.SetDungeonPosition(fresh.Level(c.lastLevel).RoomNum + 1);
         EXPECT_FALSE(fresh.dungeonManager.GoNextLevel());
-        EXPECT_EQ(fresh.events.Made().back().kind, "LastBossDefeatedHard");
-        EXPECT_EQ(fresh.events.Made().back().rank, c.rank);
+        EXPECT_EQ(fresh.events.MadeEvents().back().kind, "LastBossDefeatedHard");
+        EXPECT_EQ(fresh.events.MadeEvents().back().rank, c.rank);
         EXPECT_THAT(fresh.game.music, ElementsAre(BGM::win));
         EXPECT_EQ(fresh.game.countStops, 1);
         EXPECT_EQ(fresh.preferences.GetInt(c.key), 1);
@@ -277,15 +277,15 @@ TEST_F(DungeonManagerTest, OnManiacThreeAndAboveTheLastBossRisesOnceBeforeTheCle
         fresh.dungeonManager.SetDungeonPosition(fresh.Level(c.level).RoomNum + 1);
         EXPECT_FALSE(fresh.dungeonManager.GoNextLevel());
         if (c.secondForm) {
-            EXPECT_EQ(fresh.events.Made().back().kind, "LastBossSecondForm");
-            EXPECT_EQ(fresh.events.Made().back().rank, 0);
+            EXPECT_EQ(fresh.events.MadeEvents().back().kind, "LastBossSecondForm");
+            EXPECT_EQ(fresh.events.MadeEvents().back().rank, 0);
             EXPECT_TRUE(fresh.game.music.empty());
             EXPECT_EQ(fresh.game.countStops, 0);
             EXPECT_TRUE(fresh.dungeonManager.IsSecondFormEventCalled());
             EXPECT_FALSE(fresh.dungeonManager.GoNextLevel());
         }
-        EXPECT_EQ(fresh.events.Made().back().kind, c.level == 2 ? "LastBossDefeatedHard" : "BossDefeated");
-        EXPECT_EQ(fresh.events.Made().size(), c.secondForm ? 2u : 1u);
+        EXPECT_EQ(fresh.events.MadeEvents().back().kind, c.level == 2 ? "LastBossDefeatedHard" : "BossDefeated");
+        EXPECT_EQ(fresh.events.MadeEvents().size(), c.secondForm ? 2u : 1u);
     }
 }
 

@@ -145,7 +145,7 @@ TEST_P(DungeonWalkTest, TheRunIsSavedBetweenRoomsAndAtEveryCheckpoint) {
 TEST_P(DungeonWalkTest, EachLevelEndsWithItsClearEventAndTheLastWithTheVictory) {
     WalkToTheEnd();
     std::vector<std::string> ends;
-    for (const auto& e : run.events.Made())
+    for (const auto& e : run.events.MadeEvents())
         if (e.kind != "Random" && e.kind != "Heal" && e.kind != "Infomation")
             ends.push_back(e.kind + " " + std::to_string(e.rank));
     std::vector<std::string> expected;
