@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "player/RelicFunc.h"
+
 namespace qb {
 
 MainSceneManagers::MainSceneManagers(const Services& s, const ScreensFactory& makeScreens)
@@ -91,7 +93,9 @@ bool MainSceneManagers::ChooseDoor(DungeonMoveType moveType) {
     if (index >= row.size()) return false;
     // The room is held here: the move below drops it from the rows.
     const std::shared_ptr<IDungeonEvent> room = row[index];
-    room->DoEvent(playerManager.GetPlayer(), {gameManager, eventManager});
+    Player& player = playerManager.GetPlayer();
+    player.ChangeHP(RelicFunc::GainHPOnMove(player.GetCharacterRelics()), Defs::DAMAGE_TYPE::heal);
+    room->DoEvent(player, {gameManager, eventManager});
     dungeonManager.OnMove(moveType);
     return true;
 }

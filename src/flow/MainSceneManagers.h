@@ -118,8 +118,8 @@ public:
     const EnemyContext& GetEnemyContext() const { return enemyContext; }
     const Services& GetServices() const { return services; }
 
-    // The door of the row ahead: the room's event starts and the dungeon moves one position on, in
-    // this order, as the door buttons do. False, with nothing done, when the doors may not be used or
+    // The door of the row ahead, as the door plates do it: the walking heal of the relics, the room's
+    // event, and the dungeon one position on, in this order. False, with nothing done, when the doors may not be used or
     // the row has no room behind that door.
     bool ChooseDoor(DungeonMoveType moveType);
 

@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
     qb::cli::RegisterCheckData(app, options);
     qb::cli::RegisterDumpSave(app, options);
     qb::cli::RegisterBattle(app, options);
+    qb::cli::RegisterPlay(app, options);
+    qb::cli::RegisterReplay(app, options);
+    qb::cli::RegisterSim(app, options);
 
     try {
         app.parse(argc, argv);
