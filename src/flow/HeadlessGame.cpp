@@ -86,7 +86,8 @@ void HeadlessGame::Enter(const std::string& name) {
         ++mainSceneEntries;
         const MainSceneManagers::Services managerServices{services.catalogues, services.texts, services.preferences,
                                                           services.device,     services.random, services.log,
-                                                          persistent,          endingRoute,    nullptr};
+                                                          persistent,          endingRoute,    nullptr,
+                                                          services.runSaves};
         main = std::make_unique<MainScene>(managerServices, scenes, gameOverText, persistent.GetHistory());
         main->managers.Start();
     } else if (name == SceneNames::DUMMY) {

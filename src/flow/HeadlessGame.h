@@ -52,6 +52,8 @@ public:
         const ISystemInfo& device;
         IRandomSource& random;
         ILog& log;
+        // Passed to the main scene's managers (MainSceneManagers::Services::runSaves).
+        ISaveLoadComponent* runSaves = nullptr;
     };
 
     // The main scene with what its screens hold beside the managers: the menu, the game-over screen

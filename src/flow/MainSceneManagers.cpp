@@ -45,7 +45,7 @@ MainSceneManagers::MainSceneManagers(const Services& s, const ScreensFactory& ma
                     s.catalogues.GetEnemyData(), s.catalogues.GetDungeonData(), place, screens->InfoPanel(),
                     screens->SkillHealSelection(), s.ending, screens->EventWindow(), s.log}),
       dungeonManager({s.catalogues.GetDungeonData(), dungeonCreater, s.random, gameManager, playerManager, eventManager,
-                      maniacManager, maniacProgress, countStop, s.persistent.GetSaveLoadManager(),
+                      maniacManager, maniacProgress, countStop, RunSaves(),
                       s.persistent.GetSoundManager(), tipsChecker, language, screens->DungeonButtonUI(),
                       screens->DungeonAdvanceEffect(), screens->DungeonChangeEffect(),
                       DungeonRestoreContext{s.catalogues.GetEnemyData(), enemyContext, ObjectCatalogues()}}),
@@ -54,7 +54,7 @@ MainSceneManagers::MainSceneManagers(const Services& s, const ScreensFactory& ma
       shopManager({playerManager, playerObjManager, maniacManager, screens->ShopWindow(), screens->TouchScreen(),
                    screens->ChoiceButtons(), gameString},
                   ports),
-      gameManager({playerManager, s.persistent.GetSaveLoadManager(), battleManager, rewardManager, shopManager,
+      gameManager({playerManager, RunSaves(), battleManager, rewardManager, shopManager,
                    eventManager, dungeonManager, tipsManager, tipsChecker, s.persistent.GetTrophyManager(), statistics,
                    s.persistent.GetSoundManager(), s.log}),
       activationPort(battleManager),
@@ -68,6 +68,11 @@ MainSceneManagers::MainSceneManagers(const Services& s, const ScreensFactory& ma
 
 MainSceneManagers::~MainSceneManagers() {
     if (attached) services.persistent.GetSaveLoadManager().DetachMainScene();
+}
+
+ISaveLoadComponent& MainSceneManagers::RunSaves() const {
+    if (services.runSaves) return *services.runSaves;
+    return services.persistent.GetSaveLoadManager();
 }
 
 Player::Catalogues MainSceneManagers::ObjectCatalogues() const {

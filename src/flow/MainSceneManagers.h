@@ -66,6 +66,10 @@ public:
         PersistentComponents& persistent;
         IEndingRoute& ending;
         ISoundEffectComponent* soundEffects = nullptr;
+        // Where the return to walking and the dungeon save the run; the persistent save manager when
+        // null. A bot that plays thousands of runs gives one that only counts, since a save never
+        // changes the course of a run.
+        ISaveLoadComponent* runSaves = nullptr;
     };
     // What the screens are made with: the count of modal animations their animations keep, the gate
     // of the slot buttons, and the adventurer's owner and inventory rules the slot groups press into.
@@ -125,6 +129,7 @@ public:
 
 private:
     Player::Catalogues ObjectCatalogues() const;
+    ISaveLoadComponent& RunSaves() const;
 
     Services services;
     EnvironmentLanguageSource language;

@@ -29,6 +29,7 @@ struct SimOptions {
     std::string json;
     int32_t maxActions = 20000;
     bool quiet = false;
+    bool saves = false;
 };
 
 template <typename E>
@@ -86,6 +87,7 @@ int Simulate(const CliOptions& options, const SimOptions& sim) {
     run.threads = sim.threads > 0 ? sim.threads : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
     run.seed = options.seed.value_or(1);
     run.maxActions = sim.maxActions;
+    run.writeSaves = sim.saves;
     run.configs = play::SimRunner::Combine(ParseList<Defs::JOB_TYPE>(sim.jobs, Defs::JOB_TYPE_COUNT, "--job"),
                                            ParseList<Defs::DIFFICULTY_TYPE>(sim.difficulties, Defs::DIFFICULTY_TYPE_COUNT,
                                                                             "--difficulty"),
@@ -132,6 +134,7 @@ void RegisterSim(CLI::App& app, const CliOptions& options) {
     command->add_option("--max-actions", sim->maxActions, "a run still going after this many actions has stalled")
         ->check(CLI::PositiveNumber);
     command->add_flag("--quiet", sim->quiet, "no progress bar");
+    command->add_flag("--saves", sim->saves, "write every save between rooms (in memory) instead of only counting them");
     command->callback([&options, sim] {
         const int code = Simulate(options, *sim);
         if (code != 0) throw CLI::RuntimeError(code);

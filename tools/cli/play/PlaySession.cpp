@@ -38,6 +38,19 @@ public:
     std::string lastError;
 };
 
+// Saves between rooms that are only counted. Whether the main scene starts as a continue is still
+// the save manager's answer.
+class PlaySession::CountedSaveSlot final : public ISaveLoadComponent {
+public:
+    void DoSave(SaveDataType) override { ++saves; }
+    void ClearSaveData(SaveDataType) override {}
+    bool IsReservedContiuneForGameManager() override {
+        return manager != nullptr && manager->IsReservedContiuneForGameManager();
+    }
+    SaveLoadManager* manager = nullptr;
+    int32_t saves = 0;
+};
+
 namespace {
 
 const char* KindWord(ButtonType type) {
@@ -91,14 +104,19 @@ PlaySession::PlaySession(const PlayData& playData, const PlayOptions& options)
       text(playData.PlayTable(), language),
       playLog(text, playData.EffectTexts()) {
     if (!options.lang.empty()) Set("language", options.lang);
+    if (options.countSavesOnly) countedSaves = std::make_unique<CountedSaveSlot>();
     game = std::make_unique<HeadlessGame>(HeadlessGame::Services{data.Catalogues(), data.Texts(), data.GameOverTable(),
-                                                                 *preferences, *files, *clock, device, random, *log});
+                                                                 *preferences, *files, *clock, device, random, *log,
+                                                                 countedSaves.get()});
+    if (countedSaves) countedSaves->manager = &game->Persistent().GetSaveLoadManager();
     game->Boot();
 }
 
 PlaySession::~PlaySession() = default;
 
 int32_t PlaySession::LoggedErrors() const { return log->errors; }
+
+int32_t PlaySession::CountedSaves() const { return countedSaves ? countedSaves->saves : 0; }
 
 void PlaySession::Settle() { game->Settle(); }
 
@@ -169,11 +187,15 @@ void PlaySession::Set(const std::string& key, const nlohmann::json& value) {
     throw PlayError("unknown option or preference: " + key);
 }
 
+void PlaySession::Take(PlayAction& action) {
+    action.run();
+    Settle();
+}
+
 void PlaySession::Act(std::string_view id) {
     for (PlayAction& action : Collect(false)) {
         if (action.id != id) continue;
-        action.run();
-        Settle();
+        Take(action);
         return;
     }
     throw PlayError("not a legal action now: " + std::string(id));

@@ -44,6 +44,9 @@ struct PlayOptions {
     std::string lang;
     // The game's data folder on disk; none keeps everything in memory and writes nothing.
     std::optional<std::filesystem::path> saveDir;
+    // The runs' saves between rooms are counted, not written (what the bots do: a save never changes
+    // the course of a run, and writing one costs more than the rest of a room).
+    bool countSavesOnly = false;
 };
 
 // One headless game as a person or a program plays it: requests in, the state and the legal actions
@@ -73,8 +76,12 @@ public:
 
     // Every action legal now, in a fixed order.
     std::vector<PlayAction> Actions();
-    // Only the identifiers, without building labels (what bots need).
+    // Only the identifiers, without building labels.
     std::vector<std::string> ActionIds();
+    // The legal actions without labels, for a bot that then takes one of them with Take.
+    std::vector<PlayAction> Choices() { return Collect(false); }
+    // Carries out an action of the last Choices (or Actions) and lets the game settle.
+    void Take(PlayAction& action);
     nlohmann::json State();
     // What happened since the last call, in the current language.
     nlohmann::json TakeLog();
@@ -91,9 +98,12 @@ public:
     IPreferenceStore& Preferences() { return *preferences; }
     // Errors the game wrote to its log since the session began.
     int32_t LoggedErrors() const;
+    // The saves asked for while only counting them.
+    int32_t CountedSaves() const;
 
 private:
     class SessionLog;
+    class CountedSaveSlot;
 
     void Settle();
     void AddMainActions(std::vector<PlayAction>& actions, bool withLabels);
@@ -102,6 +112,7 @@ private:
 
     const PlayData& data;
     std::unique_ptr<SessionLog> log;
+    std::unique_ptr<CountedSaveSlot> countedSaves;
     std::unique_ptr<IFileSystem> files;
     std::unique_ptr<IClock> clock;
     std::unique_ptr<IPreferenceStore> preferences;

@@ -16,14 +16,17 @@ namespace qb::play {
 
 namespace {
 
-const std::string* Find(const std::vector<std::string>& actions, std::string_view id) {
-    const auto it = std::ranges::find(actions, id);
-    return it == actions.end() ? nullptr : &*it;
+using Actions = std::vector<PlayAction>;
+constexpr size_t NONE = static_cast<size_t>(-1);
+
+size_t Find(const Actions& actions, std::string_view id) {
+    const auto it = std::ranges::find(actions, id, &PlayAction::id);
+    return it == actions.end() ? NONE : static_cast<size_t>(it - actions.begin());
 }
 
-const std::string* FirstWithPrefix(const std::vector<std::string>& actions, std::string_view prefix) {
-    const auto it = std::ranges::find_if(actions, [&](const std::string& a) { return a.starts_with(prefix); });
-    return it == actions.end() ? nullptr : &*it;
+size_t FirstWithPrefix(const Actions& actions, std::string_view prefix) {
+    const auto it = std::ranges::find_if(actions, [&](const PlayAction& a) { return a.id.starts_with(prefix); });
+    return it == actions.end() ? NONE : static_cast<size_t>(it - actions.begin());
 }
 
 int32_t Percent(int32_t part, int32_t whole) { return whole > 0 ? part * 100 / whole : 0; }
@@ -66,84 +69,83 @@ std::unique_ptr<SimPolicy> SimPolicy::Make(std::string_view name, uint64_t seed)
     throw std::invalid_argument("unknown policy " + std::string(name) + " (random or greedy)");
 }
 
-const std::string& RandomPolicy::Choose(PlaySession&, const std::vector<std::string>& actions) {
-    return actions[static_cast<size_t>(hand() % actions.size())];
+size_t RandomPolicy::Choose(PlaySession&, const Actions& actions) {
+    return static_cast<size_t>(hand() % actions.size());
 }
 
-const std::string& GreedyPolicy::Choose(PlaySession& session, const std::vector<std::string>& actions) {
+size_t GreedyPolicy::Choose(PlaySession& session, const Actions& actions) {
     HeadlessGame::MainScene* main = session.Game().Main();
-    if (!main) return actions.front();
+    if (!main) return 0;
     MainSceneManagers& managers = main->managers;
     const Player& player = managers.GetPlayer();
     const int32_t hpPercent = Percent(player.GetHP(), player.GetHPMax());
 
     // A picking mode or the rest's skill choice: the first pick, else stop.
-    if (const auto* heal = FirstWithPrefix(actions, "heal:skill:")) return *heal;
-    if (Find(actions, "cancel") && !Find(actions, "fight")) {
-        if (const auto* sell = FirstWithPrefix(actions, "sell:")) return *sell;
-        return *Find(actions, "cancel");
+    if (const size_t heal = FirstWithPrefix(actions, "heal:skill:"); heal != NONE) return heal;
+    if (const size_t cancel = Find(actions, "cancel"); cancel != NONE && Find(actions, "fight") == NONE) {
+        if (const size_t sell = FirstWithPrefix(actions, "sell:"); sell != NONE) return sell;
+        return cancel;
     }
 
     switch (managers.GetGameManager().GetGameState()) {
         case GameManager::GameState::battle: {
             if (hpPercent < 40)
-                if (const auto* item = FirstWithPrefix(actions, "item:")) return *item;
+                if (const size_t item = FirstWithPrefix(actions, "item:"); item != NONE) return item;
             const BattleManager& battle = managers.GetBattleManager();
-            const std::string* best = nullptr;
+            size_t best = NONE;
             int32_t bestScore = -1;
             for (const auto& [key, preview] : battle.GetDamagesPlayerToEnemy()) {
-                const std::string id = key == 0 ? "fight" : "skill:" + std::to_string(key - 1);
-                const std::string* action = Find(actions, id);
-                if (!action) continue;
-                if (preview.lethal) return *action;
-                // Skills are kept for enemies worth them: their preview must beat the plain attack.
+                const size_t action = Find(actions, key == 0 ? "fight" : "skill:" + std::to_string(key - 1));
+                if (action == NONE) continue;
+                if (preview.lethal) return action;
+                // A skill must beat the plain attack to be spent.
                 const int32_t score = preview.damageAmount * std::max(0, preview.accuracyPercentage) + (key == 0 ? 1 : 0);
                 if (score > bestScore) bestScore = score, best = action;
             }
-            if (best) return *best;
+            if (best != NONE) return best;
             break;
         }
         case GameManager::GameState::move: {
             const auto& row = managers.GetDungeonManager().GetData().GetDungeonEvents()[0];
-            const std::string* left = Find(actions, "door:left");
-            const std::string* right = Find(actions, "door:right");
-            if (left && right && row.size() >= 2)
-                return RoomScore(*row[0], player) >= RoomScore(*row[1], player) ? *left : *right;
-            if (left) return *left;
-            if (right) return *right;
+            const size_t left = Find(actions, "door:left");
+            const size_t right = Find(actions, "door:right");
+            if (left != NONE && right != NONE && row.size() >= 2)
+                return RoomScore(*row[0], player) >= RoomScore(*row[1], player) ? left : right;
+            if (left != NONE) return left;
+            if (right != NONE) return right;
             break;
         }
         case GameManager::GameState::reward: {
             const auto& list = managers.GetRewardManager().GetShownList();
-            const std::string* best = Find(actions, "skip");
+            size_t best = Find(actions, "skip");
             int32_t bestScore = 0;
             for (size_t i = 0; i < list.size(); ++i) {
-                const std::string* take = Find(actions, "take:" + std::to_string(i));
-                if (!take) continue;
+                const size_t take = Find(actions, "take:" + std::to_string(i));
+                if (take == NONE) continue;
                 const int32_t score = RewardScore(*list[i], player);
                 if (score > bestScore) bestScore = score, best = take;
             }
-            if (best) return *best;
+            if (best != NONE) return best;
             break;
         }
         case GameManager::GameState::shop: {
-            if (const auto* buy = FirstWithPrefix(actions, "buy:")) return *buy;
-            if (const auto* leave = Find(actions, "leave")) return *leave;
+            if (const size_t buy = FirstWithPrefix(actions, "buy:"); buy != NONE) return buy;
+            if (const size_t leave = Find(actions, "leave"); leave != NONE) return leave;
             break;
         }
         case GameManager::GameState::randomEvent: {
             // The first choice is most often the bold one; when hurt, the last is most often the safe one.
-            const std::string* first = FirstWithPrefix(actions, "choice:");
-            if (first && hpPercent < 35) {
-                const auto last = std::ranges::find_if(actions.rbegin(), actions.rend(),
-                                                       [](const std::string& a) { return a.starts_with("choice:"); });
-                return *last;
-            }
-            if (first) return *first;
+            size_t first = NONE, last = NONE;
+            for (size_t i = 0; i < actions.size(); ++i)
+                if (actions[i].id.starts_with("choice:")) {
+                    if (first == NONE) first = i;
+                    last = i;
+                }
+            if (first != NONE) return hpPercent < 35 ? last : first;
             break;
         }
     }
-    return actions[static_cast<size_t>(hand() % actions.size())];
+    return static_cast<size_t>(hand() % actions.size());
 }
 
 }  // namespace qb::play

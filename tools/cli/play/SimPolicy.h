@@ -10,14 +10,15 @@
 namespace qb::play {
 
 class PlaySession;
+struct PlayAction;
 
 // A bot's choice among the legal actions of a run. It never leaves the run by the menu: a run ends by
 // death or victory only.
 class SimPolicy {
 public:
     virtual ~SimPolicy() = default;
-    // One of `actions` (never empty, menu actions already taken out).
-    virtual const std::string& Choose(PlaySession& session, const std::vector<std::string>& actions) = 0;
+    // The index of one of `actions` (never empty, menu actions already taken out).
+    virtual size_t Choose(PlaySession& session, const std::vector<PlayAction>& actions) = 0;
 
     // "random" or "greedy"; anything else is std::invalid_argument. Its own draws come from `seed`,
     // apart from the game's.
@@ -28,7 +29,7 @@ public:
 class RandomPolicy final : public SimPolicy {
 public:
     explicit RandomPolicy(uint64_t seed) : hand(seed) {}
-    const std::string& Choose(PlaySession& session, const std::vector<std::string>& actions) override;
+    size_t Choose(PlaySession& session, const std::vector<PlayAction>& actions) override;
 
 private:
     std::mt19937_64 hand;
@@ -40,7 +41,7 @@ private:
 class GreedyPolicy final : public SimPolicy {
 public:
     explicit GreedyPolicy(uint64_t seed) : hand(seed) {}
-    const std::string& Choose(PlaySession& session, const std::vector<std::string>& actions) override;
+    size_t Choose(PlaySession& session, const std::vector<PlayAction>& actions) override;
 
 private:
     std::mt19937_64 hand;

@@ -40,7 +40,7 @@ bool PhaseMayFollow(GameManager::GameState from, GameManager::GameState to) {
     return false;
 }
 
-bool IsMenu(const std::string& id) { return id.starts_with("menu:"); }
+bool IsMenu(const PlayAction& action) { return action.id.starts_with("menu:"); }
 
 }  // namespace
 
@@ -115,12 +115,12 @@ SimRunner::RunResult SimRunner::PlayOne(int32_t index) const {
         if (result.violations.size() < 5) result.violations.push_back(what);
     };
     try {
-        PlaySession session(data, PlayOptions{result.seed, "en", std::nullopt});
+        PlaySession session(data, PlayOptions{result.seed, "en", std::nullopt, !options.writeSaves});
         const auto policy = SimPolicy::Make(options.policy, SplitMix64(result.seed));
         session.NewRun(result.config.job, result.config.difficulty, result.config.maniacLevel);
         int32_t phase = NO_PHASE;
         int32_t runsBegun = session.Game().MainSceneEntries();
-        std::vector<std::string> actions;
+        std::vector<PlayAction> actions;
         for (;;) {
             HeadlessGame::MainScene* main = session.Game().Main();
             const std::string scene = session.Game().CurrentScene();
@@ -145,17 +145,18 @@ SimRunner::RunResult SimRunner::PlayOne(int32_t index) const {
                 result.outcome = Outcome::stalled;
                 break;
             }
-            actions = session.ActionIds();
+            actions = session.Choices();
             std::erase_if(actions, IsMenu);
             if (actions.empty()) {
                 note("no action is legal at phase " + std::to_string(phase));
                 result.outcome = Outcome::failed;
                 break;
             }
-            const std::string chosen = policy->Choose(session, actions);
+            PlayAction& action = actions[policy->Choose(session, actions)];
+            const std::string chosen = action.id;
             const int32_t errorsBefore = session.LoggedErrors();
             try {
-                session.Act(chosen);
+                session.Take(action);
             } catch (const std::exception& e) {
                 note("action " + chosen + " failed: " + e.what());
                 result.outcome = Outcome::failed;
