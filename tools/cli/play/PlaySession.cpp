@@ -136,6 +136,9 @@ void PlaySession::NewRun(Defs::JOB_TYPE job, Defs::DIFFICULTY_TYPE difficulty, i
 }
 
 void PlaySession::LoadRun() {
+    // Refused before anything changes: a session without a save stays where it is.
+    if (!game->Persistent().GetSaveLoadManager().HasSaveData(ISaveLoadComponent::SaveDataType::autoSave))
+        throw PlayError("there is no automatic save to load");
     game->JumpTo(std::string(SceneNames::TITLE));
     TitleUI* title = game->Title();
     if (!title || !title->IsLoadButtonShown()) throw PlayError("there is no automatic save to load");

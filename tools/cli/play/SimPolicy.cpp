@@ -54,10 +54,11 @@ int32_t RoomScore(const IDungeonEvent& room, const Player& player) {
 
 // The worth of a growth option or an object offered as a reward.
 int32_t RewardScore(const PlayerObj& obj, const Player& player) {
+    // Nothing that would have to push out what is owned: the bot keeps its slots.
+    if (obj.IsNeedToAskDiscard(player)) return -1;
     if (const auto* growth = dynamic_cast<const StatusChange*>(&obj))
         return growth->statusData.HPMax + 3 * growth->statusData.ATK + 3 * growth->statusData.DEF + growth->moneyChange / 10;
     if (const auto* equip = dynamic_cast<const Equip*>(&obj)) return 3 * (equip->GetAtk() + equip->GetDef());
-    if (obj.IsNeedToAskDiscard(player)) return -1;
     return 4;
 }
 
