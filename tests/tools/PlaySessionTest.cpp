@@ -62,7 +62,7 @@ TEST(PlaySessionTest, ABadRequestIsRefusedAndTheSessionGoesOn) {
 // is not a syntax error to the parser.
 TEST(PlaySessionTest, ALineThatIsNotUtf8OrHoldsAHugeNumberGetsAnErrorAnswer) {
     PlaySession session = MakeSession(1);
-    for (const std::string line : {std::string("{\"cmd\":\"act\",\"acti\xd8on\":\"take:0\"}"), std::string("2e1111111111111111111111"),
+    for (const std::string& line : {std::string("{\"cmd\":\"act\",\"acti\xd8on\":\"take:0\"}"), std::string("2e1111111111111111111111"),
                                    std::string("{\"cmd\":\"act\",\"action\":\"\xff\xfe\"}")}) {
         const auto answer = nlohmann::json::parse(session.HandleLine(line));
         EXPECT_FALSE(answer["ok"].get<bool>());
