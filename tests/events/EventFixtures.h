@@ -211,6 +211,7 @@ struct EventWorld {
     FixedLanguageSource language{Defs::LANGUAGE::en};
     StringGetter strings{testing_texts::ShippedTexts().StringGetterTable(), language};
     RecordingHandOver game;
+    IEventHandOver& handOver;
     RecordingPrizes prizes{pw};
     RecordingEnemies enemies;
     StatusChangeData growthData = MakeGrowthCatalogue();
@@ -225,16 +226,16 @@ struct EventWorld {
     FakeEndingRoute& ending;
     HeadlessEventWindow window;
     MemoryLog log;
-    EventManager manager{{strings, pw.random, game, pw.playerManager, pw.objManager, prizes, rewardFunc, enemies,
+    EventManager manager{{strings, pw.random, handOver, pw.playerManager, pw.objManager, prizes, rewardFunc, enemies,
                           pw.maniac, pw.catalogues.items, pw.catalogues.relics, enemyData, dungeonData, dungeon, info,
                           skillHeal, ending, window, log}};
 
     // A hard run of a tourist (no job relic) unless told otherwise; maniac level 7 switches on the
-    // harsher events. The ending route may be one that outlives the world.
+    // harsher events. The ending route may be one that outlives the world, and the hand-over a real one.
     explicit EventWorld(Defs::JOB_TYPE job = Defs::JOB_TYPE::tourist,
                         Defs::DIFFICULTY_TYPE difficulty = Defs::DIFFICULTY_TYPE::hard, int32_t maniacLevel = 0,
-                        FakeEndingRoute* route = nullptr)
-        : ending(route ? *route : ownEnding) {
+                        FakeEndingRoute* route = nullptr, IEventHandOver* otherHandOver = nullptr)
+        : handOver(otherHandOver ? *otherHandOver : game), ending(route ? *route : ownEnding) {
         pw.StartRun(job, difficulty, maniacLevel);
         window.Attach(manager);
         game.eventComponent = &manager;
