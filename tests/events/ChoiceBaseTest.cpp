@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -43,7 +44,7 @@ struct Setup {
     DIFFICULTY_TYPE difficulty = DIFFICULTY_TYPE::hard;
     int32_t maniacLevel = 0;  // 7 switches on the harsher events
     int32_t hpMax = 100, hp = 100, atk = 5, def = 1, gold = 100;
-    std::vector<RELICS> relics = {};
+    std::array<std::optional<RELICS>, 2> relics = {};  // held before the event
 };
 
 // The adventurer after the push; an unpushable button leaves the setup as it was.
@@ -87,7 +88,8 @@ void RunRow(const Row& row) {
     test::EventWorld world(s.job, s.maniacLevel > 0 ? DIFFICULTY_TYPE::maniac : s.difficulty, s.maniacLevel);
     world.SetStats(s.hpMax, s.hp, s.atk, s.def);
     world.SetMoney(s.gold);
-    for (const RELICS r : s.relics) world.GiveRelic(r);
+    for (const auto& r : s.relics)
+        if (r) world.GiveRelic(*r);
     std::vector<Draw> draws;
     for (const auto& text : row.draws) {
         draws.push_back(ParseDraw(text));
