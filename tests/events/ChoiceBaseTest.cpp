@@ -129,11 +129,13 @@ const Setup Maniac7{.maniacLevel = 7};
 TEST(ChoiceBaseTest, PoolChoicesPayCostAndHandOverAsTheyTell) {
     const Row rows[] = {
         // The pile of gold: from 15 to 40 gold per step of (rank + 1).
-        {"gold at rank 1", Make<EventMoneyGet>, 1, {}, {"30 [30,80)"}, 0, true, "Gain 30 Gold", {100, 100, 1, 130}, {"move"}},
-        {"gold at rank 4", Make<EventMoneyGet>, 4, {}, {"199 [75,200)"}, 0, true, "Gain 199 Gold", {100, 100, 1, 299}, {"move"}},
+        {"gold at rank 1", Make<EventMoneyGet>, 1, {}, {"30 [30,80)"}, 0, true, "Gain 30 Gold", {100, 100, 1, 130},
+         {"move"}},
+        {"gold at rank 4", Make<EventMoneyGet>, 4, {}, {"199 [75,200)"}, 0, true, "Gain 199 Gold",
+         {100, 100, 1, 299}, {"move"}},
         // The golden skull.
-        {"skull taken", Make<EventCursedSkull>, 3, {}, {}, 0, true, "Get 300 gold and Cursed Skull.", {100, 100, 1, 400},
-         {"move"}, {}, {}, std::vector{RELICS::cursed_skull}},
+        {"skull taken", Make<EventCursedSkull>, 3, {}, {}, 0, true, "Get 300 gold and Cursed Skull.",
+         {100, 100, 1, 400}, {"move"}, {}, {}, std::vector{RELICS::cursed_skull}},
         {"skull taken, maniac", Make<EventCursedSkull>, 3, Maniac7, {}, 0, true, "Get 500 gold and Cursed Skull.",
          {100, 100, 1, 600}, {"move"}, {}, {}, std::vector{RELICS::cursed_skull}},
         {"skull left", Make<EventCursedSkull>, 3, {}, {}, 1, true, "", {100, 100, 1, 100}, {"move"}, {}, {},
@@ -248,7 +250,8 @@ TEST(ChoiceBaseTest, PoolChoicesPayCostAndHandOverAsTheyTell) {
 TEST(ChoiceBaseTest, RestAndBossChoicesHealGrowAndHandOverAsTheyTell) {
     const Row rows[] = {
         // The rest at rank 5.
-        {"rest at 40 of 100", Make<EventHeal>, 5, {.hp = 40}, {}, 0, true, "Restore 50 HP", {100, 90, 1, 100}, {"move"}},
+        {"rest at 40 of 100", Make<EventHeal>, 5, {.hp = 40}, {}, 0, true, "Restore 50 HP", {100, 90, 1, 100},
+         {"move"}},
         {"rest at 90 of 100", Make<EventHeal>, 5, {.hp = 90}, {}, 0, true, "Restore 10 HP", {100, 100, 1, 100},
          {"move"}},
         {"rest at 1 of 7", Make<EventHeal>, 5, {.hpMax = 7, .hp = 1}, {}, 0, true, "Restore 4 HP", {7, 5, 1, 100},

@@ -260,7 +260,9 @@ struct EventWorld {
     }
     // Pushes a button of the open window and reports whether it was taken.
     bool Push(int32_t index) { return window.Push(index); }
-    const EventChoiceView& Button(int32_t index) const { return window.Content().choiceButtons.at(static_cast<size_t>(index)); }
+    const EventChoiceView& Button(int32_t index) const {
+        return window.Content().choiceButtons.at(static_cast<size_t>(index));
+    }
 };
 
 }  // namespace qb::test

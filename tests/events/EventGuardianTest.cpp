@@ -41,7 +41,9 @@ TEST(EventGuardianTest, TheTreasureEventIsNeverDrawnFromThePool) {
     const EventGuardianWin treasure(world.context());
     EXPECT_EQ(treasure.GetRatio(), 0);
     for (const int32_t rank : {1, 3, 9}) EXPECT_FALSE(treasure.IsHappen(world.player(), rank));
-    for (const auto& ev : world.manager.GetEvents()) EXPECT_EQ(dynamic_cast<const EventGuardianWin*>(ev.get()), nullptr);
+    for (const auto& ev : world.manager.GetEvents()) {
+        EXPECT_EQ(dynamic_cast<const EventGuardianWin*>(ev.get()), nullptr);
+    }
 }
 
 }  // namespace

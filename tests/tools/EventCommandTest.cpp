@@ -49,7 +49,8 @@ TEST(EventCommandTest, AnUnpushableButtonIsRefused) {
 TEST(EventCommandTest, APriestThinkingAtARestPicksASkillAndIsOfferedGrowth) {
     const EventRun run = RunEvent("--event EventHeal --job priest --rank 2 --skill 0 push=2 skill=0");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("choose a skill: Choose a skill that recovers the number of times it can be used."));
+    EXPECT_THAT(run.output,
+                HasSubstr("choose a skill: Choose a skill that recovers the number of times it can be used."));
     EXPECT_THAT(run.output, HasSubstr("> skill=0\n-> move\n-> reward: [Status UP] [Status UP] [Status UP]\n"));
 }
 

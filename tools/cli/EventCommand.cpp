@@ -103,8 +103,8 @@ struct PrintedInfo final : IEnemyInfoPanel {
     const ILanguageSource& language;
     PrintedInfo(std::ostream& o, const ILanguageSource& l) : out(o), language(l) {}
     void EnterInfo(const EnemyParameter& enemy) override {
-        out << "-> enemy information: " << (language.CurrentLanguage() == Defs::LANGUAGE::en ? enemy.NameEN : enemy.Name)
-            << '\n';
+        out << "-> enemy information: "
+            << (language.CurrentLanguage() == Defs::LANGUAGE::en ? enemy.NameEN : enemy.Name) << '\n';
     }
 };
 
@@ -213,8 +213,8 @@ bool RunAction(const std::string& action, HeadlessEventWindow& window, HeadlessS
 }
 
 int RunEvent(const EventCommandOptions& o, const CliOptions& common, std::ostream& out, std::istream& in) {
-    const auto folder = ResolveDataFolder(common.dataDir.empty() ? std::nullopt
-                                                                 : std::optional<std::filesystem::path>(common.dataDir));
+    const auto folder =
+        ResolveDataFolder(common.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(common.dataDir));
     const CatalogueStore store(folder);
     const TextStore texts(folder);
     FixedLanguageSource language(common.lang == "jp" ? Defs::LANGUAGE::jp : Defs::LANGUAGE::en);
@@ -249,8 +249,8 @@ int RunEvent(const EventCommandOptions& o, const CliOptions& common, std::ostrea
     HeadlessSkillHealSelection skillHeal;
     MemoryLog log;
     EventManager manager({strings, random, handOver, playerManager, objManager, prizes, rewardFunc, enemies, maniac,
-                          store.GetItemData(), store.GetRelicData(), store.GetEnemyData(), store.GetDungeonData(), place,
-                          info, skillHeal, ending, window, log});
+                          store.GetItemData(), store.GetRelicData(), store.GetEnemyData(), store.GetDungeonData(),
+                          place, info, skillHeal, ending, window, log});
     window.Attach(manager);
     handOver.events = &manager;
 
