@@ -20,5 +20,6 @@ struct CliOptions {
 
 // Each subcommand lives in its own file and registers itself here.
 void RegisterCheckData(CLI::App& app, const CliOptions& options);
+void RegisterEconomy(CLI::App& app, const CliOptions& options);
 
 }  // namespace qb::cli
