@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
 
     // subcommands register here
     qb::cli::RegisterCheckData(app, options);
+    qb::cli::RegisterBattle(app, options);
     qb::cli::RegisterEconomy(app, options);
 
     try {
