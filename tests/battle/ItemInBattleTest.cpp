@@ -7,7 +7,7 @@
 #include "BattleWorld.h"
 #include "EnemyFixtures.h"
 #include "battle/BattleActivationLink.h"
-#include "battle/IBattlePlayerSource.h"
+#include "battle/BattlePlayerSource.h"
 #include "battle/ItemActivationManager.h"
 #include "battle/SkillActivationManager.h"
 #include "flow/IAchievementComponent.h"
@@ -23,18 +23,6 @@ struct NoTrophies final : IAchievementComponent {
     void CountUpStable() override {}
 };
 
-// The adventurer of the run as the battle controller asks for it.
-struct RunPlayer final : IBattlePlayerSource {
-    PlayerManager& players;
-    explicit RunPlayer(PlayerManager& p) : players(p) {}
-    Character& GetPlayer() override { return players.GetPlayer(); }
-    std::vector<Skill*> GetPlayerSkills() override {
-        std::vector<Skill*> list;
-        for (int32_t i = 0; i < Defs::PLAYER_SKILL_MAX; ++i) list.push_back(players.GetPlayer().GetSkill(i).get());
-        return list;
-    }
-};
-
 // A real battle controller with its headless presentation, and the item and skill use on top of it.
 // The enemy has 30 HP, ATK 4 and DEF 2; every hit lands (no dodge, no darkness).
 struct ItemBattle {
@@ -47,7 +35,7 @@ struct ItemBattle {
     PlayerManager playerManager{statistics};
     ManiacManager maniac{playerManager};
     PlayerObjManager objManager{playerManager, trophies};
-    RunPlayer source{playerManager};
+    BattlePlayerSource source{playerManager};
     ModalAnimeCounter modal;
     HeadlessBattlePresentation presentation{modal};
     RecordingOutcome outcome;
@@ -111,6 +99,16 @@ TEST(ItemInBattleTest, AnAttackItemOfOneTurnRaisesTheAttackOfThatSameTurnAndIsGo
     EXPECT_EQ(enemy->GetHP(), 21);
     EXPECT_EQ(w.playerManager.GetPlayer().GetAtk(), 5);
     EXPECT_EQ(w.statistics.battleTurns, 1);
+}
+
+TEST(ItemInBattleTest, AnItemUsedWhileWalkingPlaysItsAnimationAndOnlyRefreshesThePlayersScreens) {
+    ItemBattle w;  // no battle started
+    w.playerManager.GetPlayer().characterStatus.SetHP(4);
+    w.Use(w.Give(1, 10, 0));
+    EXPECT_EQ(w.playerManager.GetPlayer().GetHP(), 14);
+    EXPECT_FALSE(w.modal.IsAnimating());
+    EXPECT_TRUE(w.outcome.rewards.empty());
+    EXPECT_FALSE(w.playerManager.GetPlayer().GetItem(0)->IsValid());
 }
 
 TEST(ItemInBattleTest, ASkillUseCountsItsUseAndTakesTheTurnWithItsPreview) {
