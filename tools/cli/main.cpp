@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     qb::cli::RegisterCheckData(app, options);
     qb::cli::RegisterDumpSave(app, options);
     qb::cli::RegisterBattle(app, options);
+    qb::cli::RegisterEconomy(app, options);
 
     try {
         app.parse(argc, argv);
