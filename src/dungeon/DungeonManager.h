@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/IDungeonClearQuery.h"
 #include "dungeon/DungeonCreater.h"
 #include "dungeon/DungeonMoveType.h"
 #include "dungeon/DungeonNextData.h"
@@ -22,6 +23,7 @@
 #include "flow/ISoundComponent.h"
 #include "flow/ITipsCheckerComponent.h"
 #include "host/services/IRandomSource.h"
+#include "persistence/ISaveLoadTarget.h"
 #include "persistence/ManiacManager.h"
 #include "persistence/ManiacProgress.h"
 #include "player/PlayerManager.h"
@@ -36,11 +38,9 @@ class IEvent;
 // position per chosen door with the rows ahead kept filled, the level-clear sequence (the last boss's
 // second form, the clear event, the change of level), the won run, and when the run is due a
 // continue checkpoint. Its saved part of the run is the place in the dungeon with the rows ahead.
-class DungeonManager final : public IDungeonComponent {
+class DungeonManager final : public IDungeonComponent, public IDungeonClearQuery, public ISaveLoadTarget {
 public:
     using DungeonMoveType = qb::DungeonMoveType;
-    // Loading is split: the stored value is read and checked first, the returned step adopts it.
-    using AdoptStep = std::function<void()>;
 
     // The boss choice is one of three, drawn at the start of the run and of every level.
     static constexpr int32_t BOSS_ID_COUNT = 3;
@@ -92,8 +92,8 @@ public:
 
     // Clearing the current level wins the run: level index 1 on normal, level index 2 otherwise.
     bool IsGameClearedOnLevelClear() const;
-    // The fight just ended was the run's final room.
-    bool isGameClearedOnEvent() const;
+    // IDungeonClearQuery: the fight just ended was the run's final room.
+    bool isGameClearedOnEvent() const override;
 
     void NextLevelEvent();
     // The level's clear event, prepared at rank 2 x level + 3: the victory when clearing wins the run,
@@ -104,11 +104,11 @@ public:
     // raises InputWrongException and changes and saves nothing.
     void ToNextLevel();
 
-    // The stored value: the DungeonNextData members and "BossID".
-    nlohmann::json Save() const;
+    // ISaveLoadTarget. The stored value: the DungeonNextData members and "BossID".
+    nlohmann::json Save() const override;
     // Reads and checks a stored value against the dungeon catalogue; throws DataFileError naming the
     // member. The returned step puts it in place and shows its doors and lighting.
-    AdoptStep Load(const nlohmann::json& stored);
+    AdoptStep Load(const nlohmann::json& stored) override;
 
     int32_t DungeonID() const { return data.dungeonID; }
     void SetDungeonID(int32_t value) { data.dungeonID = value; }

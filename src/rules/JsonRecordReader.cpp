@@ -88,7 +88,8 @@ bool JsonRecordReader::MissingField(const JsonPlace& at, std::string_view expect
 }
 
 bool JsonRecordReader::Finish() {
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         if (std::ranges::find(claimed, key) != claimed.end()) continue;
         std::string what = "unknown field";
         const auto near = std::ranges::find_if(claimed, [&](const std::string& c) { return SameIgnoringCase(c, key); });

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "player/PlayerFixtures.h"
+#include "rules/CatalogueStore.h"
 #include "rules/NotImplementedError.h"
 
 namespace qb {
@@ -152,6 +153,25 @@ TEST(PlayerTest, StoredPlayerComesBackWithItsSlotsMoneyFlagsAndRunSettings) {
     EXPECT_EQ(back->GetJob(), JOB_TYPE::tourist);
     EXPECT_EQ(back->GetManiacLV(), 4);
     EXPECT_EQ(back->ToJson(), json);
+}
+
+TEST(PlayerTest, TheShippedCataloguesHoldEveryJobsStartObject) {
+    const CatalogueStore store(QB_DATA_DIR);
+    for (const JOB_TYPE job : {JOB_TYPE::warrior, JOB_TYPE::rogue, JOB_TYPE::priest, JOB_TYPE::tourist}) {
+        SCOPED_TRACE(Defs::ToString(job));
+        test::PlayerWorld world;
+        world.preferences.SetInt(Player::KEY_SETTING_JOB, static_cast<int32_t>(job));
+        const Player::NewRunContext context{world.preferences, store.GetRelicData(), store.GetItemData(),
+                                            world.objManager, world.randomFunc, world.statistics};
+        world.playerManager.StartNewRun(context);
+        if (job == JOB_TYPE::tourist) {
+            EXPECT_EQ(world.player().GetItem(0)->GetID(), 4);
+            EXPECT_TRUE(world.player().GetCharacterRelics().empty());
+        } else {
+            ASSERT_EQ(world.player().GetCharacterRelics().size(), 1u);
+            EXPECT_EQ(Defs::ToString(world.player().GetCharacterRelics()[0]->GetRelicID()), Defs::ToString(job));
+        }
+    }
 }
 
 }  // namespace
