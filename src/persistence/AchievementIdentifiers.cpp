@@ -28,7 +28,9 @@ AchievementIdentifiers AchievementIdentifiers::Parse(std::string_view text, cons
 
     AchievementIdentifiers result;
     std::vector<std::string> problems;
-    for (const auto& [name, value] : j.items()) {
+    for (const auto& item : j.items()) {
+        const std::string& name = item.key();
+        const nlohmann::json& value = item.value();
         const auto row = std::find_if(AchievementTable::Rows().begin(), AchievementTable::Rows().end(),
                                       [&](const AchievementTable::Row& r) { return r.name == name; });
         if (row == AchievementTable::Rows().end()) {

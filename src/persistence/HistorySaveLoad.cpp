@@ -39,10 +39,7 @@ HistorySaveLoad::FileRead HistorySaveLoad::ReadFile() const {
         read.state = FileState::empty;
     } else {
         try {
-            SaveFileReader reader(*bytes, FILE_PATH);
-            reader.ExpectVersion(version);
-            read.container.Load(reader);
-            reader.ExpectEnd();
+            ReadHistoryFile(*bytes, FILE_PATH, read.container);
             read.state = FileState::whole;
         } catch (const DataFileError& e) {
             read.state = FileState::unreadable;
@@ -53,6 +50,14 @@ HistorySaveLoad::FileRead HistorySaveLoad::ReadFile() const {
         log.Warning("[HistorySaveLoad] " + lastLoadProblem + "; showing the " +
                     std::to_string(read.container.HistoryDatas.size()) + " runs read before the problem");
     return read;
+}
+
+void HistorySaveLoad::ReadHistoryFile(const std::vector<uint8_t>& bytes, const std::string& fileName,
+                                      HistoryDataContainer& into) {
+    SaveFileReader reader(bytes, fileName);
+    reader.ExpectVersion(version);
+    into.Load(reader);
+    reader.ExpectEnd();
 }
 
 HistoryDataContainer HistorySaveLoad::Load() const { return ReadFile().container; }

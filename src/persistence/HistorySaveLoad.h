@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,11 @@ public:
     // Appends one finished run and writes the file. Returns false when it could not be recorded; the
     // failure is logged and kept in the write-failure notice, and the game goes on.
     bool AddData(const StatisticsData& data, const nlohmann::json& player, bool isWin, const std::string& deathReason);
+
+    // Reads a history file's bytes into `into`, as far as they go; throws DataFileError naming `fileName`
+    // and the reason at the first problem.
+    static void ReadHistoryFile(const std::vector<uint8_t>& bytes, const std::string& fileName,
+                                HistoryDataContainer& into);
 
     // When the history scene starts: loads the history the screen shows.
     void Start() { data = Load(); }

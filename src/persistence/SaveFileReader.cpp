@@ -77,8 +77,11 @@ nlohmann::json SaveFileReader::Next(std::string_view what) {
                        std::to_string(remaining) + " remain");
 
     const uint8_t* payload = bytes.data() + position + FRAME_WORD;
+    // A fuzzing build takes any check value, so that mutated inputs reach the decoding behind it.
+#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
     if (Crc32::Of(payload, length) != ReadWord(position + FRAME_WORD + length))
         Fail(what, "damaged, its check value does not match its contents");
+#endif
 
     Json value;
     DepthLimitedBuilder builder(value);

@@ -127,8 +127,7 @@ bool SaveLoadManager::DoLoad(SaveDataType type) {
     log.Info("Data Loaded");
 
     if (type == SaveDataType::forContinue) {
-        mainScene->continueBonus.OnContinue();
-        DoSave(SaveDataType::forContinue);
+        mainScene->continueBonus.OnContinue([this] { DoSave(SaveDataType::forContinue); });
     }
     return true;
 }

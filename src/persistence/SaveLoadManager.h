@@ -57,7 +57,7 @@ public:
     // Writes the run to the file of `type`. A failed write leaves the previous file whole.
     void DoSave(SaveDataType type) override;
     // Reads the run from the file of `type`; true when it was adopted. A missing file is not created.
-    // A successful load of the continue file gives the continue bonus and writes the file again.
+    // A successful load of the continue file gives the continue bonus, and the bonus writes the file again.
     bool DoLoad(SaveDataType type);
     void ClearSaveData(SaveDataType type) override;
     // Whether a file of `type` is there (the title offers loading only then).

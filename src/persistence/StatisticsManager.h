@@ -8,6 +8,7 @@
 #include "flow/IStatisticsComponent.h"
 #include "host/services/ILog.h"
 #include "persistence/HistorySaveLoad.h"
+#include "persistence/IRunSetupStatisticsSink.h"
 #include "persistence/IRunStatisticsSink.h"
 #include "persistence/ISaveLoadTarget.h"
 #include "persistence/StatisticsData.h"
@@ -17,16 +18,21 @@ namespace qb {
 // Counts what happens during one run and keeps its play clock; lives for the whole app. The record is
 // saved with the run, passes its growing totals on to the achievements, and is copied into the
 // history when the run ends.
-class StatisticsManager final : public IRunStatisticsSink, public IStatisticsComponent, public ISaveLoadTarget {
+class StatisticsManager final : public IRunSetupStatisticsSink,
+                                public IRunStatisticsSink,
+                                public IStatisticsComponent,
+                                public ISaveLoadTarget {
 public:
     using Achievements = IAchievementComponent::Achievements;
 
     StatisticsManager(IAchievementComponent& trophyManager, HistorySaveLoad& history, ILog& log);
 
-    // IRunStatisticsSink
+    // IRunSetupStatisticsSink: the start of a new run.
     void ClearAllData() override;
     void SetDifficulty(Defs::DIFFICULTY_TYPE difficulty, int32_t maniacLevel) override;
     void SetJob(Defs::JOB_TYPE job) override;
+
+    // IRunStatisticsSink: what happens while it is played.
     void EnemyDefeated() override;
     void DamageDealed(int32_t damageDealed) override;
     void DamageTaken(int32_t damageTaken) override;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/IBattleAchievements.h"
 #include "flow/IAchievementComponent.h"
 #include "host/services/ILog.h"
 #include "host/services/IPreferenceStore.h"
@@ -14,7 +15,7 @@ namespace qb {
 
 // The twenty-five achievements: their progress in the preference store, the decision when one is
 // earned, and the report of unlocks and steps to the game-services client. Lives for the whole app.
-class TrophyManager final : public IAchievementComponent {
+class TrophyManager final : public IAchievementComponent, public IBattleAchievements {
 public:
     using Achievements = IAchievementComponent::Achievements;
 
@@ -33,7 +34,7 @@ public:
     void ProceedAchievement(Achievements id, int32_t val) override;
     void CountUpStable() override;
     // At every death: the streak of hard clears starts again. Only Stable has a streak.
-    void ResetClearTimesInternal(Achievements id);
+    void ResetClearTimesInternal(Achievements id) override;
 
     int32_t GetValue(Achievements id) const;
     void SetValue(Achievements id, int32_t val);

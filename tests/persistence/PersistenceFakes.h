@@ -31,9 +31,10 @@ struct FakePlayer final : ISaveLoadTarget, IContinueBonusTarget {
             ++adoptions;
         };
     }
-    void OnContinue() override {
+    void OnContinue(const std::function<void()>& writeContinueSave) override {
         HPMax += 3, ATK += 1, DEF += 1;
         HP = std::min(HPMax, HP + 999);
+        writeContinueSave();
     }
     std::vector<int32_t> Numbers() const { return {HPMax, HP, ATK, DEF}; }
 };

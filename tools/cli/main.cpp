@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
 
     // subcommands register here
     qb::cli::RegisterCheckData(app, options);
+    qb::cli::RegisterDumpSave(app, options);
+    qb::cli::RegisterBattle(app, options);
 
     try {
         app.parse(argc, argv);
