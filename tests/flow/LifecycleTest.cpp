@@ -289,8 +289,8 @@ TEST_F(LifecycleTest, AWonNormalRunHoldsTheEndingsButtonsUntilTheClosingTextIsIn
     StartRun(Defs::DIFFICULTY_TYPE::normal);
     w.main->WalkOneRoom();
     w.persistent.GetSaveLoadManager().ClearSaveData(SaveDataType::autoSave);  // as the won run does
-    ASSERT_TRUE(w.main->runWon.ToEnding());
-    EXPECT_FALSE(w.main->runWon.ToEnding());
+    ASSERT_TRUE(w.main->ChooseRunWon());
+    EXPECT_FALSE(w.main->ChooseRunWon());
     EXPECT_EQ(LastFade(), std::make_pair(std::string("ending"), 1.0f));
     w.loader.Settle();
     ASSERT_EQ(w.Current(), "ending");
@@ -327,7 +327,7 @@ TEST_F(LifecycleTest, AWonNormalRunHoldsTheEndingsButtonsUntilTheClosingTextIsIn
 
 TEST_F(LifecycleTest, AWonHardRunOpensTheEndingWithItsButtonsReadyAndNoClosingText) {
     StartRun(Defs::DIFFICULTY_TYPE::hard);
-    ASSERT_TRUE(w.main->runWon.ToEnding());
+    ASSERT_TRUE(w.main->ChooseRunWon());
     w.Frames(300);
     ASSERT_EQ(w.Current(), "ending");
     EXPECT_EQ(w.ending->text.Alfa(), 0.0f);
@@ -359,7 +359,7 @@ TEST_F(LifecycleTest, ThePersistentComponentsOutliveEverySceneChangeAndTheClockR
     StatisticsManager* const statistics = &w.persistent.GetStatisticsManager();
     StartRun(Defs::DIFFICULTY_TYPE::hard);
     const float atStart = statistics->GetData().gameTime;
-    ASSERT_TRUE(w.main->runWon.ToEnding());
+    ASSERT_TRUE(w.main->ChooseRunWon());
     w.Frames(10);
     ASSERT_TRUE(w.ending->manager.OnPushStats());
     w.Frames(10);
@@ -434,7 +434,7 @@ TEST(LifecycleGuardTest, EverySceneChangingButtonIgnoresASecondPress) {
          [](LifecycleWorld& w) { return w.main->gameOver.OnPushRetry(); }, "dummy", 3.0f},
         {"game over retry", MainSceneOn(D::maniac), [](LifecycleWorld& w) { return w.main->gameOver.OnPushRetry(); },
          "main scene", 3.0f},
-        {"run won", MainSceneOn(D::hard), [](LifecycleWorld& w) { return w.main->runWon.ToEnding(); }, "ending", 1.0f},
+        {"run won", MainSceneOn(D::hard), [](LifecycleWorld& w) { return w.main->ChooseRunWon(); }, "ending", 1.0f},
         {"ending return", SceneOf("ending"), [](LifecycleWorld& w) { return w.ending->manager.OnPushReturn(); },
          "title", 1.0f},
         {"ending statistics", SceneOf("ending"), [](LifecycleWorld& w) { return w.ending->manager.OnPushStats(); },

@@ -22,7 +22,8 @@
 #include "flow/IInterstitialAdComponent.h"
 #include "flow/MenuSceneChanges.h"
 #include "flow/PersistentComponents.h"
-#include "flow/RunWonSceneChange.h"
+#include "flow/EndingRoute.h"
+#include "events/ChoiceLastBossDefeatedHard.h"
 #include "flow/SceneChanger.h"
 #include "flow/SceneNames.h"
 #include "flow/SettingUI.h"
@@ -118,9 +119,10 @@ struct RunPlayer final : ISaveLoadTarget, IContinueBonusTarget, IPlayerComponent
         const int32_t atk = ReadInt(stored, "Player", "ATK"), def = ReadInt(stored, "Player", "DEF");
         return [=, this] { job = j, difficulty = d, maniacLevel = m, HPMax = hpMax, HP = hp, ATK = atk, DEF = def; };
     }
-    void OnContinue() override {
+    void OnContinue(const std::function<void()>& writeContinueSave) override {
         HPMax += 3, ATK += 1, DEF += 1;
         HP = HPMax;
+        writeContinueSave();
     }
 
     bool canActivateSkill(int32_t) const override { return false; }
@@ -167,8 +169,9 @@ struct Services {
 // The main scene as far as the run's lifecycle goes: a fresh run from the settings handed to the save
 // manager, the state machine started, and the three ways out.
 struct TestMainScene {
-    TestMainScene(Services& s, PersistentComponents& persistent, SceneChanger& scenes)
-        : save(persistent.GetSaveLoadManager()),
+    TestMainScene(Services& s, PersistentComponents& persistent, SceneChanger& scenes, EndingRoute& endingRoute)
+        : route(endingRoute),
+          save(persistent.GetSaveLoadManager()),
           language(GameEnvironment(s.preferences, s.device)),
           tips({s.preferences, GameEnvironment(s.preferences, s.device),
                 testing_texts::ShippedTexts().TipsTable(), language, s.log}),
@@ -176,8 +179,7 @@ struct TestMainScene {
           game({player, save, battle, reward, shop, events, dungeon, tips, tipsChecker, persistent.GetTrophyManager(),
                 persistent.GetStatisticsManager(), s.sound, s.log}),
           menu({scenes, save, player}),
-          gameOver({scenes, player}),
-          runWon({scenes, persistent.GetEndingEntry(), persistent.GetStatisticsManager()}) {
+          gameOver({scenes, player}) {
         // What the player's manager does when the scene starts: a fresh adventurer from the settings,
         // and the run statistics begun anew.
         const IPreferenceStore& prefs = s.preferences;
@@ -205,6 +207,18 @@ struct TestMainScene {
         dungeon.checkpointNext = false;
     }
 
+    // The run-won event's only choice, as it takes the route; whether a change of scene began.
+    bool ChooseRunWon() {
+        const size_t before = route.IsOperated() ? 1 : 0;
+        auto id = std::make_shared<IEndingRoute::HandlerId>(0);
+        *id = route.AddSceneLoadedHandler([&r = route, id](const std::string& sceneName) {
+            ChoiceLastBossDefeatedHard::OnSceneLoaded(r, *id, sceneName);
+        });
+        route.LoadSceneBehindFade(ChoiceLastBossDefeatedHard::ENDING_SCENE, ChoiceLastBossDefeatedHard::FADE_SECONDS);
+        return before == 0 && route.IsOperated();
+    }
+
+    EndingRoute& route;
     SaveLoadManager& save;
     RunPlayer player;
     RunDungeon dungeon;
@@ -219,7 +233,6 @@ struct TestMainScene {
     GameManager game;
     MenuSceneChanges menu;
     GameOverSceneChanges gameOver;
-    RunWonSceneChange runWon;
 };
 
 struct TestEnding {
@@ -275,6 +288,7 @@ public:
                                     AchievementIdentifiers()};
     NullSceneLoader loader;
     SceneChanger scenes{loader, s.log};
+    EndingRoute route{{scenes, persistent.GetEndingEntry(), persistent.GetStatisticsManager(), s.log}};
 
     std::unique_ptr<TitleUI> title;
     std::unique_ptr<SettingUI> setting;
@@ -300,6 +314,7 @@ private:
 
     void Enter(const std::string& name) {
         LeaveAll();
+        route.OnSceneLoaded(name);
         SaveLoadManager& save = persistent.GetSaveLoadManager();
         if (name == SceneNames::TITLE) {
             title = std::make_unique<TitleUI>(
@@ -313,7 +328,7 @@ private:
             gameStart->Start();
         } else if (name == SceneNames::MAIN) {
             ++mainSceneEntries;
-            main = std::make_unique<TestMainScene>(s, persistent, scenes);
+            main = std::make_unique<TestMainScene>(s, persistent, scenes, route);
         } else if (name == SceneNames::DUMMY) {
             continueScene = std::make_unique<ContinueManager>(ContinueManager::Parts{scenes, save, s.ads});
             continueScene->Start();
