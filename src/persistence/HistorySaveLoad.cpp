@@ -75,6 +75,11 @@ bool HistorySaveLoad::MoveAside() {
     return false;
 }
 
+bool HistorySaveLoad::AddData(const StatisticsData& runData, const Player& player, bool isWin,
+                              const std::string& deathReason) {
+    return AddData(runData, player.ToJson(), isWin, deathReason);
+}
+
 bool HistorySaveLoad::AddData(const StatisticsData& runData, const nlohmann::json& player, bool isWin,
                               const std::string& deathReason) {
     FileRead read = ReadFile();
