@@ -5,11 +5,19 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <sys/wait.h>
 
 namespace qb {
 namespace {
+
+// The whole stream, read through its buffer (GCC 12 sees a false null dereference in the
+// stream-iterator form in release builds).
+std::string ReadAll(std::istream& in) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 using ::testing::HasSubstr;
 
@@ -44,7 +52,7 @@ TEST(DumpSaveCommandTest, ARunFileAndTheHistoryArePrintedAsJson) {
 
 TEST(DumpSaveCommandTest, AFileTheGameWouldRefuseFailsWithItsNameAndReason) {
     std::ifstream in(GOLDEN / "AutoSave-1000.dat", std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes = ReadAll(in);
     bytes.resize(bytes.size() - 3);
     const auto cut = std::filesystem::temp_directory_path() / "quendrabask-dump-cut.dat";
     std::ofstream(cut, std::ios::binary) << bytes;
