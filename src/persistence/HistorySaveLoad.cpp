@@ -7,7 +7,6 @@
 
 namespace qb {
 
-
 HistorySaveLoad::HistorySaveLoad(IFileSystem& fileSystem, const IClock& clockSource, ILog& logSink,
                                  WriteFailureNotice& failureNotice)
     : files(fileSystem), clock(clockSource), log(logSink), notice(failureNotice) {}
