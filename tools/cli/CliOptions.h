@@ -21,5 +21,6 @@ struct CliOptions {
 // Each subcommand lives in its own file and registers itself here.
 void RegisterCheckData(CLI::App& app, const CliOptions& options);
 void RegisterDumpSave(CLI::App& app, const CliOptions& options);
+void RegisterBattle(CLI::App& app, const CliOptions& options);
 
 }  // namespace qb::cli

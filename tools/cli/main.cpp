@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     // subcommands register here
     qb::cli::RegisterCheckData(app, options);
     qb::cli::RegisterDumpSave(app, options);
+    qb::cli::RegisterBattle(app, options);
 
     try {
         app.parse(argc, argv);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "events/ChoiceBase.h"
+
+namespace qb {
+
+// Scraping up the pile of gold: an amount drawn about the rank.
+class ChoiceGetMoney final : public ChoiceBase {
+public:
+    explicit ChoiceGetMoney(const EventContext& eventContext);
+    std::string GetDesc() const override;
+    void UpdateValue(Player& player, int32_t rank) override;
+    bool Execute(Player& player) override;
+
+private:
+    int32_t value = 0;
+};
+
+}  // namespace qb

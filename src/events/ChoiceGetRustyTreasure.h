@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "events/ChoiceBase.h"
+
+namespace qb {
+
+// Prying the rusted chest open: HP for a good treasure.
+class ChoiceGetRustyTreasure final : public ChoiceBase {
+public:
+    explicit ChoiceGetRustyTreasure(const EventContext& eventContext);
+    std::string GetDesc() const override;
+    void UpdateValue(Player& player, int32_t rank) override;
+    bool IsAvailable(const Player& player) const override;
+    bool Execute(Player& player) override;
+
+private:
+    int32_t hpMinus = 0;
+    int32_t rank = 1;
+};
+
+}  // namespace qb

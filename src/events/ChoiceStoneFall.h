@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "events/ChoiceBase.h"
+
+namespace qb {
+
+// Looking up at the falling stones: some HP, never the last one, for lasting defence.
+class ChoiceStoneFall final : public ChoiceBase {
+public:
+    explicit ChoiceStoneFall(const EventContext& eventContext);
+    std::string GetDesc() const override;
+    void UpdateValue(Player& player, int32_t rank) override;
+    bool Execute(Player& player) override;
+
+private:
+    int32_t hpMinus = 0;
+    int32_t defUpValue = 1;
+};
+
+}  // namespace qb
