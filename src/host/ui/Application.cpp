@@ -23,7 +23,7 @@ Application::Application(ILog& appLog, IAudio& appAudio, PlatformServices servic
     overlay->size = DESIGN_SIZE;
     fader = &AddPersistent<SceneFader>(*this, *overlay);
     notice = &AddPersistent<NoticeBanner>(*overlay);
-    scenes.onActivated = [this](Scene&) { input.CancelAll(); };
+    scenes.onChanging = [this] { input.CancelAll(); };
     onBackUnhandled = [this] { Quit(); };
 }
 
@@ -75,17 +75,25 @@ void Application::FixedStep() {
     }
 }
 
-void Application::UpdateBehaviours(float dt) {
-    const auto run = [&](const std::vector<std::unique_ptr<Behaviour>>& list) {
-        // By index: an update may add behaviours.
+void Application::StartBehaviours() {
+    const auto start = [&](const std::vector<std::unique_ptr<Behaviour>>& list) {
+        // By index: a start may add behaviours.
         for (size_t i = 0; i < list.size(); ++i) {
             Behaviour& b = *list[i];
-            if (!b.enabled) continue;
-            if (!b.started) {
-                b.started = true;
-                boundary.Run("start of \"" + b.name + "\"", [&] { b.Start(); });
-            }
-            boundary.Run("update of \"" + b.name + "\"", [&] { b.Update(dt); });
+            if (!b.enabled || b.started) continue;
+            b.started = true;
+            boundary.Run("start of \"" + b.name + "\"", [&] { b.Start(); });
+        }
+    };
+    if (Scene* scene = scenes.Current()) start(scene->Behaviours());
+    start(persistent);
+}
+
+void Application::UpdateBehaviours(float dt) {
+    const auto run = [&](const std::vector<std::unique_ptr<Behaviour>>& list) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            Behaviour& b = *list[i];
+            if (b.enabled && b.started) boundary.Run("update of \"" + b.name + "\"", [&] { b.Update(dt); });
         }
     };
     if (Scene* scene = scenes.Current()) {
@@ -102,6 +110,7 @@ void Application::Frame(double seconds) {
     ++frameCount;
 
     scenes.Advance();
+    StartBehaviours();
 
     fixedAccumulator += dt;
     int32_t steps = 0;
@@ -112,6 +121,7 @@ void Application::Frame(double seconds) {
     }
     if (steps == MAX_FIXED_STEPS_PER_FRAME) fixedAccumulator = std::min(fixedAccumulator, FIXED_STEP);
 
+    StartBehaviours();  // those added by a fixed step start before their first update
     UpdateBehaviours(static_cast<float>(dt));
 
     // Timed waits count real time, so a sequence due in two seconds is not stretched by a long sleep.

@@ -95,6 +95,7 @@ public:
 
 private:
     void FixedStep();
+    void StartBehaviours();
     void UpdateBehaviours(float dt);
 
     ILog& log;

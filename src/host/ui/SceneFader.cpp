@@ -59,6 +59,7 @@ void SceneFader::Update(float dt) {
         case Phase::Idle: return;
         case Phase::FadingIn:
             alpha = std::min(1.0f, alpha + rate * dt);
+            if (alpha >= 1.0f - UNCOVERED) alpha = 1.0f;
             if (alpha >= COVERED) {
                 if (load) {
                     if (load->Failed()) {
@@ -85,7 +86,10 @@ void SceneFader::Update(float dt) {
             break;
         case Phase::FadingOut:
             alpha = std::max(0.0f, alpha - rate * dt);
-            if (alpha <= 0.0f) phase = Phase::Idle;
+            if (alpha <= UNCOVERED) {
+                alpha = 0.0f;
+                phase = Phase::Idle;
+            }
             break;
     }
     ShowCover();

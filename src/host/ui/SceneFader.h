@@ -21,6 +21,7 @@ class SceneFader : public Behaviour {
 public:
     static constexpr float COVERED = 0.99f;
     static constexpr float READY = 0.89f;
+    static constexpr float UNCOVERED = 1e-4f;  // below this the cover counts as gone (float steps)
     enum class Phase { Idle, FadingIn, Activating, FadingOut };
 
     SceneFader(Application& app, Node& overlay);

@@ -71,11 +71,11 @@ void SceneManager::Advance() {
 
 void SceneManager::Activate(LoadOperation& op) {
     // The old scene goes first, so that nothing of it runs beside the new one.
+    if (onChanging) onChanging();
     current.reset();
     current = std::move(op.scene);
     op.done = true;
     Scene& scene = *current;
-    if (onActivated) onActivated(scene);
     app.Boundary().Run("start of scene \"" + scene.Name() + "\"", [&] { scene.Start(); });
 }
 

@@ -61,8 +61,8 @@ public:
 
     // One frame: one build step of the first load, or its activation when it is built and allowed.
     void Advance();
-    // Called after a new scene has become the current one.
-    std::function<void(Scene&)> onActivated;
+    // Called just before the current scene is replaced (while it still exists).
+    std::function<void()> onChanging;
 
 private:
     void Activate(LoadOperation& op);
