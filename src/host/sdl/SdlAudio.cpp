@@ -97,22 +97,25 @@ private:
 
 }  // namespace
 
-SdlAudio::SdlAudio(ILog& log, std::string soundDir, bool useDevice) : impl(std::make_shared<Impl>(log, std::move(soundDir))) {
-    if (!useDevice) {
-        log.Info("[Sound] muted");
-        return;
-    }
+SdlAudio::SdlAudio(ILog& log, std::string soundDir, bool openNow) : impl(std::make_shared<Impl>(log, std::move(soundDir))) {
+    if (openNow) OpenDevice();
+}
+
+bool SdlAudio::OpenDevice() {
+    if (impl->open) return true;
+    ILog& log = impl->log;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log.Info(std::string("[Sound] no sound device, muted: ") + SDL_GetError());
-        return;
+        return false;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         log.Info(std::string("[Sound] the sound device did not open, muted: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
     impl->open = true;
-    Mix_AllocateChannels(0);
+    Mix_AllocateChannels(static_cast<int>(impl->channelInUse.size()));
+    return true;
 }
 
 SdlAudio::~SdlAudio() {

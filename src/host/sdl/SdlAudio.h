@@ -12,7 +12,8 @@ namespace qb {
 // first use. When the sound device cannot be opened the game runs muted; that is no error.
 class SdlAudio final : public ui::IAudio {
 public:
-    SdlAudio(ILog& log, std::string soundDir, bool useDevice = true);
+    // With openNow false the game is muted until OpenDevice().
+    SdlAudio(ILog& log, std::string soundDir, bool openNow = true);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -20,6 +21,8 @@ public:
     std::unique_ptr<ui::IAudioSource> CreateSource() override;
     bool IsMuted() const override;
     bool HasClip(const std::string& clip) override;
+    // Opens the sound device; sources made before start to sound from then on. False when muted.
+    bool OpenDevice();
 
     struct Impl;
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 
 #include "host/sdl/DesktopShare.h"
@@ -34,24 +35,31 @@ public:
     FontSet(ILog& logTo, std::string fontFile, std::string dataFolder)
         : log(logTo), explicitPath(std::move(fontFile)), dataDir(std::move(dataFolder)) {}
     ~FontSet() override {
-        for (auto& [key, font] : fonts) {
-            if (font) TTF_CloseFont(font);
+        for (auto& [id, open] : fonts) {
+            if (open.font) TTF_CloseFont(open.font);
         }
     }
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
 
+    // One open face per font, set to the size asked for: every open face of a large Japanese font holds
+    // its own copy of the shaping tables, several megabytes, so faces are not opened per size.
     TTF_Font* Get(const std::string& id, int32_t px) {
-        const std::string key = id + "@" + std::to_string(px);
-        if (const auto it = fonts.find(key); it != fonts.end()) return it->second;
-        TTF_Font* font = nullptr;
-        const std::optional<FontFace> face = Face(id);
-        if (face) {
-            font = TTF_OpenFontIndex(face->path.c_str(), px, face->index);
-            if (!font) log.Error("[Text] cannot open " + face->path + ": " + TTF_GetError());
+        auto it = fonts.find(id);
+        if (it == fonts.end()) {
+            TTF_Font* font = nullptr;
+            if (const std::optional<FontFace> face = Face(id)) {
+                font = TTF_OpenFontIndex(face->path.c_str(), px, face->index);
+                if (!font) log.Error("[Text] cannot open " + face->path + ": " + TTF_GetError());
+            }
+            it = fonts.emplace(id, OpenFont{font, px}).first;
         }
-        fonts[key] = font;
-        return font;
+        OpenFont& open = it->second;
+        if (open.font && open.px != px) {
+            TTF_SetFontSize(open.font, px);
+            open.px = px;
+        }
+        return open.font;
     }
 
     ui::TextExtent Measure(const std::string& id, int32_t px, std::string_view utf8) override {
@@ -80,6 +88,30 @@ public:
         return extent;
     }
 
+    // A font opened on the start-up thread while the window was being made.
+    struct Prepared {
+        std::optional<FontFace> face;
+        TTF_Font* font = nullptr;
+        int32_t px = 0;
+    };
+    static Prepared Prepare(const std::string& id, const std::string& fontFile, const std::string& dataFolder, int32_t px) {
+        Prepared p;
+        p.face = ResolveGameFont(id, fontFile, dataFolder);
+        if (p.face) p.font = TTF_OpenFontIndex(p.face->path.c_str(), px, p.face->index);
+        p.px = px;
+        return p;
+    }
+    void Adopt(const std::string& id, Prepared p) {
+        if (fonts.contains(id)) {
+            if (p.font) TTF_CloseFont(p.font);
+            return;
+        }
+        faces[id] = p.face;
+        if (p.face) log.Info("[Text] font \"" + id + "\": " + p.face->path + " face " + std::to_string(p.face->index));
+        if (p.face && !p.font) log.Error("[Text] cannot open " + p.face->path + ": " + TTF_GetError());
+        fonts.emplace(id, OpenFont{p.font, p.px});
+    }
+
 private:
     std::optional<FontFace> Face(const std::string& id) {
         if (const auto it = faces.find(id); it != faces.end()) return it->second;
@@ -98,7 +130,11 @@ private:
     std::string explicitPath;
     std::string dataDir;
     std::map<std::string, std::optional<FontFace>> faces;
-    std::unordered_map<std::string, TTF_Font*> fonts;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int32_t px = 0;
+    };
+    std::unordered_map<std::string, OpenFont> fonts;
     std::unordered_map<std::string, ui::TextExtent> measured;
 };
 
@@ -182,6 +218,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     };
     std::vector<PendingCapture> captures;
     bool ttfStarted = false;
+    bool soundOpened = false;
 
     Impl(HostOptions o, ILog& l) : options(std::move(o)), log(l) {}
 
@@ -459,6 +496,26 @@ SdlHost::SdlHost(HostOptions options, ILog& log) : impl(std::make_unique<Impl>(s
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
     }
+    if (TTF_Init() != 0) {
+        log.Error(std::string("[Text] SDL_ttf did not start: ") + TTF_GetError());
+    } else {
+        m.ttfStarted = true;
+    }
+    // Finding and opening the font (fontconfig's cache, the font's tables) takes as long as making a
+    // renderer, so it runs beside it; nothing else touches SDL_ttf until the two are joined.
+    FontSet::Prepared preparedFont;
+    std::thread fontThread;
+    if (m.ttfStarted) {
+        fontThread = std::thread([&preparedFont, fontFile = m.options.fontPath, dataFolder = m.options.dataDir] {
+            preparedFont = FontSet::Prepare("main", fontFile, dataFolder, 24);
+        });
+    }
+    struct Joiner {
+        std::thread& t;
+        ~Joiner() {
+            if (t.joinable()) t.join();
+        }
+    } joiner{fontThread};
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #if defined(__ANDROID__) || defined(__IPHONEOS__)
     flags |= SDL_WINDOW_FULLSCREEN;
@@ -487,15 +544,15 @@ SdlHost::SdlHost(HostOptions options, ILog& log) : impl(std::make_unique<Impl>(s
         throw std::runtime_error("cannot make a renderer: " + error);
     }
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
-    if (TTF_Init() != 0) {
-        log.Error(std::string("[Text] SDL_ttf did not start: ") + TTF_GetError());
-    } else {
-        m.ttfStarted = true;
-    }
     IMG_Init(IMG_INIT_PNG);
     m.fonts = std::make_unique<FontSet>(log, m.options.fontPath, m.options.dataDir);
+    if (fontThread.joinable()) {
+        fontThread.join();
+        m.fonts->Adopt("main", preparedFont);
+    }
     const std::string soundDir = m.options.dataDir.empty() ? std::string() : (std::filesystem::path(m.options.dataDir) / "sounds").string();
-    m.audio = std::make_unique<SdlAudio>(log, soundDir, m.options.sound);
+    // The sound device opens after the first frame is on screen (opening it can take a tenth of a second).
+    m.audio = std::make_unique<SdlAudio>(log, soundDir, false);
     m.browser = std::make_unique<SdlUrlOpener>(log);
     m.RefreshBox();
     log.Info("[Host] renderer " + RendererName() + (m.vsync ? " with vsync" : ""));
@@ -556,6 +613,10 @@ void SdlHost::Render(ui::Application& app) {
     impl->DrawFrame(app);
     impl->RunCaptures(app);
     SDL_RenderPresent(impl->renderer);
+    if (impl->options.sound && !impl->soundOpened && app.CurrentScene()) {
+        impl->soundOpened = true;
+        impl->audio->OpenDevice();
+    }
 }
 
 CanvasPixels SdlHost::ReadCanvas(ui::Application& app) {
@@ -642,6 +703,11 @@ int SdlHost::Run(ui::Application& app, const RunOptions& run) {
     double last = start;
     bool first = true;
     pacer.NoteActivity(start);
+    // Nothing shows yet, so the first scene is built at once rather than one step a frame.
+    for (int guard = 0; guard < 10000 && !app.CurrentScene() && app.Scenes().IsLoadingActively(); ++guard) {
+        if (!PumpEvents(app)) return 0;
+        app.Frame(0.0);
+    }
     while (!app.QuitRequested()) {
         const double t = now();
         if (run.quitAfterSeconds > 0.0 && t - start >= run.quitAfterSeconds) break;
@@ -674,7 +740,8 @@ int SdlHost::Run(ui::Application& app, const RunOptions& run) {
         last = frameStart;
         pacer.NoteFrame(frameStart);
         Render(app);
-        if (first) {
+        // The first frame counts once it shows a scene, not the empty frames while the first one loads.
+        if (first && app.CurrentScene()) {
             first = false;
             if (run.onFirstFrame) run.onFirstFrame();
         }

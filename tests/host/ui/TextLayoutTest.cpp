@@ -11,7 +11,15 @@ namespace {
 
 std::vector<std::string> Texts(const TextLayout& layout) {
     std::vector<std::string> out;
-    for (const PlacedPiece& p : layout.pieces) out.push_back(p.spriteIndex >= 0 ? "#" + std::to_string(p.spriteIndex) : p.text);
+    for (const PlacedPiece& p : layout.pieces) {
+        if (p.spriteIndex < 0) {
+            out.push_back(p.text);
+            continue;
+        }
+        std::string sprite = "#";
+        sprite += std::to_string(p.spriteIndex);
+        out.push_back(sprite);
+    }
     return out;
 }
 
