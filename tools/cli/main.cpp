@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     app.fallthrough();
 
     // subcommands register here
+    qb::cli::RegisterCheckData(app, options);
 
     try {
         app.parse(argc, argv);

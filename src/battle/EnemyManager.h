@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "host/services/ILog.h"
+#include "host/services/IRandomSource.h"
+#include "persistence/ManiacManager.h"
+#include "rules/Catalogues.h"
+#include "rules/EnemyParameter.h"
+
+namespace qb {
+
+// Draws the enemies of monster rooms and events from the enemy catalogue, by rank and rarity.
+class EnemyManager {
+public:
+    EnemyManager(const EnemyData& enemies, IRandomSource& randomSource, const ManiacManager& maniacManager,
+                 ILog* logSink = nullptr)
+        : enemyData(enemies), random(randomSource), maniac(maniacManager), log(logSink) {}
+
+    const EnemyParameter& GetData(Defs::ENEMYS ID) const { return enemyData.At(ID); }
+    // A weighted pick among the non-special records of the rank (on normal difficulty also without
+    // those never drawn there); an empty rank falls back to the one below, and rank 1 without a
+    // candidate raises InputWrongException.
+    const EnemyParameter& GetRandomEnemy(int32_t rank, bool isNormal) const;
+
+private:
+    const EnemyData& enemyData;
+    IRandomSource& random;
+    const ManiacManager& maniac;
+    ILog* log;
+};
+
+}  // namespace qb

@@ -1,0 +1,50 @@
+#include "battle/HeadlessBattleAnimeView.h"
+
+#include <cstdio>
+
+namespace qb {
+
+namespace {
+std::string Seconds(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+    return text;
+}
+}  // namespace
+
+void HeadlessBattleAnimeView::ShowText(BattleText text, BattleSide over) {
+    Note("text " + std::string(ToString(text)) + " over " + std::string(ToString(over)));
+}
+
+void HeadlessBattleAnimeView::PlayEffect(BattleSide actor, BattleSide on, Defs::BATTLE_MOTION motion) {
+    Note("effect " + std::string(Defs::ToString(motion)) + " by " + std::string(ToString(actor)) + " on " +
+         std::string(ToString(on)));
+}
+
+void HeadlessBattleAnimeView::RemoveEffect(BattleSide actor) {
+    if (logRemovals) Note("remove effect of " + std::string(ToString(actor)));
+}
+
+void HeadlessBattleAnimeView::PlayEnemyCue(EnemyCue cue) { Note("enemy cue " + std::string(ToString(cue))); }
+
+void HeadlessBattleAnimeView::PlayMotionSound(Defs::BATTLE_MOTION motion) {
+    Note("sound " + std::string(Defs::ToString(motion)));
+}
+
+void HeadlessBattleAnimeView::PlayDodgeSound() { Note("sound dodge"); }
+
+void HeadlessBattleAnimeView::PlayDefeatSound() { Note("sound defeat"); }
+
+void HeadlessBattleAnimeView::ShakeCamera(float duration, float magnitude) {
+    Note("shake " + Seconds(duration) + " " + Seconds(magnitude));
+}
+
+void HeadlessBattleAnimeView::ClearComingDamageMarks() { Note("clear coming damage"); }
+
+void HeadlessBattleAnimeView::Wait(float seconds) { Note("wait " + Seconds(seconds)); }
+
+void HeadlessBattleAnimeView::StartDefeatScene() { Note("defeat scene"); }
+
+void HeadlessBattleAnimeView::ShowGameOverResult() { Note("game over result"); }
+
+}  // namespace qb

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "battle/IBattleAnimeView.h"
+
+namespace qb {
+
+// A battle view that shows nothing and keeps a line for every request, in order, so that tests, the
+// command line and bots can read what a player would have seen.
+class HeadlessBattleAnimeView final : public IBattleAnimeView {
+public:
+    void ShowText(BattleText text, BattleSide over) override;
+    void PlayEffect(BattleSide actor, BattleSide on, Defs::BATTLE_MOTION motion) override;
+    void RemoveEffect(BattleSide actor) override;
+    void PlayEnemyCue(EnemyCue cue) override;
+    void PlayMotionSound(Defs::BATTLE_MOTION motion) override;
+    void PlayDodgeSound() override;
+    void PlayDefeatSound() override;
+    void ShakeCamera(float duration, float magnitude) override;
+    void ClearComingDamageMarks() override;
+    void Wait(float seconds) override;
+    void StartDefeatScene() override;
+    void ShowGameOverResult() override;
+
+    // Also lets the owner add lines of its own (the controller's calls) so one log shows both.
+    void Note(std::string line) { log.push_back(std::move(line)); }
+    const std::vector<std::string>& GetLog() const { return log; }
+    void ClearLog() { log.clear(); }
+    // Effect removals are frequent and rarely of interest; they are logged only when asked.
+    void SetLogRemovals(bool value) { logRemovals = value; }
+
+private:
+    std::vector<std::string> log;
+    bool logRemovals = false;
+};
+
+}  // namespace qb

@@ -1,0 +1,120 @@
+#include "battle/HeadlessBattlePresentation.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "battle/Attack.h"
+#include "battle/DamageForeseeData.h"
+#include "battle/Enemy.h"
+
+namespace qb {
+
+namespace {
+// A turn has a handful of steps; far more means a step that never ends.
+constexpr int32_t MAX_STEPS_PER_RUN = 64;
+}  // namespace
+
+HeadlessBattlePresentation::HeadlessBattlePresentation(IModalAnimeCounter& modal)
+    : anime(view, *this, modal, *this) {}
+
+IBattleTurnSteps& HeadlessBattlePresentation::Controller() const {
+    if (steps == nullptr) throw std::logic_error("HeadlessBattlePresentation: no battle controller attached");
+    return *steps;
+}
+
+void HeadlessBattlePresentation::RunUntilIdle() {
+    for (int32_t step = 0; step < MAX_STEPS_PER_RUN; ++step) {
+        switch (anime.GetPhase()) {
+            case BattleUIAnime::Phase::none: return;
+            case BattleUIAnime::Phase::gameover:
+                anime.StepFinished();  // the result panel, once
+                return;
+            default: anime.StepFinished();
+        }
+    }
+    throw std::logic_error("HeadlessBattlePresentation: the battle steps do not come to an end");
+}
+
+void HeadlessBattlePresentation::Screen(const std::string& line) {
+    if (logScreens) view.Note("screen " + line);
+}
+
+void HeadlessBattlePresentation::OnEnterBattle(const Enemy& enemy) {
+    view.Note("enter battle " + enemy.GetName(Defs::LANGUAGE::en));
+}
+
+void HeadlessBattlePresentation::OnLeaveBattle() { view.Note("leave battle"); }
+
+void HeadlessBattlePresentation::OnBeginUpdateTurn(const DamageForeseeData& battleMotionPlayer) {
+    anime.OnBeginUpdateTurn(ShownAction::From(battleMotionPlayer));
+}
+
+void HeadlessBattlePresentation::OnBeginItemAnime(Defs::BATTLE_MOTION battleMotion, bool isRegisted) {
+    anime.OnBeginItemAnime(battleMotion, isRegisted);
+}
+
+void HeadlessBattlePresentation::OnBeginPlayerDeadAnime() { anime.OnBeginPlayerDeadAnime(); }
+
+void HeadlessBattlePresentation::CallRegistEffect(BattleSide over) { view.ShowText(BattleText::Resist, over); }
+
+void HeadlessBattlePresentation::SetHPDecrease(int32_t value) { Screen("coming damage " + std::to_string(value)); }
+
+void HeadlessBattlePresentation::SetSkillPreviews(const Previews& previews) {
+    Screen("skill previews " + std::to_string(previews.size()));
+}
+
+void HeadlessBattlePresentation::ClearSkillPreviews() { Screen("skill previews cleared"); }
+
+void HeadlessBattlePresentation::SetForeseeData(const Previews& previews) {
+    const auto normal = previews.find(0);
+    Screen("fight preview " + (normal == previews.end() ? std::string("none")
+                                                         : std::to_string(normal->second.damageAmount)));
+}
+
+void HeadlessBattlePresentation::ClearForeseeData() { Screen("fight preview cleared"); }
+
+void HeadlessBattlePresentation::RefreshEffectIcons(const Character& character, BattleSide side) {
+    Screen("icons " + std::string(ToString(side)) + " " + std::to_string(character.GetEffects().size()));
+}
+
+void HeadlessBattlePresentation::SetRegistNextAttack(const Attack* attack) {
+    Screen("regist next attack " + (attack ? std::string(Defs::ToString(attack->battleMotion)) : std::string("none")));
+}
+
+void HeadlessBattlePresentation::ClearRegistNextAttack() { Screen("regist next attack cleared"); }
+
+void HeadlessBattlePresentation::CreateImmortalEffect(bool isPlayer) {
+    view.ShowText(BattleText::Immortal, isPlayer ? BattleSide::Player : BattleSide::Enemy);
+}
+
+void HeadlessBattlePresentation::CreateReviveEffect(bool isPlayer) {
+    view.ShowText(BattleText::Revive, isPlayer ? BattleSide::Player : BattleSide::Enemy);
+}
+
+ShownAction HeadlessBattlePresentation::RunEnemyTurn() {
+    view.Note("EnemyTurn");
+    return Controller().RunEnemyTurn();
+}
+
+SlipDamages HeadlessBattlePresentation::RunTurnCleanUp() {
+    view.Note("TurnCleanUp");
+    const SlipDamages slip = Controller().RunTurnCleanUp();
+    view.Note("slip " + std::to_string(slip.playerDamage) + " " + std::to_string(slip.enemyDamage));
+    return slip;
+}
+
+void HeadlessBattlePresentation::RefleshTurn() {
+    view.Note("RefleshTurn");
+    Controller().RefleshTurn();
+}
+
+void HeadlessBattlePresentation::RefleshData() {
+    view.Note("RefleshData");
+    Controller().RefleshData();
+}
+
+bool HeadlessBattlePresentation::IsEnemyDead() const { return Controller().IsEnemyDead(); }
+
+bool HeadlessBattlePresentation::IsPlayerDead() const { return Controller().IsPlayerDead(); }
+
+}  // namespace qb

@@ -1,0 +1,70 @@
+#include "persistence/GameEnvironment.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "rules/Defs.h"
+#include "rules/NotImplementedError.h"
+
+namespace qb {
+
+namespace {
+
+using EnvID = GameEnvironment::EnvID;
+
+struct EnvOption {
+    EnvID id;
+    std::string_view name;
+    int32_t defaultValue;  // language has none of its own: it follows the device
+};
+
+// In the order of the values; the member name forms the preference key.
+constexpr EnvOption ENV_OPTIONS[] = {
+    {EnvID::enableTips, "enableTips", 1},
+    {EnvID::enableCameraMove, "enableCameraMove", 1},
+    {EnvID::enableShortPush, "enableShortPush", 1},
+    {EnvID::enableSimpleRegistUI, "enableSimpleRegistUI", 1},
+    {EnvID::enableBattleAnimeAccel, "enableBattleAnimeAccel", 0},
+    {EnvID::volumeBGM, "volumeBGM", 5},
+    {EnvID::volumeSE, "volumeSE", 5},
+    {EnvID::enableAlertOnSkip, "enableAlertOnSkip", 1},
+    {EnvID::language, "language", 0},
+};
+
+const EnvOption& FindEnvOption(EnvID id) {
+    const auto it = std::ranges::find(ENV_OPTIONS, id, &EnvOption::id);
+    if (it == std::end(ENV_OPTIONS))
+        throw NotImplementedError("GameEnvironment: no option " + std::to_string(static_cast<int32_t>(id)));
+    return *it;
+}
+
+}  // namespace
+
+std::string_view GameEnvironment::GetName(EnvID id) { return FindEnvOption(id).name; }
+
+std::string GameEnvironment::GetKey(EnvID id) { return std::string(KEY_PREFIX) + std::string(GetName(id)); }
+
+int32_t GameEnvironment::GetValue(EnvID id) const {
+    const std::string key = GetKey(id);
+    if (store->GetInt(VERSION_KEY, 0) != ENV_VER) InitEnvValue();
+    return store->GetInt(key, 0);
+}
+
+void GameEnvironment::SetValue(EnvID id, int32_t val) const { store->SetInt(GetKey(id), val); }
+
+void GameEnvironment::InitEnvValue() const {
+    for (const EnvOption& option : ENV_OPTIONS) {
+        if (option.id == EnvID::language) continue;
+        const std::string key = GetKey(option.id);
+        if (!store->HasKey(key)) store->SetInt(key, option.defaultValue);
+    }
+    const std::string languageKey = GetKey(EnvID::language);
+    if (!store->HasKey(languageKey)) {
+        const Defs::LANGUAGE language =
+            systemInfo->IsSystemLanguageJapanese() ? Defs::LANGUAGE::jp : Defs::LANGUAGE::en;
+        store->SetInt(languageKey, static_cast<int32_t>(language));
+    }
+    store->SetInt(VERSION_KEY, ENV_VER);
+}
+
+}  // namespace qb
