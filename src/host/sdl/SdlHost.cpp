@@ -695,6 +695,27 @@ void SdlHost::InjectBackKey() {
     SDL_PushEvent(&key);
 }
 
+namespace {
+
+// SDL's offscreen and dummy drivers cannot sleep until an event comes (SDL polls them every
+// millisecond); for them the wait is a coarse sleep between polls.
+int WaitForEvent(SDL_Event& e, int timeoutMs) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool canBlock = driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+    if (canBlock) return timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, std::max(1, timeoutMs));
+    constexpr Uint32 SLICE_MS = 50;
+    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(std::max(0, timeoutMs));
+    while (true) {
+        if (SDL_PollEvent(&e)) return 1;
+        const Uint64 now = SDL_GetTicks64();
+        if (timeoutMs >= 0 && now >= end) return 0;
+        const Uint64 left = timeoutMs < 0 ? SLICE_MS : std::min<Uint64>(SLICE_MS, end - now);
+        SDL_Delay(static_cast<Uint32>(left));
+    }
+}
+
+}  // namespace
+
 int SdlHost::Run(ui::Application& app, const RunOptions& run) {
     Impl& m = *impl;
     ui::FramePacer pacer;
@@ -719,7 +740,7 @@ int SdlHost::Run(ui::Application& app, const RunOptions& run) {
                 const int left = static_cast<int>(std::ceil((run.quitAfterSeconds - (t - start)) * 1000.0));
                 timeout = timeout < 0 ? left : std::min(timeout, left);
             }
-            const int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, std::max(1, timeout));
+            const int got = WaitForEvent(e, timeout);
             if (got) {
                 pacer.NoteActivity(now());
                 if (!m.Handle(e, app)) break;

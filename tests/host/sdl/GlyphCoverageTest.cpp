@@ -81,6 +81,7 @@ TEST(GlyphCoverageTest, TheGameFontDrawsEveryTextOfTheGame) {
     }
     std::vector<std::string> strings;
     for (const GameText& t : texts) strings.push_back(t.text);
+    std::cout << "Checked " << strings.size() << " texts.\n";
     const std::vector<MissingGlyph> missing = FindMissingGlyphs(GameFont(), strings);
     for (const MissingGlyph& m : missing) {
         ADD_FAILURE() << texts[m.text].where << ": " << Hex(m.codePoint) << " \"" << ui::EncodeUtf8(m.codePoint)
