@@ -201,20 +201,26 @@ TextLayout LayoutText(const std::vector<TextSpan>& spans, const TextStyle& style
     const std::vector<Token> tokens = Tokenize(spans);
     TextLayout best = LayoutAtSize(spans, tokens, style, style.size, box, ppu, engine);
     if (!style.shrinkToFit || best.fits || style.minSize >= style.size) return best;
-    // The largest whole size that fits, by halving the range between the smallest and the given size.
-    auto lo = static_cast<int32_t>(std::ceil(style.minSize));
-    auto hi = static_cast<int32_t>(std::floor(style.size)) - 1;
-    TextLayout found = LayoutAtSize(spans, tokens, style, static_cast<float>(lo), box, ppu, engine);
+    // Text grows about in proportion to its size (its height about with the square when it wraps), so
+    // the first guess is near; whole sizes are then tried up and down from it until the largest that
+    // fits is found. This measures far fewer sizes than a search over the whole range.
+    const auto minSize = static_cast<int32_t>(std::ceil(style.minSize));
+    const auto maxSize = static_cast<int32_t>(std::floor(style.size)) - 1;
+    const float kx = best.extent.x > 0.0f ? box.x / best.extent.x : 1.0f;
+    const float ky = best.extent.y > 0.0f ? box.y / best.extent.y : 1.0f;
+    const float k = style.wrap ? std::sqrt(std::max(0.0f, ky)) : std::min(kx, ky);
+    int32_t size = std::clamp(static_cast<int32_t>(std::floor(style.size * k)), minSize, std::max(minSize, maxSize));
+    TextLayout found = LayoutAtSize(spans, tokens, style, static_cast<float>(size), box, ppu, engine);
+    while (!found.fits && size > minSize) {
+        --size;
+        found = LayoutAtSize(spans, tokens, style, static_cast<float>(size), box, ppu, engine);
+    }
     if (!found.fits) return found;
-    while (lo < hi) {
-        const int32_t mid = lo + (hi - lo + 1) / 2;
-        TextLayout attempt = LayoutAtSize(spans, tokens, style, static_cast<float>(mid), box, ppu, engine);
-        if (attempt.fits) {
-            lo = mid;
-            found = std::move(attempt);
-        } else {
-            hi = mid - 1;
-        }
+    while (size < maxSize) {
+        TextLayout larger = LayoutAtSize(spans, tokens, style, static_cast<float>(size + 1), box, ppu, engine);
+        if (!larger.fits) break;
+        ++size;
+        found = std::move(larger);
     }
     return found;
 }
