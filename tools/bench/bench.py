@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Start-up, memory and idle CPU of the game beside a bare SDL2 program, measured as whole processes.
 
-Each program is started, the time until it prints "first-frame" (its first frame is on screen) is
+The two programs are started in turn, run after run. Each time, the time until it prints "first-frame" (its first frame is on screen) is
 taken, then after a settling second its CPU time is sampled over an idle stretch while the screen stands
 still; the peak resident memory comes from the operating system when the process ends.
 
@@ -77,10 +77,14 @@ def main():
         ("quendrabask", [os.path.join(args.build, "quendrabask"), "--bench-idle", lifetime] + extra),
     ]
     try:
-        results = []
-        for name, cmd in programs:
+        for _, cmd in programs:
             measure(cmd, 0.2, 0.1)  # warm the file cache
-            results.append(summarize(name, [measure(cmd, args.idle, settle) for _ in range(args.runs)]))
+        # Turn about, so that both programs meet the same load of the machine.
+        runs = {name: [] for name, _ in programs}
+        for _ in range(args.runs):
+            for name, cmd in programs:
+                runs[name].append(measure(cmd, args.idle, settle))
+        results = [summarize(name, runs[name]) for name, _ in programs]
     finally:
         if xvfb:
             xvfb.terminate()
