@@ -486,6 +486,8 @@ SdlHost::SdlHost(HostOptions options, ILog& log) : impl(std::make_unique<Impl>(s
     Impl& m = *impl;
     if (m.options.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // The software renderer draws straight into the window's own memory, with no GL behind it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         m.options.softwareRenderer = true;
     }
     // Mouse and touch stay apart: the event handler drops what SDL makes of one for the other.
