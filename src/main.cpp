@@ -6,10 +6,10 @@
 #include <string>
 
 #include "host/sample/SampleScenes.h"
-#include "host/sdl/ConsoleLog.h"
 #include "host/sdl/SdlHost.h"
 #include "host/sdl/SdlSystemInfo.h"
-#include "host/sdl/SystemClock.h"
+#include "host/services/StdLog.h"
+#include "host/services/SystemClock.h"
 #include "host/ui/Application.h"
 
 int main(int argc, char** argv) {
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
     options.sound = !noSound;
 
-    qb::ConsoleLog log;
+    qb::StdLog log;
     try {
         qb::SdlHost host(options, log);
         qb::SystemClock clock;

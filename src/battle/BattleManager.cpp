@@ -87,6 +87,7 @@ void BattleManager::UpdateTurn(int32_t playerSkillID) {
 }
 
 DamageForeseeData BattleManager::EnemyTurn() {
+    if (!enemy) throw InputWrongException();
     // The shown attack is the one used, but whether it hits is drawn anew now.
     damageEnemyToPlayer = DamageForeseeData(*enemy, Player(), nullptr, parts.random);
     const DamageForeseeData taken = damageEnemyToPlayer;
@@ -166,6 +167,7 @@ void BattleManager::CleanUpEffects() {
 }
 
 void BattleManager::TurnCleanUp(int32_t& playerDamage, int32_t& enemyDamage) {
+    if (!enemy) throw InputWrongException();
     Character& player = Player();
     // The slip damage found by the last look at the effects, not a fresh one.
     playerDamage = player.GetSlipDamage();
@@ -178,7 +180,7 @@ void BattleManager::TurnCleanUp(int32_t& playerDamage, int32_t& enemyDamage) {
 }
 
 void BattleManager::RefleshTurn() {
-    if (!enemyDead && !playerDead) {
+    if (enemy && !enemyDead && !playerDead) {
         // The enemy's effects, a silence about to run out included, still count for this choice.
         enemy->DecideNextAttack();
         enemy->RefleshTurn();

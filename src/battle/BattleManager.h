@@ -57,7 +57,8 @@ public:
     // The player's action: key 0 is the normal attack, slot + 1 a skill whose use has been counted.
     // A key without a preview (no valid skill there) is InputWrongException and changes nothing.
     void UpdateTurn(int32_t playerSkillID);
-    // The enemy acts at once; the answer is the preview of the action it took.
+    // The enemy acts at once; the answer is the preview of the action it took. This and TurnCleanUp
+    // outside a battle are InputWrongException.
     DamageForeseeData EnemyTurn();
     void TurnCleanUp(int32_t& playerDamage, int32_t& enemyDamage);
     void RefleshTurn() override;

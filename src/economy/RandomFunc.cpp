@@ -5,6 +5,8 @@
 #include <unordered_set>
 
 #include "economy/WeightedPick.h"
+#include "player/Player.h"
+#include "player/PlayerObjManager.h"
 #include "rules/InputWrongException.h"
 #include "rules/NotImplementedError.h"
 
@@ -234,6 +236,10 @@ std::shared_ptr<Relic> RandomFunc::GetElementalCurseRelic(const RelicList& relic
     if (candidates.empty()) return nullptr;
     const int32_t pick = random.Range(0, static_cast<int32_t>(candidates.size()));
     return std::make_shared<Relic>(*candidates[static_cast<size_t>(pick)]);
+}
+
+void RandomFunc::AddElementalCurseRelic(const Player& player, PlayerObjManager& objManager) const {
+    if (auto curse = GetElementalCurseRelic(player.GetCharacterRelics())) objManager.Add(curse);
 }
 
 }  // namespace qb

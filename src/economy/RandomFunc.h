@@ -18,6 +18,9 @@
 
 namespace qb {
 
+class Player;
+class PlayerObjManager;
+
 // Every weighted draw of what the dungeon hands out: shop goods, treasures, the item or skill after a
 // battle, event prizes, relics, enemy money, room ranks and event kinds. Each operation is a fixed
 // sequence of draws from the one random source, in the order written here, and returns new objects.
@@ -76,6 +79,8 @@ public:
     static bool IsAvailableRelic(const RelicList& relics, const RelicParameter& relic);
     // One of the elemental curse relics the player does not own, or none when all three are owned.
     std::shared_ptr<Relic> GetElementalCurseRelic(const RelicList& relics) const;
+    // Gives the player one of the elemental curse relics it does not own yet, if one is left.
+    void AddElementalCurseRelic(const Player& player, PlayerObjManager& objManager) const;
 
 private:
     // The first num of the candidates with distinct shown names, in the order they were drawn.

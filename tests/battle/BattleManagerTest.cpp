@@ -267,5 +267,16 @@ TEST(BattleManagerTest, AnOrdinaryEnemyLeftUntouchedUsesItsTurnLimitAttackAsItsS
     EXPECT_TRUE(w.Logged("effect ult by Enemy on Player"));
 }
 
+TEST(BattleManagerTest, TurnStepsOutsideABattleAreRefusedAndTheTurnEndOnlySettles) {
+    BattleWorld w;
+    int32_t playerDamage = 0, enemyDamage = 0;
+    EXPECT_THROW(w.battle.EnemyTurn(), InputWrongException);
+    EXPECT_THROW(w.battle.TurnCleanUp(playerDamage, enemyDamage), InputWrongException);
+    EXPECT_THROW(w.battle.UpdateTurn(0), InputWrongException);
+    w.battle.RefleshTurn();
+    EXPECT_TRUE(w.outcome.rewards.empty());
+    EXPECT_EQ(w.outcome.gameOver, 0);
+}
+
 }  // namespace
 }  // namespace qb

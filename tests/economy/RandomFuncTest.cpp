@@ -7,7 +7,12 @@
 
 #include "economy/RandomFunc.h"
 #include "host/null/ScriptedRandomSource.h"
+#include "flow/IAchievementComponent.h"
 #include "persistence/FixedRunDifficulty.h"
+#include "persistence/IRunStatisticsSink.h"
+#include "player/Player.h"
+#include "player/PlayerManager.h"
+#include "player/PlayerObjManager.h"
 #include "rules/InputWrongException.h"
 
 namespace qb {
@@ -339,6 +344,41 @@ TEST(RandomFuncTest, RepeatsAreRecognisedByTheNameInTheCurrentLanguage) {
     w.items.ItemParameterList[1].Name = "potion-jp";  // same Japanese name, different English one
     w.random.Push({50, 0, 50, 0, 50, 0, 50, 10, 50, 0, 50, 0, 50, 0, 50, 10});
     EXPECT_EQ(w.Func().GetRandomObj(1, 2, false).size(), 1u);
+}
+
+struct NoStatistics final : IRunStatisticsSink {
+    void EnemyDefeated() override {}
+    void DamageDealed(int32_t) override {}
+    void DamageTaken(int32_t) override {}
+    void BattleTurnPassed() override {}
+    void DamageBlocked(int32_t) override {}
+    void GoldEarned(int32_t) override {}
+    void GoldUsed(int32_t) override {}
+};
+
+struct NoTrophies final : IAchievementComponent {
+    void ProceedAchievement(Achievements, int32_t) override {}
+    void CountUpStable() override {}
+};
+
+TEST(RandomFuncTest, AddingAnElementalCurseGivesThePlayerOneItDoesNotOwnUntilNoneIsLeft) {
+    World w;
+    NoStatistics statistics;
+    NoTrophies trophies;
+    PlayerManager players(statistics);
+    PlayerObjManager objects(players, trophies);
+    Player& player = players.GetPlayer();
+    player.AddRelic(std::make_shared<Relic>(w.relics.At(RELICS::curse_ice)));
+    const RandomFunc func = w.Func();
+    w.random.Push({1, 0});
+    func.AddElementalCurseRelic(player, objects);  // fire and thunder left: 1 is thunder
+    func.AddElementalCurseRelic(player, objects);  // only fire left
+    func.AddElementalCurseRelic(player, objects);  // none left: nothing drawn, nothing added
+    std::vector<RELICS> owned;
+    for (const auto& relic : player.GetCharacterRelics()) owned.push_back(relic->GetRelicID());
+    EXPECT_THAT(owned, ElementsAre(RELICS::curse_ice, RELICS::curse_thunder, RELICS::curse_fire));
+    EXPECT_EQ(w.random.History().size(), 2u);
+    EXPECT_EQ(w.random.History().at(1).b, 1);
 }
 
 }  // namespace

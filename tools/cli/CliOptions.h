@@ -20,5 +20,9 @@ struct CliOptions {
 
 // Each subcommand lives in its own file and registers itself here.
 void RegisterCheckData(CLI::App& app, const CliOptions& options);
+void RegisterDumpSave(CLI::App& app, const CliOptions& options);
+void RegisterBattle(CLI::App& app, const CliOptions& options);
+void RegisterEconomy(CLI::App& app, const CliOptions& options);
+void RegisterEvent(CLI::App& app, const CliOptions& options);
 
 }  // namespace qb::cli

@@ -4,6 +4,7 @@
 
 #include "host/ui/Animator.h"
 #include "host/ui/DesignCanvas.h"
+#include "host/ui/HostSceneLoader.h"
 #include "host/ui/NoticeBanner.h"
 #include "host/ui/SceneFader.h"
 
@@ -25,7 +26,10 @@ Application::Application(ILog& appLog, IAudio& appAudio, PlatformServices servic
     notice = &AddPersistent<NoticeBanner>(*overlay);
     scenes.onChanging = [this] { input.CancelAll(); };
     onBackUnhandled = [this] { Quit(); };
+    sceneLoader = std::make_unique<HostSceneLoader>(*this);
 }
+
+ISceneLoader& Application::SceneLoader() { return *sceneLoader; }
 
 Application::~Application() {
     scheduler.StopAll();

@@ -10,6 +10,7 @@
 
 #include "host/services/IClock.h"
 #include "host/services/ILog.h"
+#include "host/services/ISceneLoader.h"
 #include "host/services/ISystemInfo.h"
 #include "host/ui/Behaviour.h"
 #include "host/ui/ErrorBoundary.h"
@@ -23,6 +24,7 @@
 
 namespace qb::ui {
 
+class HostSceneLoader;
 class ICanvas;
 class NoticeBanner;
 class SceneFader;
@@ -57,6 +59,8 @@ public:
     SceneManager& Scenes() { return scenes; }
     Scene* CurrentScene() const { return scenes.Current(); }
     SceneFader& Fader() { return *fader; }
+    // The scenes and the fade as the game's flow reaches them (host/services).
+    ISceneLoader& SceneLoader();
     InputRouter& Input() { return input; }
     Scheduler& Sequences() { return scheduler; }  // sequences that live across scenes
     Node& Overlay() { return *overlay; }          // nodes that live across scenes, drawn above them
@@ -109,6 +113,7 @@ private:
     SceneManager scenes;
     SceneFader* fader = nullptr;
     NoticeBanner* notice = nullptr;
+    std::unique_ptr<HostSceneLoader> sceneLoader;
     double fixedAccumulator = 0.0;
     double keepAwake = 0.0;
     double time = 0.0;

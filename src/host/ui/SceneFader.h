@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "host/services/ISceneLoader.h"
 #include "host/ui/Behaviour.h"
 #include "host/ui/Color.h"
 #include "host/ui/Node.h"
@@ -19,8 +20,8 @@ class LoadOperation;
 // While it shows, it keeps the pointer from the screen below.
 class SceneFader : public Behaviour {
 public:
-    static constexpr float COVERED = 0.99f;
-    static constexpr float READY = 0.89f;
+    static constexpr float COVERED = ISceneLoader::COVERED_OPACITY;
+    static constexpr float READY = ISceneLoader::READY_PROGRESS;
     static constexpr float UNCOVERED = 1e-4f;  // below this the cover counts as gone (float steps)
     enum class Phase { Idle, FadingIn, Activating, FadingOut };
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "host/services/ISceneLoader.h"
 #include "host/ui/Scene.h"
 
 namespace qb::ui {
@@ -17,15 +18,15 @@ using SceneFactory = std::function<std::unique_ptr<Scene>(Application&)>;
 // A scene loading in the background. Its progress runs from 0 to 0.9 while it is built; a scene held
 // with allowSceneActivation = false waits at 0.9 (ready), and reaches 1 once it has become the current
 // scene, between two frames.
-class LoadOperation {
+class LoadOperation final : public ISceneLoad {
 public:
     explicit LoadOperation(std::string name) : sceneName(std::move(name)) {}
 
-    const std::string& SceneName() const { return sceneName; }
-    float Progress() const;
+    const std::string& SceneName() const override { return sceneName; }
+    float Progress() const override;
     bool IsReady() const { return built && !failed; }
-    bool IsDone() const { return done; }
-    bool Failed() const { return failed; }
+    bool IsDone() const override { return done; }
+    bool Failed() const override { return failed; }
     bool allowSceneActivation = true;
 
 private:

@@ -1,0 +1,20 @@
+#include "dungeon/DungeonEventTreasure.h"
+
+#include <string>
+
+#include "battle/SaveMember.h"
+#include "dungeon/StoredObjList.h"
+#include "flow/GameManager.h"
+
+namespace qb {
+
+void DungeonEventTreasure::DoEvent(Player&, const DungeonEventContext& context) { context.gameManager.EnterRewardState(rewards); }
+
+nlohmann::json DungeonEventTreasure::ToJson() const { return {{"kind", KIND}, {"rewards", StoredObjList::ToJson(rewards)}}; }
+
+std::shared_ptr<DungeonEventTreasure> DungeonEventTreasure::FromJson(const nlohmann::json& j, const Player::Catalogues& catalogues) {
+    return std::make_shared<DungeonEventTreasure>(
+        StoredObjList::FromJson(SaveMember::Get(j, KIND, "rewards"), catalogues, std::string(KIND) + ".rewards"));
+}
+
+}  // namespace qb
