@@ -35,7 +35,9 @@ struct EnemyContext {
 // Before each of its turns it chooses its next attack, so the player can read it a turn ahead.
 class Enemy final : public Character {
 public:
+    // The enemy keeps a reference to its record, which belongs to the catalogue and outlives it.
     Enemy(const EnemyParameter& enemyParam, int32_t baseRank, const EnemyContext& context);
+    Enemy(EnemyParameter&& enemyParam, int32_t baseRank, const EnemyContext& context) = delete;
 
     // Reads the stored form ("enemyAttackData", "ID", "BaseRank") back. The stats are those of an enemy
     // made afresh from its record for this run (same difficulty and modifiers), so a reload shows the

@@ -34,8 +34,8 @@ TEST(BattlePlayerSourceTest, TheRealPlayerFightsWithItsSkillSlotsAndReportsTheDa
                                                       w.language, w.texts, &statistics, &w.trophies, &w.tips}};
     w.presentation.AttachController(battle);
     HeadlessBattle driver(battle, w.presentation, w.modal, source);
-    auto enemy = std::make_shared<Enemy>(MakeEnemyRecord(0, 40, 5, 0, {{ATTACKS::Standard, 1, 0}}), 1,
-                                         EnemyContext{w.attacks, w.maniac, w.random, battle, &statistics});
+    const EnemyParameter enemyRecord = MakeEnemyRecord(0, 40, 5, 0, {{ATTACKS::Standard, 1, 0}});
+    auto enemy = std::make_shared<Enemy>(enemyRecord, 1, EnemyContext{w.attacks, w.maniac, w.random, battle, &statistics});
     driver.Start(enemy);
     EXPECT_TRUE(player.IsPlayer());
     ASSERT_TRUE(driver.PressSkill(0));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -124,10 +126,13 @@ struct BattleWorld {
         player.skills[slot] = std::make_shared<Skill>(record, maniac);
     }
 
-    std::shared_ptr<Enemy> MakeEnemy(const EnemyParameter& record, int32_t baseRank = 1) {
-        return std::make_shared<Enemy>(record, baseRank,
+    // The world keeps the record: an enemy refers to it for its whole life.
+    std::shared_ptr<Enemy> MakeEnemy(EnemyParameter record, int32_t baseRank = 1) {
+        enemyRecords.push_back(std::move(record));
+        return std::make_shared<Enemy>(enemyRecords.back(), baseRank,
                                        EnemyContext{attacks, maniac, random, battle, &statistics});
     }
+    std::deque<EnemyParameter> enemyRecords;
     const std::vector<std::string>& Log() const { return presentation.GetView().GetLog(); }
     bool Logged(const std::string& line) const {
         return std::find(Log().begin(), Log().end(), line) != Log().end();

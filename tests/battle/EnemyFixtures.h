@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,7 +80,15 @@ struct EnemyWorld {
     FixedTurn turns;
     RecordingStatistics statistics;
 
+    // Enemy records live in the catalogue, and an enemy keeps a reference to its own: the world keeps
+    // the records its tests make.
+    std::deque<EnemyParameter> records;
+
     EnemyContext Context() { return EnemyContext{attacks, maniac, random, turns, &statistics}; }
+    const EnemyParameter& Keep(EnemyParameter record) {
+        records.push_back(std::move(record));
+        return records.back();
+    }
     AttackParameter& Attack(Defs::ATTACKS id) { return attacks.AttackParameterList[static_cast<size_t>(id)]; }
 };
 

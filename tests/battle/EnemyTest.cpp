@@ -27,9 +27,9 @@ EnemyParameter Plain(int32_t hp, int32_t atk, int32_t def) {
     return MakeEnemyRecord(0, hp, atk, def, {{ATTACKS::Standard, 1, 0}});
 }
 
-std::unique_ptr<Enemy> Make(EnemyWorld& w, const EnemyParameter& record, int32_t baseRank = 1) {
+std::unique_ptr<Enemy> Make(EnemyWorld& w, EnemyParameter record, int32_t baseRank = 1) {
     w.random.Push(0);
-    return std::make_unique<Enemy>(record, baseRank, w.Context());
+    return std::make_unique<Enemy>(w.Keep(std::move(record)), baseRank, w.Context());
 }
 
 struct StatCase {

@@ -102,6 +102,16 @@ TEST(RewardManagerTest, AFullKindWaitsForTheObjectToGiveUpWithItsGuideText) {
     }
 }
 
+TEST(RewardManagerTest, TheGuideIsFetchedInTheLanguageOfTheMoment) {
+    EconomyWorld w;
+    w.language.Set(Defs::LANGUAGE::jp);
+    w.objManager.Add(w.NewItem(1));
+    w.objManager.Add(w.NewItem(1));
+    w.rewards.RewardStart(std::vector<std::shared_ptr<PlayerObj>>{w.NewItem(2)});
+    ASSERT_TRUE(w.rewardUI.Choose(0));
+    EXPECT_EQ(w.overlay.GetGuideText(), "代わりに捨てるアイテムを選択して下さい");
+}
+
 TEST(RewardManagerTest, TouchingTheOverlayReturnsToTheSameListWithNothingTaken) {
     EconomyWorld w;
     const auto a = w.NewItem(1), b = w.NewItem(1);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FakePreferenceStore.h"
+#include "host/null/MemoryPreferenceStore.h"
 #include "persistence/ManiacProgress.h"
 
 namespace qb {
@@ -20,7 +20,7 @@ TEST(ManiacProgressTest, AManiacClearUnlocksAndSelectsTheNextLevelOnlyWhenItIsAN
     for (const Case c : {Case{0, 1, 1, true, 2}, {5, 3, 5, false, 0}, {5, 6, 6, true, 7}, {9, 10, 10, true, 10},
                          {10, 10, 10, false, 0}}) {
         SCOPED_TRACE(c.cleared);
-        test::FakePreferenceStore prefs;
+        MemoryPreferenceStore prefs;
         prefs.SetInt("GROVAL_CLEARED_MANIAC", c.bestBefore);
         ManiacProgress(prefs).RecordClear(DIFFICULTY_TYPE::maniac, c.cleared);
         EXPECT_EQ(prefs.GetInt("GROVAL_CLEARED_MANIAC"), c.bestAfter);
@@ -32,7 +32,7 @@ TEST(ManiacProgressTest, AManiacClearUnlocksAndSelectsTheNextLevelOnlyWhenItIsAN
 }
 
 TEST(ManiacProgressTest, ClearingLevelTenKeepsTheSelectionAtTen) {
-    test::FakePreferenceStore prefs;
+    MemoryPreferenceStore prefs;
     prefs.SetInt("GROVAL_CLEARED_MANIAC", 9);
     prefs.SetInt("SETTING_MANIAC_LEVEL", 10);
     ManiacProgress(prefs).RecordClear(DIFFICULTY_TYPE::maniac, 10);
@@ -41,7 +41,7 @@ TEST(ManiacProgressTest, ClearingLevelTenKeepsTheSelectionAtTen) {
 }
 
 TEST(ManiacProgressTest, NormalAndHardClearsAreRememberedWithoutTouchingManiacLevels) {
-    test::FakePreferenceStore prefs;
+    MemoryPreferenceStore prefs;
     ManiacProgress progress(prefs);
     EXPECT_FALSE(progress.IsClearedNormal());
     EXPECT_FALSE(progress.IsClearedHard());
@@ -55,7 +55,7 @@ TEST(ManiacProgressTest, NormalAndHardClearsAreRememberedWithoutTouchingManiacLe
 }
 
 TEST(ManiacProgressTest, TheSelectorMovesBetweenOneAndTheUnlockedBoundAndStoresEveryChange) {
-    test::FakePreferenceStore prefs;
+    MemoryPreferenceStore prefs;
     prefs.SetInt("GROVAL_CLEARED_MANIAC", 2);
     ManiacProgress progress(prefs);
     EXPECT_EQ(progress.GetSelectableMax(), 3);
@@ -75,7 +75,7 @@ TEST(ManiacProgressTest, TheSelectorMovesBetweenOneAndTheUnlockedBoundAndStoresE
 }
 
 TEST(ManiacProgressTest, ANewRunTakesTheSelectedLevelOnlyOnManiac) {
-    test::FakePreferenceStore prefs;
+    MemoryPreferenceStore prefs;
     prefs.SetInt("GROVAL_CLEARED_MANIAC", 4);
     prefs.SetInt("SETTING_MANIAC_LEVEL", 5);
     const ManiacProgress progress(prefs);
@@ -86,7 +86,7 @@ TEST(ManiacProgressTest, ANewRunTakesTheSelectedLevelOnlyOnManiac) {
 
 TEST(ManiacProgressTest, AManiacRunStartedWithoutEverTouchingTheSelectorIsLevelOne) {
     // The selector shows 1 before any change; the run must be that level, or its clear unlocks nothing.
-    test::FakePreferenceStore prefs;
+    MemoryPreferenceStore prefs;
     ManiacProgress progress(prefs);
     EXPECT_EQ(progress.GetLevelForNewRun(DIFFICULTY_TYPE::maniac), 1);
     progress.RecordClear(DIFFICULTY_TYPE::maniac, progress.GetLevelForNewRun(DIFFICULTY_TYPE::maniac));
@@ -98,7 +98,7 @@ TEST(ManiacProgressTest, ADamagedSelectionIsKeptInsideTheUnlockedLevels) {
     struct Case { int32_t stored, read; };
     for (const Case c : {Case{0, 1}, {-4, 1}, {7, 3}, {99, 3}}) {
         SCOPED_TRACE(c.stored);
-        test::FakePreferenceStore prefs;
+        MemoryPreferenceStore prefs;
         prefs.SetInt("GROVAL_CLEARED_MANIAC", 2);
         prefs.SetInt("SETTING_MANIAC_LEVEL", c.stored);
         EXPECT_EQ(ManiacProgress(prefs).GetSelectedLevel(), c.read);

@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     qb::cli::RegisterPlay(app, options);
     qb::cli::RegisterReplay(app, options);
     qb::cli::RegisterSim(app, options);
+    qb::cli::RegisterEconomy(app, options);
+    qb::cli::RegisterEvent(app, options);
 
     try {
         app.parse(argc, argv);

@@ -120,12 +120,10 @@ void NullSceneLoader::Activate(const std::string& name) {
     if (onActivated) onActivated(name);
 }
 
+// Only the changes asked for before this step; one that a starting scene asks for waits for the next.
 void NullSceneLoader::RunImmediateChanges() {
-    while (!immediate.empty()) {
-        const std::string name = immediate.front();
-        immediate.erase(immediate.begin());
-        Activate(name);
-    }
+    const std::vector<std::string> due = std::exchange(immediate, {});
+    for (const std::string& name : due) Activate(name);
 }
 
 void NullSceneLoader::AtFullCover() {
