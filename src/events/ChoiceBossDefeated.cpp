@@ -14,7 +14,7 @@ void ChoiceBossDefeated::UpdateValue(Player&, int32_t r) { rank = r; }
 
 bool ChoiceBossDefeated::Execute(Player& player) {
     player.ChangeHP(player.GetHPMax(), Defs::DAMAGE_TYPE::gameEvent);
-    Reward(context.prizes.GetRandomObjGreat(rank, 3));
+    Reward(context.prizes.GetRandomObjGreat(rank, PRIZE_NUM));
     return true;
 }
 

@@ -7,7 +7,8 @@ namespace qb {
 
 using ID = StringGetter::StringID;
 
-ChoiceDisenchantSkull::ChoiceDisenchantSkull(const EventContext& eventContext) : ChoiceBase(eventContext, ID::ChoiceBreakCurse) {}
+ChoiceDisenchantSkull::ChoiceDisenchantSkull(const EventContext& eventContext)
+    : ChoiceBase(eventContext, ID::ChoiceBreakCurse) {}
 
 std::string ChoiceDisenchantSkull::GetDesc() const { return Format(ID::ChoiceBreakCursePay, {value}); }
 

@@ -10,7 +10,7 @@ ChoiceExercise::ChoiceExercise(const EventContext& eventContext) : ChoiceBase(ev
 
 std::string ChoiceExercise::GetDesc() const { return Format(ID::ChoiceHPMaxUp, {valueHP}); }
 
-void ChoiceExercise::UpdateValue(Player&, int32_t rank) { valueHP = 2 * rank; }
+void ChoiceExercise::UpdateValue(Player&, int32_t rank) { valueHP = HP_MAX_PER_RANK * rank; }
 
 bool ChoiceExercise::Execute(Player& player) {
     player.ChangeHPMax(valueHP);

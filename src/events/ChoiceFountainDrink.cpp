@@ -7,7 +7,8 @@ namespace qb {
 
 using ID = StringGetter::StringID;
 
-ChoiceFountainDrink::ChoiceFountainDrink(const EventContext& eventContext) : ChoiceBase(eventContext, ID::ChoiceDrink) {}
+ChoiceFountainDrink::ChoiceFountainDrink(const EventContext& eventContext)
+    : ChoiceBase(eventContext, ID::ChoiceDrink) {}
 
 std::string ChoiceFountainDrink::GetDesc() const {
     if (valueHP <= 0) return Text(ID::ChoiceRestHPFull);

@@ -9,7 +9,8 @@ namespace qb {
 
 using ID = StringGetter::StringID;
 
-ChoiceGetCursedSkull::ChoiceGetCursedSkull(const EventContext& eventContext) : ChoiceBase(eventContext, ID::ChoiceGet) {}
+ChoiceGetCursedSkull::ChoiceGetCursedSkull(const EventContext& eventContext)
+    : ChoiceBase(eventContext, ID::ChoiceGet) {}
 
 std::string ChoiceGetCursedSkull::GetDesc() const { return Format(ID::ChoiceGetCurse, {value}); }
 

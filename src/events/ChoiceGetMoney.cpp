@@ -10,9 +10,8 @@ ChoiceGetMoney::ChoiceGetMoney(const EventContext& eventContext) : ChoiceBase(ev
 
 std::string ChoiceGetMoney::GetDesc() const { return Format(ID::ChoiceGetMoneyDesc, {value}); }
 
-// From 15 to 40 gold per step of (rank + 1), the upper end excluded.
 void ChoiceGetMoney::UpdateValue(Player&, int32_t rank) {
-    value = context.random.Range(15 * (rank + 1), 40 * (rank + 1));
+    value = context.random.Range(MONEY_MIN_PER_STEP * (rank + 1), MONEY_MAX_PER_STEP * (rank + 1));
 }
 
 bool ChoiceGetMoney::Execute(Player& player) {

@@ -6,12 +6,13 @@ namespace qb {
 
 using ID = StringGetter::StringID;
 
-ChoiceGetRustyTreasure::ChoiceGetRustyTreasure(const EventContext& eventContext) : ChoiceBase(eventContext, ID::ChoicePryOpen) {}
+ChoiceGetRustyTreasure::ChoiceGetRustyTreasure(const EventContext& eventContext)
+    : ChoiceBase(eventContext, ID::ChoicePryOpen) {}
 
 std::string ChoiceGetRustyTreasure::GetDesc() const { return Format(ID::ChoicePryOpenTreasure, {hpMinus}); }
 
 void ChoiceGetRustyTreasure::UpdateValue(Player&, int32_t r) {
-    hpMinus = 5 * r;
+    hpMinus = DAMAGE_PER_RANK * r;
     rank = r;
 }
 
@@ -20,7 +21,7 @@ bool ChoiceGetRustyTreasure::IsAvailable(const Player& player) const { return hp
 
 bool ChoiceGetRustyTreasure::Execute(Player& player) {
     player.ChangeHP(-hpMinus, Defs::DAMAGE_TYPE::gameEvent);
-    Reward(context.prizes.GetRandomObjGood(rank, 1));
+    Reward(context.prizes.GetRandomObjGood(rank, PRIZE_NUM));
     return true;
 }
 

@@ -9,6 +9,9 @@ namespace qb {
 // Prying the rusted chest open: HP for a good treasure.
 class ChoiceGetRustyTreasure final : public ChoiceBase {
 public:
+    static constexpr int32_t DAMAGE_PER_RANK = 5;
+    static constexpr int32_t PRIZE_NUM = 1;
+
     explicit ChoiceGetRustyTreasure(const EventContext& eventContext);
     std::string GetDesc() const override;
     void UpdateValue(Player& player, int32_t rank) override;

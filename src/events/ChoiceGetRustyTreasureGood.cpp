@@ -12,16 +12,14 @@ ChoiceGetRustyTreasureGood::ChoiceGetRustyTreasureGood(const EventContext& event
 std::string ChoiceGetRustyTreasureGood::GetDesc() const { return Format(ID::ChoiceSwordTreasure, {conditionAtk}); }
 
 void ChoiceGetRustyTreasureGood::UpdateValue(Player&, int32_t r) {
-    conditionAtk = 8 * r;
+    conditionAtk = ATK_PER_RANK * r;
     rank = r;
 }
 
-bool ChoiceGetRustyTreasureGood::IsAvailable(const Player& player) const {
-    return player.GetAtk() >= conditionAtk;
-}
+bool ChoiceGetRustyTreasureGood::IsAvailable(const Player& player) const { return player.GetAtk() >= conditionAtk; }
 
 bool ChoiceGetRustyTreasureGood::Execute(Player&) {
-    Reward(context.prizes.GetRandomObjGood(rank, 1));
+    Reward(context.prizes.GetRandomObjGood(rank, PRIZE_NUM));
     return true;
 }
 

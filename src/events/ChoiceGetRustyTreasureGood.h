@@ -9,6 +9,9 @@ namespace qb {
 // Cutting the rusted lid with a sword: a good treasure for an adventurer strong enough.
 class ChoiceGetRustyTreasureGood final : public ChoiceBase {
 public:
+    static constexpr int32_t ATK_PER_RANK = 8;
+    static constexpr int32_t PRIZE_NUM = 1;
+
     explicit ChoiceGetRustyTreasureGood(const EventContext& eventContext);
     std::string GetDesc() const override;
     void UpdateValue(Player& player, int32_t rank) override;

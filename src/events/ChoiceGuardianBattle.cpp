@@ -7,7 +7,8 @@ namespace qb {
 
 using ID = StringGetter::StringID;
 
-ChoiceGuardianBattle::ChoiceGuardianBattle(const EventContext& eventContext) : ChoiceBase(eventContext, ID::ChoiceWeaponSetUp) {}
+ChoiceGuardianBattle::ChoiceGuardianBattle(const EventContext& eventContext)
+    : ChoiceBase(eventContext, ID::ChoiceWeaponSetUp) {}
 
 std::string ChoiceGuardianBattle::GetDesc() const {
     return Format(ID::ChoiceWeaponSetUpBattle, {enemy ? context.enemies.GetEnemyName(*enemy) : std::string()});

@@ -12,7 +12,7 @@ std::string ChoiceGuardianTresureGet::GetDesc() const { return Text(ID::ChoiceGe
 void ChoiceGuardianTresureGet::UpdateValue(Player&, int32_t r) { rank = r; }
 
 bool ChoiceGuardianTresureGet::Execute(Player&) {
-    Reward(context.prizes.GetRandomObjGood(rank, 3));
+    Reward(context.prizes.GetRandomObjGood(rank, PRIZE_NUM));
     return true;
 }
 

@@ -11,7 +11,7 @@ std::string ChoiceInspiration::GetDesc() const { return Text(ID::ChoiceGetSkill)
 void ChoiceInspiration::UpdateValue(Player&, int32_t r) { rank = r; }
 
 bool ChoiceInspiration::Execute(Player&) {
-    Reward(context.prizes.GetRandomSkills(rank, 3));
+    Reward(context.prizes.GetRandomSkills(rank, PRIZE_NUM));
     return true;
 }
 

@@ -9,6 +9,8 @@ namespace qb {
 // A sudden idea: one of up to three skills about the rank.
 class ChoiceInspiration final : public ChoiceBase {
 public:
+    static constexpr int32_t PRIZE_NUM = 3;
+
     explicit ChoiceInspiration(const EventContext& eventContext);
     std::string GetDesc() const override;
     void UpdateValue(Player& player, int32_t rank) override;

@@ -23,6 +23,7 @@ void ChoiceLastBossSecondForm::UpdateValue(Player&, int32_t) {
 }
 
 bool ChoiceLastBossSecondForm::Execute(Player& player) {
+    // A quarter of the maximum, rounded down; passed as healing, not as an event.
     player.ChangeHP(player.GetHPMax() / 4, Defs::DAMAGE_TYPE::heal);
     context.game.EnterBattleState(enemy);
     return true;

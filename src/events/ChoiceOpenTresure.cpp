@@ -6,7 +6,8 @@ namespace qb {
 
 using ID = StringGetter::StringID;
 
-ChoiceOpenTresure::ChoiceOpenTresure(const EventContext& eventContext) : ChoiceBase(eventContext, ID::ChoiceOpenTreasure) {}
+ChoiceOpenTresure::ChoiceOpenTresure(const EventContext& eventContext)
+    : ChoiceBase(eventContext, ID::ChoiceOpenTreasure) {}
 
 std::string ChoiceOpenTresure::GetDesc() const {
     return Format(ID::ChoiceOpenTreasureResult, {100 - MimicRate(), MimicRate()});
@@ -21,7 +22,7 @@ void ChoiceOpenTresure::UpdateValue(Player&, int32_t r) {
 bool ChoiceOpenTresure::Execute(Player& player) {
     const int32_t a = context.random.Range(0, 100);
     if (player.GetJob() == Defs::JOB_TYPE::rogue || a >= MimicRate()) {
-        Reward(context.prizes.GetRandomObjGood(rank + 1, 3));
+        Reward(context.prizes.GetRandomObjGood(rank + 1, PRIZE_NUM));
     } else {
         context.game.EnterBattleState(context.enemies.CreateEnemy(Defs::ENEMYS::Mimic, rank));
     }

@@ -13,6 +13,7 @@ public:
     // Draws below this (out of 100) bring out the mimic.
     static constexpr int32_t MIMIC_RATE = 15;
     static constexpr int32_t MIMIC_RATE_MANIAC = 50;
+    static constexpr int32_t PRIZE_NUM = 3;
 
     explicit ChoiceOpenTresure(const EventContext& eventContext);
     std::string GetDesc() const override;

@@ -17,7 +17,7 @@ std::string ChoiceStoneFall::GetDesc() const {
 
 // The damage is capped so that one HP always remains.
 void ChoiceStoneFall::UpdateValue(Player& player, int32_t rank) {
-    const int32_t perRank = IsManiacEvent() ? 7 : 5;
+    const int32_t perRank = IsManiacEvent() ? DAMAGE_PER_RANK_MANIAC : DAMAGE_PER_RANK;
     hpMinus = std::min(perRank * rank, player.GetHP() - 1);
     defUpValue = rank;
 }

@@ -9,6 +9,9 @@ namespace qb {
 // Looking up at the falling stones: some HP, never the last one, for lasting defence.
 class ChoiceStoneFall final : public ChoiceBase {
 public:
+    static constexpr int32_t DAMAGE_PER_RANK = 5;
+    static constexpr int32_t DAMAGE_PER_RANK_MANIAC = 7;
+
     explicit ChoiceStoneFall(const EventContext& eventContext);
     std::string GetDesc() const override;
     void UpdateValue(Player& player, int32_t rank) override;

@@ -6,14 +6,15 @@ namespace qb {
 
 using ID = StringGetter::StringID;
 
-ChoiceStoneFallBlock::ChoiceStoneFallBlock(const EventContext& eventContext) : ChoiceBase(eventContext, ID::ChoiceStoneBlock) {}
+ChoiceStoneFallBlock::ChoiceStoneFallBlock(const EventContext& eventContext)
+    : ChoiceBase(eventContext, ID::ChoiceStoneBlock) {}
 
 std::string ChoiceStoneFallBlock::GetDesc() const {
     return Format(ID::ChoiceStoneBlockDamage, {conditionDef, defUpValue});
 }
 
 void ChoiceStoneFallBlock::UpdateValue(Player&, int32_t rank) {
-    conditionDef = 5 * rank;
+    conditionDef = DEF_PER_RANK * rank;
     defUpValue = rank;
 }
 

@@ -9,6 +9,8 @@ namespace qb {
 // Catching the falling stones: lasting defence for an adventurer sturdy enough, without damage.
 class ChoiceStoneFallBlock final : public ChoiceBase {
 public:
+    static constexpr int32_t DEF_PER_RANK = 5;
+
     explicit ChoiceStoneFallBlock(const EventContext& eventContext);
     std::string GetDesc() const override;
     void UpdateValue(Player& player, int32_t rank) override;

@@ -1,7 +1,7 @@
 #include "events/ChoiceTreasurePoisonSmall.h"
 
-#include "player/Player.h"
 #include "events/TreasurePoisonGas.h"
+#include "player/Player.h"
 
 namespace qb {
 

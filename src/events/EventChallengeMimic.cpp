@@ -16,8 +16,6 @@ EventChallengeMimic::EventChallengeMimic(const EventContext& eventContext)
                     std::make_shared<ChoiceLeave>(eventContext),
                 }) {}
 
-bool EventChallengeMimic::IsHappen(const Player&, int32_t rank) const {
-    return rank >= 4;
-}
+bool EventChallengeMimic::IsHappen(const Player&, int32_t rank) const { return rank >= 4; }
 
 }  // namespace qb

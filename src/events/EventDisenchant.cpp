@@ -20,7 +20,8 @@ EventDisenchant::EventDisenchant(const EventContext& eventContext)
 
 bool EventDisenchant::IsHappen(const Player& player, int32_t) const {
     return RelicCheck::Holds(player, Defs::RELICS::cursed_skull) &&
-           player.GetMoney() >= (context.IsManiacEvent() ? ChoiceDisenchantSkull::PRICE_MANIAC : ChoiceDisenchantSkull::PRICE);
+           player.GetMoney() >=
+               (context.IsManiacEvent() ? ChoiceDisenchantSkull::PRICE_MANIAC : ChoiceDisenchantSkull::PRICE);
 }
 
 }  // namespace qb

@@ -18,8 +18,6 @@ EventElemental::EventElemental(const EventContext& eventContext)
                     std::make_shared<ChoiceElementalMoney>(eventContext),
                 }) {}
 
-bool EventElemental::IsHappen(const Player&, int32_t rank) const {
-    return context.IsManiacEvent() && rank >= 4;
-}
+bool EventElemental::IsHappen(const Player&, int32_t rank) const { return context.IsManiacEvent() && rank >= 4; }
 
 }  // namespace qb

@@ -16,8 +16,6 @@ EventGuardian::EventGuardian(const EventContext& eventContext)
                     std::make_shared<ChoiceGuardianBattle>(eventContext),
                 }) {}
 
-bool EventGuardian::IsHappen(const Player&, int32_t rank) const {
-    return rank >= 3;
-}
+bool EventGuardian::IsHappen(const Player&, int32_t rank) const { return rank >= 3; }
 
 }  // namespace qb

@@ -14,8 +14,6 @@ EventGuardianWin::EventGuardianWin(const EventContext& eventContext)
                     std::make_shared<ChoiceGuardianTresureGet>(eventContext),
                 }) {}
 
-bool EventGuardianWin::IsHappen(const Player&, int32_t) const {
-    return false;
-}
+bool EventGuardianWin::IsHappen(const Player&, int32_t) const { return false; }
 
 }  // namespace qb

@@ -33,9 +33,9 @@ namespace qb {
 
 EventManager::EventManager(const Collaborators& collaborators)
     : parts(collaborators),
-      context{parts.strings,  parts.random,      parts.game,      parts.playerObjManager, parts.prizes,
-              parts.enemies,  parts.maniac,      parts.items,     parts.relics,           parts.enemyData,
-              parts.dungeonData, parts.dungeon,  parts.info,      parts.skillHeal,        *this,
+      context{parts.strings,     parts.random,  parts.game,  parts.playerObjManager, parts.prizes,
+              parts.enemies,     parts.maniac,  parts.items, parts.relics,           parts.enemyData,
+              parts.dungeonData, parts.dungeon, parts.info,  parts.skillHeal,        *this,
               parts.ending} {
     FillPool();
 }
@@ -43,10 +43,10 @@ EventManager::EventManager(const Collaborators& collaborators)
 // The pool's order is also the order of the draw.
 void EventManager::FillPool() {
     events = {
-        std::make_shared<EventMoneyGet>(context),      std::make_shared<EventCursedSkull>(context),
-        std::make_shared<EventRustyTreasure>(context), std::make_shared<EventStoneFallTrap>(context),
-        std::make_shared<EventGuardian>(context),      std::make_shared<EventDisenchant>(context),
-        std::make_shared<EventUnbush>(context),        std::make_shared<EventFountain>(context),
+        std::make_shared<EventMoneyGet>(context),       std::make_shared<EventCursedSkull>(context),
+        std::make_shared<EventRustyTreasure>(context),  std::make_shared<EventStoneFallTrap>(context),
+        std::make_shared<EventGuardian>(context),       std::make_shared<EventDisenchant>(context),
+        std::make_shared<EventUnbush>(context),         std::make_shared<EventFountain>(context),
         std::make_shared<EventTreasurePoison>(context), std::make_shared<EventInspiration>(context),
         std::make_shared<EventChallengeMimic>(context), std::make_shared<EventElemental>(context),
     };

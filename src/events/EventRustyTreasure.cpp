@@ -18,8 +18,6 @@ EventRustyTreasure::EventRustyTreasure(const EventContext& eventContext)
                     std::make_shared<ChoiceGetRustyTreasureGood>(eventContext),
                 }) {}
 
-bool EventRustyTreasure::IsHappen(const Player&, int32_t rank) const {
-    return rank >= 2;
-}
+bool EventRustyTreasure::IsHappen(const Player&, int32_t rank) const { return rank >= 2; }
 
 }  // namespace qb

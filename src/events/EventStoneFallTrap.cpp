@@ -16,8 +16,6 @@ EventStoneFallTrap::EventStoneFallTrap(const EventContext& eventContext)
                     std::make_shared<ChoiceStoneFallBlock>(eventContext),
                 }) {}
 
-bool EventStoneFallTrap::IsHappen(const Player&, int32_t rank) const {
-    return rank >= 2;
-}
+bool EventStoneFallTrap::IsHappen(const Player&, int32_t rank) const { return rank >= 2; }
 
 }  // namespace qb

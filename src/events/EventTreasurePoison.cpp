@@ -18,8 +18,6 @@ EventTreasurePoison::EventTreasurePoison(const EventContext& eventContext)
                     std::make_shared<ChoiceTreasurePoisonLarge>(eventContext),
                 }) {}
 
-bool EventTreasurePoison::IsHappen(const Player&, int32_t rank) const {
-    return rank >= 3 && rank <= 6;
-}
+bool EventTreasurePoison::IsHappen(const Player&, int32_t rank) const { return rank >= 3 && rank <= 6; }
 
 }  // namespace qb

@@ -16,8 +16,6 @@ EventUnbush::EventUnbush(const EventContext& eventContext)
                     std::make_shared<ChoiceUnbushDodge>(eventContext),
                 }) {}
 
-bool EventUnbush::IsHappen(const Player&, int32_t rank) const {
-    return rank >= 2;
-}
+bool EventUnbush::IsHappen(const Player&, int32_t rank) const { return rank >= 2; }
 
 }  // namespace qb

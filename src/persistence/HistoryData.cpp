@@ -22,6 +22,11 @@ LocalDateTime DateTimeFromJson(const nlohmann::json& j, const std::string& owner
     return when;
 }
 
+std::unique_ptr<Player> HistoryData::RestorePlayer(const Player::Catalogues& catalogues,
+                                                   IRunStatisticsSink& statistics) const {
+    return Player::FromJson(player, catalogues, statistics);
+}
+
 nlohmann::json HistoryData::ToJson() const {
     return nlohmann::json{{"data", data.ToJson()},
                           {"player", player},

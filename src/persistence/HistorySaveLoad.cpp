@@ -1,26 +1,11 @@
 #include "persistence/HistorySaveLoad.h"
 
-#include <cstdio>
-
+#include "persistence/KeptAside.h"
 #include "persistence/SaveFileReader.h"
 #include "persistence/SaveFileWriter.h"
 #include "rules/DataFileError.h"
 
 namespace qb {
-
-namespace {
-
-// "SaveData/History-unreadable-20261223-015544.dat"
-std::string AsideName(const LocalDateTime& t, int32_t attempt) {
-    char stamp[80];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
-    std::string name = std::string(HistorySaveLoad::folderName) + "/History-unreadable-" + stamp;
-    if (attempt > 0) name += "-" + std::to_string(attempt + 1);
-    return name + ".dat";
-}
-
-}  // namespace
 
 HistorySaveLoad::HistorySaveLoad(IFileSystem& fileSystem, const IClock& clockSource, ILog& logSink,
                                  WriteFailureNotice& failureNotice)
@@ -63,16 +48,16 @@ void HistorySaveLoad::ReadHistoryFile(const std::vector<uint8_t>& bytes, const s
 HistoryDataContainer HistorySaveLoad::Load() const { return ReadFile().container; }
 
 bool HistorySaveLoad::MoveAside() {
-    const LocalDateTime now = clock.Now();
-    for (int32_t attempt = 0; attempt < 100; ++attempt) {
-        const std::string aside = AsideName(now, attempt);
-        if (files.Exists(aside)) continue;
-        if (!files.Rename(FILE_PATH, aside)) break;
-        log.Warning("[HistorySaveLoad] " + std::string(FILE_PATH) + " could not be read and was kept as " + aside +
-                    "; a new history starts from the runs that could be read");
-        return true;
-    }
-    return false;
+    const auto aside = KeptAside::Move(files, FILE_PATH, clock.Now());
+    if (!aside) return false;
+    log.Warning("[HistorySaveLoad] " + std::string(FILE_PATH) + " could not be read and was kept as " + *aside +
+                "; a new history starts from the runs that could be read");
+    return true;
+}
+
+bool HistorySaveLoad::AddData(const StatisticsData& runData, const Player& player, bool isWin,
+                              const std::string& deathReason) {
+    return AddData(runData, player.ToJson(), isWin, deathReason);
 }
 
 bool HistorySaveLoad::AddData(const StatisticsData& runData, const nlohmann::json& player, bool isWin,

@@ -12,6 +12,7 @@
 #include "persistence/HistoryDataContainer.h"
 #include "persistence/StatisticsData.h"
 #include "persistence/WriteFailureNotice.h"
+#include "player/Player.h"
 
 namespace qb {
 
@@ -32,6 +33,8 @@ public:
 
     // Appends one finished run and writes the file. Returns false when it could not be recorded; the
     // failure is logged and kept in the write-failure notice, and the game goes on.
+    bool AddData(const StatisticsData& data, const Player& player, bool isWin, const std::string& deathReason);
+    // The same with the adventurer already in its stored form (Player::ToJson).
     bool AddData(const StatisticsData& data, const nlohmann::json& player, bool isWin, const std::string& deathReason);
 
     // Reads a history file's bytes into `into`, as far as they go; throws DataFileError naming `fileName`

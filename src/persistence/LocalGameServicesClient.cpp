@@ -7,6 +7,7 @@
 
 #include "persistence/CountMath.h"
 #include "persistence/HistoryData.h"
+#include "persistence/KeptAside.h"
 #include "persistence/StoredMember.h"
 #include "rules/DataFileError.h"
 
@@ -53,10 +54,10 @@ void LocalGameServicesClient::ReadFile() {
             if (it->unlocked) it->unlockedWhen = DateTimeFromJson(Get(list[i], owner, "unlockedWhen"), owner);
         }
     } catch (const std::exception& e) {
-        const std::string aside = std::string(FOLDER) + "/Achievements-unreadable.json";
-        files.Remove(aside);
-        const bool kept = files.Rename(FILE_PATH, aside);
-        log.Warning(std::string("[GameServices] ") + e.what() + (kept ? "; kept as " + aside : "; left in place") +
+        const auto aside = KeptAside::Move(files, FILE_PATH, clock.Now());
+        // A file that could be neither read nor moved is never written over.
+        fileLocked = !aside;
+        log.Warning(std::string("[GameServices] ") + e.what() + (aside ? "; kept as " + *aside : "; left in place") +
                     ", starting without stored progress");
         return;
     }
@@ -82,6 +83,10 @@ bool LocalGameServicesClient::Store() {
                             {"unlocked", e.unlocked}};
         if (e.unlocked) item["unlockedWhen"] = DateTimeToJson(e.unlockedWhen);
         list.push_back(std::move(item));
+    }
+    if (fileLocked) {
+        log.Error(std::string("[GameServices] ") + FILE_PATH + " is left as it was, so nothing is recorded");
+        return false;
     }
     const nlohmann::json j{{"version", FILE_VERSION}, {"achievements", list}};
     const std::string text = j.dump(2) + "\n";

@@ -40,7 +40,7 @@ public:
     LocalGameServicesClient(std::vector<Definition> definitions, IFileSystem& files, const IClock& clock, ILog& log);
 
     // Reads the stored progress. A damaged file is kept aside under another name and the service
-    // starts from nothing, saying so in the log.
+    // starts from nothing, saying so in the log; one that cannot be moved is never written over.
     void Activate() override;
     void Authenticate(Answer answer) override;
     void IncrementAchievement(const std::string& identifier, int32_t steps, Answer answer) override;
@@ -63,6 +63,7 @@ private:
     const IClock& clock;
     ILog& log;
     bool active = false;
+    bool fileLocked = false;
     std::function<void()> showHandler;
 };
 

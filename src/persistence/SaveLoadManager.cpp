@@ -71,16 +71,15 @@ SaveLoadManager::RunFileValues SaveLoadManager::ReadRunFile(const std::vector<ui
 void SaveLoadManager::DoSave(SaveDataType type) {
     const std::string path = GetPath(type);
     const auto targets = GetSaveLoadTargets();
-    RunFileValues values;
+    std::vector<uint8_t> bytes;
     try {
-        values = {targets[0]->Save(), targets[1]->Save(), targets[2]->Save()};
+        bytes = WriteRunFile({targets[0]->Save(), targets[1]->Save(), targets[2]->Save()});
     } catch (const std::exception& e) {
         // A state that cannot be stored is a fault of the game, not of the disk: the caller hears of it,
         // and the file on the disk stays as it was.
         ReportWriteFailure(path, std::string("could not be written: the run could not be encoded: ") + e.what());
         throw;
     }
-    const std::vector<uint8_t> bytes = WriteRunFile(values);
     if (!files.CreateFolder(folderName)) {
         ReportWriteFailure(path, std::string("could not be written: the folder ") + folderName + " could not be made");
         return;

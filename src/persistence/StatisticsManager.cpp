@@ -76,6 +76,12 @@ void StatisticsManager::Update(float deltaSeconds) {
     statisticsData.gameTime += deltaSeconds;
 }
 
+void StatisticsManager::CountStop(const Player& player) { CountStop(player.ToJson()); }
+
+std::unique_ptr<Player> StatisticsManager::RestorePlayerStored(const Player::Catalogues& catalogues) {
+    return Player::FromJson(playerStored, catalogues, *this);
+}
+
 void StatisticsManager::CountStop(const nlohmann::json& player) {
     countStopped = true;
     playerStored = player;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 #include "persistence/IRunStatisticsSink.h"
 #include "persistence/ISaveLoadTarget.h"
 #include "persistence/StatisticsData.h"
+#include "player/Player.h"
 
 namespace qb {
 
@@ -45,14 +47,18 @@ public:
     void Update(float deltaSeconds);
 
     // The clear of a run: stops the clock, keeps the adventurer for the result screen, records the run
-    // in the history as a win, and on hard or maniac reports the play time to FastClear. `player` is
-    // the adventurer's stored form.
+    // in the history as a win, and on hard or maniac reports the play time to FastClear.
+    void CountStop(const Player& player);
+    // The same with the adventurer already in its stored form (Player::ToJson).
     void CountStop(const nlohmann::json& player);
 
     const StatisticsData& GetData() const { return statisticsData; }
     const StatisticsData& GetStatisticsData() const { return statisticsData; }
     // The adventurer kept at the last clear, in its stored form; an empty record before any clear.
     const nlohmann::json& GetPlayerStored() const { return playerStored; }
+    // That adventurer as a Player over the current catalogues, for the result screen; it reports to these
+    // statistics like any player, though the screen only reads it. Throws DataFileError before any clear.
+    std::unique_ptr<Player> RestorePlayerStored(const Player::Catalogues& catalogues);
     bool IsCountStopped() const { return countStopped; }
 
     void Achieve(Achievements id, int32_t val);

@@ -129,7 +129,8 @@ TEST_F(DungeonCreaterTest, OnNormalTheEnemyDrawLeavesOutTheEnemiesNeverDrawnTher
     world.StartRun(Defs::DIFFICULTY_TYPE::normal);
     OneRange(2, 100, 0, 0, 0);
     world.random.Push({0, 10, 25, 0});
-    const Enemy& enemy = EnemyOf(*world.creater.CreateSingle(world.dungeonData, 0, 0, 1, 0, 0));
+    const auto room = world.creater.CreateSingle(world.dungeonData, 0, 0, 1, 0, 0);
+    const Enemy& enemy = EnemyOf(*room);
     EXPECT_EQ(enemy.GetID(), static_cast<int32_t>(Defs::ENEMYS::ThunderElemental));
     EXPECT_EQ(world.random.History()[2].b, 31);
 }
@@ -138,7 +139,8 @@ TEST_F(DungeonCreaterTest, OnNormalTheEnemyDrawLeavesOutTheEnemiesNeverDrawnTher
 TEST_F(DungeonCreaterTest, AStrongerEnemyKeepsTheRangesRankAsItsBase) {
     OneRange(2, 100, 0, 0, 0);
     world.random.Push({0, 4, 0, 0});
-    const Enemy& enemy = EnemyOf(*world.creater.CreateSingle(world.dungeonData, 0, 0, 1, 0, 0));
+    const auto room = world.creater.CreateSingle(world.dungeonData, 0, 0, 1, 0, 0);
+    const Enemy& enemy = EnemyOf(*room);
     EXPECT_EQ(enemy.GetRank(), 3);
     EXPECT_EQ(enemy.GetBaseRank(), 2);
 }
@@ -153,8 +155,8 @@ TEST_F(DungeonCreaterTest, AnEventRoomIsARestThreeTimesInTenAndKeepsTheRangesRan
                          {30, Defs::RANDOM_EVENT_ID::Random}, {99, Defs::RANDOM_EVENT_ID::Random}}) {
         SCOPED_TRACE(c.draw);
         world.random.Push({50, c.draw});
-        const auto& room = dynamic_cast<const DungeonEventRandom&>(
-            *world.creater.CreateSingle(world.dungeonData, 0, 0, 1, 0, 0));
+        const auto made = world.creater.CreateSingle(world.dungeonData, 0, 0, 1, 0, 0);
+        const auto& room = dynamic_cast<const DungeonEventRandom&>(*made);
         EXPECT_EQ(room.GetRandomEventID(), c.id);
         EXPECT_EQ(room.GetRank(), 4);
         EXPECT_EQ(world.random.Remaining(), 0u);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <tuple>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +33,12 @@ struct RecordingHandOver final : IEventHandOver {
     std::shared_ptr<IEvent> reserved;
     std::shared_ptr<IEvent> opened;
     IEventComponent* eventComponent = nullptr;
+    std::function<void()> onMove;  // runs at each return to walking, to see the state at that moment
 
-    void EnterMoveState() override { calls.push_back("move"); }
+    void EnterMoveState() override {
+        calls.push_back("move");
+        if (onMove) onMove();
+    }
     void EnterRewardState(ObjList list) override {
         calls.push_back("reward");
         rewards = std::move(list);
@@ -205,6 +211,7 @@ struct EventWorld {
     FixedLanguageSource language{Defs::LANGUAGE::en};
     StringGetter strings{testing_texts::ShippedTexts().StringGetterTable(), language};
     RecordingHandOver game;
+    IEventHandOver& handOver;
     RecordingPrizes prizes{pw};
     RecordingEnemies enemies;
     StatusChangeData growthData = MakeGrowthCatalogue();
@@ -215,17 +222,20 @@ struct EventWorld {
     FakeDungeon dungeon;
     RecordingInfo info;
     HeadlessSkillHealSelection skillHeal;
-    FakeEndingRoute ending;
+    FakeEndingRoute ownEnding;
+    FakeEndingRoute& ending;
     HeadlessEventWindow window;
     MemoryLog log;
-    EventManager manager{{strings, pw.random, game, pw.playerManager, pw.objManager, prizes, rewardFunc, enemies,
+    EventManager manager{{strings, pw.random, handOver, pw.playerManager, pw.objManager, prizes, rewardFunc, enemies,
                           pw.maniac, pw.catalogues.items, pw.catalogues.relics, enemyData, dungeonData, dungeon, info,
                           skillHeal, ending, window, log}};
 
     // A hard run of a tourist (no job relic) unless told otherwise; maniac level 7 switches on the
-    // harsher events.
+    // harsher events. The ending route may be one that outlives the world, and the hand-over a real one.
     explicit EventWorld(Defs::JOB_TYPE job = Defs::JOB_TYPE::tourist,
-                        Defs::DIFFICULTY_TYPE difficulty = Defs::DIFFICULTY_TYPE::hard, int32_t maniacLevel = 0) {
+                        Defs::DIFFICULTY_TYPE difficulty = Defs::DIFFICULTY_TYPE::hard, int32_t maniacLevel = 0,
+                        FakeEndingRoute* route = nullptr, IEventHandOver* otherHandOver = nullptr)
+        : handOver(otherHandOver ? *otherHandOver : game), ending(route ? *route : ownEnding) {
         pw.StartRun(job, difficulty, maniacLevel);
         window.Attach(manager);
         game.eventComponent = &manager;
@@ -250,7 +260,9 @@ struct EventWorld {
     }
     // Pushes a button of the open window and reports whether it was taken.
     bool Push(int32_t index) { return window.Push(index); }
-    const EventChoiceView& Button(int32_t index) const { return window.Content().choiceButtons.at(static_cast<size_t>(index)); }
+    const EventChoiceView& Button(int32_t index) const {
+        return window.Content().choiceButtons.at(static_cast<size_t>(index));
+    }
 };
 
 }  // namespace qb::test

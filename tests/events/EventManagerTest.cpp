@@ -108,9 +108,9 @@ TEST(EventManagerTest, EachPoolEventIsEligibleExactlyWhenItsConditionsHold) {
 
 TEST(EventManagerTest, AtRankOneTheDrawSplitsFiftyBetweenTheGoldTheWellAndTheInspiration) {
     struct Case { int32_t a; std::type_index event; };
-    for (const Case& c : {Case{0, typeid(EventMoneyGet)}, Case{29, typeid(EventMoneyGet)}, Case{30, typeid(EventFountain)},
-                          Case{39, typeid(EventFountain)}, Case{40, typeid(EventInspiration)},
-                          Case{49, typeid(EventInspiration)}}) {
+    for (const Case& c : {Case{0, typeid(EventMoneyGet)}, Case{29, typeid(EventMoneyGet)},
+                          Case{30, typeid(EventFountain)}, Case{39, typeid(EventFountain)},
+                          Case{40, typeid(EventInspiration)}, Case{49, typeid(EventInspiration)}}) {
         SCOPED_TRACE(c.a);
         test::EventWorld world;
         world.pw.random.Push(c.a);
@@ -125,11 +125,12 @@ TEST(EventManagerTest, AtRankOneTheDrawSplitsFiftyBetweenTheGoldTheWellAndTheIns
 // Rank 4 of a maniac run at level 7 with the skull held and 500 gold: every event but the skull itself.
 TEST(EventManagerTest, AFullPoolDrawWalksTheEligibleEventsInPoolOrder) {
     struct Case { int32_t a; std::type_index event; };
-    const Case cases[] = {{0, typeid(EventMoneyGet)},     {29, typeid(EventMoneyGet)},  {30, typeid(EventRustyTreasure)},
-                          {39, typeid(EventRustyTreasure)}, {40, typeid(EventStoneFallTrap)}, {50, typeid(EventGuardian)},
-                          {60, typeid(EventDisenchant)},  {79, typeid(EventDisenchant)}, {80, typeid(EventUnbush)},
-                          {90, typeid(EventFountain)},    {100, typeid(EventTreasurePoison)}, {110, typeid(EventInspiration)},
-                          {120, typeid(EventChallengeMimic)}, {130, typeid(EventElemental)}, {139, typeid(EventElemental)}};
+    const Case cases[] = {
+        {0, typeid(EventMoneyGet)},         {29, typeid(EventMoneyGet)},        {30, typeid(EventRustyTreasure)},
+        {39, typeid(EventRustyTreasure)},   {40, typeid(EventStoneFallTrap)},   {50, typeid(EventGuardian)},
+        {60, typeid(EventDisenchant)},      {79, typeid(EventDisenchant)},      {80, typeid(EventUnbush)},
+        {90, typeid(EventFountain)},        {100, typeid(EventTreasurePoison)}, {110, typeid(EventInspiration)},
+        {120, typeid(EventChallengeMimic)}, {130, typeid(EventElemental)},      {139, typeid(EventElemental)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.a);
         test::EventWorld world(JOB_TYPE::tourist, DIFFICULTY_TYPE::maniac, 7);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 #include "host/null/FixedClock.h"
 #include "host/null/MemoryFileSystem.h"
@@ -14,6 +14,14 @@
 
 namespace qb {
 namespace {
+
+// The whole stream, read through its buffer (GCC 12 sees a false null dereference in the
+// stream-iterator form in release builds).
+std::string ReadAll(std::istream& in) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 using ::testing::HasSubstr;
 using Fault = MemoryFileSystem::WriteFault;
@@ -49,8 +57,18 @@ Bytes Message(const nlohmann::json& value) {
 }
 
 Bytes Concat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    size_t total = 0;
+    for (const auto& p : parts) total += p.size();
+    Bytes out(total, 0);
+    size_t at = 0;
+    for (const auto& p : parts)
+        for (const uint8_t b : p) out[at++] = b;
+    return out;
+}
+
+Bytes WithBitFlipped(const Bytes& bytes, size_t at) {
+    Bytes out(bytes.size(), 0);
+    for (size_t i = 0; i < bytes.size(); ++i) out[i] = i == at ? static_cast<uint8_t>(bytes[i] ^ 0x01) : bytes[i];
     return out;
 }
 
@@ -152,8 +170,7 @@ TEST(HistorySaveLoadTest, AnUnreadableHistoryIsReadAsFarAsItGoesThenKeptAsideNev
     badTime[0]["historyWhen"]["month"] = 13;
     nlohmann::json badTotals = totals;
     badTotals.erase("clearNum");
-    Bytes flipped = good;
-    flipped[30] ^= 0x01;
+    const Bytes flipped = WithBitFlipped(good, 30);
 
     struct Case {
         const char* name;
@@ -247,7 +264,8 @@ TEST(HistorySaveLoadTest, TheStoredGoldenHistoryOfVersion1000StillLoads) {
     const std::string path = std::string(QB_TEST_DATA_DIR) + "/persistence/History-1000.dat";
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << path;
-    const Bytes golden{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string goldenText = ReadAll(in);
+    const Bytes golden(goldenText.begin(), goldenText.end());
     EXPECT_EQ(golden, TwoRunHistory());
 
     HistoryWorld w;

@@ -82,8 +82,20 @@ TEST(LocalGameServicesClientTest, ADamagedFileIsKeptAsideAndTheServiceStartsAfre
     auto services = w.Make();
     services.Activate();
     EXPECT_FALSE(services.List()[0].unlocked);
-    EXPECT_TRUE(w.files.Exists("GameServices/Achievements-unreadable.json"));
+    EXPECT_EQ(w.files.FileText("GameServices/Achievements-unreadable-20270102-030405.json"),
+              "{\"version\": 1, \"achievements\": [{\"identifier\": 5}]}");
     EXPECT_TRUE(w.log.Contains("achievements[0].identifier: expected a text, found number"));
+    EXPECT_TRUE(Ask([&](auto a) { services.ReportProgress("ONE", 100.0, a); }));
+}
+
+TEST(LocalGameServicesClientTest, ADamagedFileThatCannotBeMovedIsNeverWrittenOver) {
+    ServiceWorld w;
+    w.files.PutFile(LocalGameServicesClient::FILE_PATH, "not json");
+    w.files.FailRenames(true);
+    auto services = w.Make();
+    services.Activate();
+    EXPECT_FALSE(Ask([&](auto a) { services.ReportProgress("ONE", 100.0, a); }));
+    EXPECT_EQ(w.files.FileText(LocalGameServicesClient::FILE_PATH), "not json");
 }
 
 }  // namespace

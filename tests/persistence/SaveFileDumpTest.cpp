@@ -4,19 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 #include "rules/DataFileError.h"
 
 namespace qb {
 namespace {
 
+// The whole stream, read through its buffer (GCC 12 sees a false null dereference in the
+// stream-iterator form in release builds).
+std::string ReadAll(std::istream& in) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 std::vector<uint8_t> Golden(const std::string& name) {
     std::ifstream in(std::string(QB_TEST_DATA_DIR) + "/persistence/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text = ReadAll(in);
+    return {text.begin(), text.end()};
 }
 
 std::vector<std::string> Keys(const nlohmann::ordered_json& j) {

@@ -52,10 +52,11 @@ TEST(SaveFileReaderTest, NestingIsAllowedUpToItsLimitAndRefusedPastIt) {
 TEST(SaveFileReaderTest, AHugeDeclaredLengthInsideAValueFailsWithoutReadingPastTheMessage) {
     // A text that claims four thousand million bytes, in a message of five.
     const std::vector<uint8_t> payload{0x7A, 0xFF, 0xFF, 0xFF, 0xFF};
-    std::vector<uint8_t> bytes{0, 0, 0, 5};
-    bytes.insert(bytes.end(), payload.begin(), payload.end());
     const uint32_t crc = Crc32::Of(payload.data(), payload.size());
-    for (int s = 24; s >= 0; s -= 8) bytes.push_back(static_cast<uint8_t>(crc >> s));
+    const std::vector<uint8_t> bytes{0,    0,    0,    5,    0x7A,
+                                     0xFF, 0xFF, 0xFF, 0xFF, static_cast<uint8_t>(crc >> 24),
+                                     static_cast<uint8_t>(crc >> 16), static_cast<uint8_t>(crc >> 8),
+                                     static_cast<uint8_t>(crc)};
     SaveFileReader r(bytes, "f.dat");
     EXPECT_THAT([&] { r.Next("text"); },
                 ::testing::ThrowsMessage<DataFileError>(HasSubstr("f.dat: text: damaged, not a readable value")));

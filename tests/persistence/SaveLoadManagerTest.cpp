@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 #include "PersistenceFakes.h"
@@ -21,6 +21,14 @@
 
 namespace qb {
 namespace {
+
+// The whole stream, read through its buffer (GCC 12 sees a false null dereference in the
+// stream-iterator form in release builds).
+std::string ReadAll(std::istream& in) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 using ::testing::HasSubstr;
 using Type = SaveLoadManager::SaveDataType;
@@ -68,21 +76,27 @@ StatisticsData PlayedStatistics() {
     return d;
 }
 
-// One message framed by hand, for payloads the writer would never make.
+// One message framed by hand, for payloads the writer would never make. (Filled by index: GCC 12 sees
+// false overflows in growing a vector byte by byte.)
 Bytes Frame(const Bytes& payload) {
-    Bytes out;
-    const auto word = [&out](uint32_t v) {
-        for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(v >> s));
-    };
-    word(static_cast<uint32_t>(payload.size()));
-    out.insert(out.end(), payload.begin(), payload.end());
-    word(Crc32::Of(payload.data(), payload.size()));
+    const size_t n = payload.size();
+    Bytes out(n + 8, 0);
+    const uint32_t crc = Crc32::Of(payload.data(), n);
+    for (size_t i = 0; i < 4; ++i) {
+        out[i] = static_cast<uint8_t>(n >> (24 - 8 * i));
+        out[n + 4 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    }
+    for (size_t i = 0; i < n; ++i) out[4 + i] = payload[i];
     return out;
 }
 
 Bytes Concat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    size_t total = 0;
+    for (const auto& p : parts) total += p.size();
+    Bytes out(total, 0);
+    size_t at = 0;
+    for (const auto& p : parts)
+        for (const uint8_t b : p) out[at++] = b;
     return out;
 }
 
@@ -431,7 +445,8 @@ TEST(SaveLoadManagerTest, TheStoredGoldenFileOfVersion1000StillLoads) {
     const std::string path = std::string(QB_TEST_DATA_DIR) + "/persistence/AutoSave-1000.dat";
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << path;
-    const Bytes golden{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string goldenText = ReadAll(in);
+    const Bytes golden(goldenText.begin(), goldenText.end());
     // Written from this very state; the encoding is stable, so writing it again gives the same bytes.
     EXPECT_EQ(golden, GoodRunFile());
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "PersistenceFakes.h"
+#include "player/PlayerFixtures.h"
 #include "host/null/FixedClock.h"
 #include "host/null/MemoryFileSystem.h"
 #include "host/null/MemoryLog.h"
@@ -189,6 +190,51 @@ TEST(StatisticsManagerTest, CountsStopAtTheLargestNumberInsteadOfTurningNegative
     w.statistics.DamageDealed(std::numeric_limits<int32_t>::max());
     w.statistics.DamageDealed(10);
     EXPECT_EQ(w.statistics.GetData().damageDealed, std::numeric_limits<int32_t>::max());
+}
+
+}  // namespace
+}  // namespace qb
+
+namespace qb {
+namespace {
+
+// With the real adventurer: what the result screen and the history get back is the player as cleared.
+TEST(StatisticsManagerTest, TheClearedAdventurerComesBackForTheResultScreenAndFromTheHistory) {
+    test::PlayerWorld run;
+    run.StartRun(Defs::JOB_TYPE::tourist, Defs::DIFFICULTY_TYPE::hard);
+    run.player().ChangeMoney(35);
+    run.player().ChangeHP(-7, Defs::DAMAGE_TYPE::normal);
+    StatisticsWorld w;
+    w.statistics.SetDifficulty(Defs::DIFFICULTY_TYPE::hard, 0);
+    w.statistics.CountStop(run.player());
+
+    const auto shown = w.statistics.RestorePlayerStored(run.catalogues.ForPlayer());
+    EXPECT_EQ(shown->ToJson(), run.player().ToJson());
+    EXPECT_EQ(shown->GetMoney(), 135);
+    EXPECT_EQ(shown->GetHP(), 13);
+    EXPECT_EQ(shown->GetJob(), Defs::JOB_TYPE::tourist);
+
+    const HistoryDataContainer history = w.history.Load();
+    ASSERT_EQ(history.HistoryDatas.size(), 1u);
+    const auto recorded = history.HistoryDatas[0].RestorePlayer(run.catalogues.ForPlayer(), run.statistics);
+    EXPECT_EQ(recorded->ToJson(), run.player().ToJson());
+}
+
+// A later catalogue without the object the adventurer held still reads the history; only that
+// record's adventurer cannot be shown.
+TEST(StatisticsManagerTest, AHistoryRecordOutlivesTheCatalogueEntriesOfItsAdventurer) {
+    test::PlayerWorld run;
+    run.StartRun(Defs::JOB_TYPE::tourist, Defs::DIFFICULTY_TYPE::normal);
+    StatisticsWorld w;
+    w.history.AddData(w.statistics.GetData(), run.player(), false, "slain");
+
+    test::SmallCatalogues shrunk;
+    shrunk.items.ItemParameterList.resize(1);
+    const HistoryDataContainer history = w.history.Load();
+    ASSERT_EQ(history.HistoryDatas.size(), 1u);
+    EXPECT_TRUE(w.history.LastLoadProblem().empty());
+    EXPECT_THAT([&] { history.HistoryDatas[0].RestorePlayer(shrunk.ForPlayer(), run.statistics); },
+                ::testing::Throws<DataFileError>());
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "ShippedTexts.h"
 #include "rules/DataFileError.h"
 #include "text/GameString.h"
+#include "text/InstructionBalloonManager.h"
 #include "text/JobText.h"
 #include "text/StringGetter.h"
 #include "text/TextStore.h"
+#include "text/TipsManager.h"
 
 namespace qb {
 namespace {
@@ -30,7 +32,8 @@ public:
         std::random_device seed;
         root = fs::temp_directory_path() / ("qb_text_" + std::to_string(seed()));
         fs::create_directories(root / "text");
-        for (const char* file : {TextStore::GAME_STRING_FILE, TextStore::STRING_GETTER_FILE, TextStore::JOB_TEXT_FILE}) {
+        for (const char* file : {TextStore::GAME_STRING_FILE, TextStore::STRING_GETTER_FILE, TextStore::JOB_TEXT_FILE,
+                                 TextStore::TIPS_FILE, TextStore::INSTRUCTION_BALLOON_FILE}) {
             fs::copy_file(fs::path(QB_DATA_DIR) / file, root / file);
         }
     }
@@ -61,21 +64,26 @@ std::vector<std::string> ProblemsOf(const fs::path& folder) {
 
 TEST(TextStoreTest, AllTextsListsEveryTextOfEveryTableInBothLanguages) {
     const std::vector<std::string> all = ShippedTexts().AllTexts();
-    const size_t identifiers = GameString::Slots().size() + StringGetter::Slots().size() + JobText::Slots().size();
+    const size_t identifiers = GameString::Slots().size() + StringGetter::Slots().size() + JobText::Slots().size() +
+                               TipsManager::Slots().size() + InstructionBalloonManager::Slots().size();
     EXPECT_THAT(all, SizeIs(2 * identifiers));
     EXPECT_THAT(all, Contains("？？？"));
     EXPECT_THAT(all, Contains("汲み上げた"));
     EXPECT_THAT(all, Contains("Scooped"));
     EXPECT_THAT(all, Contains("(使用済み)"));
     EXPECT_THAT(all, Contains(HasSubstr("好奇心に任せて")));
+    EXPECT_THAT(all, Contains("死ぬことは知ること。"));
+    EXPECT_THAT(all, Contains("キャンセル"));
 }
 
 TEST(TextStoreTest, AFolderWithoutTextsNamesEveryMissingFile) {
     const std::vector<std::string> problems = ProblemsOf("/nonexistent/data");
-    EXPECT_THAT(problems, SizeIs(3));
+    EXPECT_THAT(problems, SizeIs(5));
     EXPECT_THAT(problems, Contains(HasSubstr("text/GameString.json: cannot be read from /nonexistent/data/text/GameString.json")));
     EXPECT_THAT(problems, Contains(HasSubstr("text/StringGetter.json: cannot be read")));
     EXPECT_THAT(problems, Contains(HasSubstr("text/JobText.json: cannot be read")));
+    EXPECT_THAT(problems, Contains(HasSubstr("text/Tips.json: cannot be read")));
+    EXPECT_THAT(problems, Contains(HasSubstr("text/InstructionBalloon.json: cannot be read")));
 }
 
 TEST(TextStoreTest, ABrokenFileIsNamedAndTheOthersStillChecked) {

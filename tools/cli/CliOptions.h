@@ -22,5 +22,7 @@ struct CliOptions {
 void RegisterCheckData(CLI::App& app, const CliOptions& options);
 void RegisterDumpSave(CLI::App& app, const CliOptions& options);
 void RegisterBattle(CLI::App& app, const CliOptions& options);
+void RegisterEconomy(CLI::App& app, const CliOptions& options);
+void RegisterEvent(CLI::App& app, const CliOptions& options);
 
 }  // namespace qb::cli

@@ -2,7 +2,7 @@
 
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <sstream>
 #include <vector>
 
 #include "CliOptions.h"
@@ -12,6 +12,14 @@
 namespace qb::cli {
 
 namespace {
+
+// The whole stream, read through its buffer (GCC 12 sees a false null dereference in the
+// stream-iterator form in release builds).
+std::string ReadAll(std::istream& in) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 struct DumpSettings {
     std::string file;
@@ -26,7 +34,8 @@ int DumpSave(const DumpSettings& settings, std::ostream& out, std::ostream& err)
         err << settings.file << ": cannot be opened\n";
         return 1;
     }
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytesText = ReadAll(in);
+    const std::vector<uint8_t> bytes(bytesText.begin(), bytesText.end());
     const bool history = settings.kind == "history" ||
                          (settings.kind == "auto" && SaveFileDump::LooksLikeHistory(settings.file));
     try {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "flow/SceneChanger.h"
+#include "host/services/ISceneLoader.h"
+
+namespace qb {
+
+// The way back from the history to the title, which loads behind the history while it is shown.
+class HistorySceneChanges {
+public:
+    explicit HistorySceneChanges(SceneChanger& sceneChanger) : scenes(sceneChanger) {}
+
+    // When the scene starts: the title loads, its activation held.
+    void Start();
+    bool OnBack();
+    bool IsOperated() const { return isOperated; }
+
+private:
+    SceneChanger& scenes;
+    std::shared_ptr<ISceneLoad> title;
+    bool isOperated = false;
+};
+
+}  // namespace qb

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/sdl/PngFile.h"
+#include "host/services/ILog.h"
+#include "host/ui/Application.h"
+#include "host/ui/IAudio.h"
+#include "host/ui/ICanvas.h"
+#include "host/ui/IPlatform.h"
+#include "host/ui/PointerEvent.h"
+
+namespace qb {
+
+struct HostOptions {
+    std::string title = "Quendrabask";
+    int32_t windowWidth = 540;
+    int32_t windowHeight = 960;
+    // No display: SDL's offscreen video driver and the software renderer, which give the same pixels
+    // on every run.
+    bool headless = false;
+    bool softwareRenderer = false;  // otherwise accelerated where available, software where not
+    bool vsync = true;
+    std::string fontPath;   // a font file that replaces the game's fonts (a setting)
+    std::string dataDir;    // fonts/ and sounds/ are looked for here
+    std::string spriteDir;  // the extracted icons
+    bool sound = true;
+};
+
+// The SDL2 back end: the window and its renderer, text through SDL_ttf, sprites through SDL_image,
+// sound through SDL_mixer, and the main loop that feeds an Application. Throws std::runtime_error when
+// there is no way to show a window.
+class SdlHost {
+public:
+    SdlHost(HostOptions options, ILog& log);
+    ~SdlHost();
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    ui::IAudio& Audio();
+    ui::ITextEngine& Text();
+    ui::IScreenCapture& Capture();
+    ui::IUrlOpener& Browser();
+    // The services for an Application; sharing tells its notices to that application.
+    ui::PlatformServices Services(std::function<void(const std::string&)> notify);
+
+    struct RunOptions {
+        std::function<void()> onFirstFrame;  // after the first frame is on screen
+        double quitAfterSeconds = 0.0;       // 0: run until the game quits
+    };
+    int Run(ui::Application& app, const RunOptions& run);
+
+    // --- one step at a time, for tests and tools ---
+    // Handles every queued event; false when the window was asked to close.
+    bool PumpEvents(ui::Application& app);
+    void Render(ui::Application& app);
+    CanvasPixels ReadCanvas(ui::Application& app);
+    bool SaveCanvasPng(ui::Application& app, const std::string& path);
+    // Queues a touch as a phone sends it: the finger event and the mouse event SDL makes from it.
+    void InjectTouch(ui::PointerPhase phase, ui::Vec2 canvasPoint, int64_t finger);
+    // Queues a mouse event and the touch event SDL makes from it where it does so.
+    void InjectMouse(ui::PointerPhase phase, ui::Vec2 canvasPoint);
+    void InjectBackKey();
+    void SetWindowSize(int32_t width, int32_t height);
+
+    std::string RendererName() const;
+    ui::Vec2 OutputPixels() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace qb

@@ -1,0 +1,151 @@
+#include "host/ui/Node.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "host/ui/Animator.h"
+#include "host/ui/ICanvas.h"
+
+namespace qb::ui {
+
+Node::Node(std::string nodeName) : name(std::move(nodeName)) {}
+Node::~Node() = default;
+
+Node& Node::AddChild(std::unique_ptr<Node> child) {
+    child->parent = this;
+    children.push_back(std::move(child));
+    return *children.back();
+}
+
+void Node::Destroy() {
+    destroyed = true;
+    for (const auto& c : children) c->Destroy();
+}
+
+void Node::DestroyChildren() {
+    for (const auto& c : children) c->Destroy();
+}
+
+void Node::SweepDestroyed() {
+    std::erase_if(children, [](const std::unique_ptr<Node>& c) { return c->destroyed; });
+    for (const auto& c : children) c->SweepDestroyed();
+}
+
+Node* Node::Find(std::string_view childName) {
+    if (!destroyed && name == childName) return this;
+    for (const auto& c : children) {
+        if (Node* found = c->Find(childName)) return found;
+    }
+    return nullptr;
+}
+
+Node* Node::FindChild(std::string_view childName) const {
+    for (const auto& c : children) {
+        if (!c->destroyed && c->name == childName) return c.get();
+    }
+    return nullptr;
+}
+
+std::vector<Node*> Node::ChildrenInDrawOrder() const {
+    std::vector<Node*> out;
+    out.reserve(children.size());
+    for (const auto& c : children) out.push_back(c.get());
+    std::ranges::stable_sort(out, {}, [](const Node* n) { return n->drawOrder; });
+    return out;
+}
+
+Vec2 Node::Size() const {
+    if (fillParent && parent) return parent->Size();
+    return size;
+}
+
+Affine Node::LocalTransform() const {
+    const Vec2 own = Size();
+    Vec2 place = position;
+    Vec2 pv = pivot;
+    if (parent) {
+        place = place + anchor * parent->Size();
+    }
+    if (fillParent) {
+        pv = {0.5f, 0.5f};
+        place = parent ? parent->Size() * 0.5f : Vec2{};
+    }
+    return Affine::Translate(place) * Affine::Rotate(rotation) * Affine::Scale(scale) * Affine::Translate(own * pv * -1.0f);
+}
+
+Affine Node::WorldTransform() const {
+    return parent ? parent->WorldTransform() * LocalTransform() : LocalTransform();
+}
+
+bool Node::IsVisibleInTree() const {
+    for (const Node* n = this; n; n = n->parent) {
+        if (!n->visible || n->destroyed) return false;
+    }
+    return true;
+}
+
+bool Node::IsInputEnabledInTree() const {
+    for (const Node* n = this; n; n = n->parent) {
+        if (!n->inputEnabled) return false;
+    }
+    return true;
+}
+
+float Node::OpacityInTree() const {
+    float o = 1.0f;
+    for (const Node* n = this; n; n = n->parent) o *= n->opacity;
+    return o;
+}
+
+bool Node::ContainsPoint(Vec2 canvasPoint) const {
+    const auto inverse = WorldTransform().Inverse();
+    if (!inverse) return false;
+    return LocalRect().Contains(inverse->Apply(canvasPoint));
+}
+
+Animator& Node::Animation() {
+    if (!animator) animator = std::make_unique<Animator>(*this);
+    return *animator;
+}
+
+void Node::DrawSelf(ICanvas&, const Affine&, float) const {}
+
+namespace {
+
+void DrawNode(const Node& node, ICanvas& canvas, const Affine& parentWorld, float parentOpacity) {
+    if (!node.visible || node.IsDestroyed()) return;
+    const Affine world = parentWorld * node.LocalTransform();
+    const float opacity = parentOpacity * node.opacity;
+    if (opacity <= 0.0f) return;
+    node.DrawSelf(canvas, world, opacity);
+    for (const Node* child : node.ChildrenInDrawOrder()) DrawNode(*child, canvas, world, opacity);
+}
+
+Node* HitNode(Node& node, Vec2 p) {
+    if (!node.visible || node.IsDestroyed() || !node.inputEnabled) return nullptr;
+    const auto kids = node.ChildrenInDrawOrder();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        if (Node* hit = HitNode(**it, p)) return hit;
+    }
+    if ((node.TakesPointer() || node.blocksPointer) && node.ContainsPoint(p)) return &node;
+    return nullptr;
+}
+
+}  // namespace
+
+void DrawTree(const Node& root, ICanvas& canvas) {
+    const Affine parentWorld = root.Parent() ? root.Parent()->WorldTransform() : Affine{};
+    const float parentOpacity = root.Parent() ? root.Parent()->OpacityInTree() : 1.0f;
+    DrawNode(root, canvas, parentWorld, parentOpacity);
+}
+
+Node* HitTest(Node& root, Vec2 canvasPoint) {
+    if (!root.IsVisibleInTree() || !root.IsInputEnabledInTree()) return nullptr;
+    return HitNode(root, canvasPoint);
+}
+
+void Panel::DrawSelf(ICanvas& canvas, const Affine& world, float alpha) const {
+    canvas.FillQuad(world.MapRect(LocalRect()), color.MultipliedAlpha(alpha));
+}
+
+}  // namespace qb::ui

@@ -1,0 +1,83 @@
+#include "host/sdl/SdlAudio.h"
+
+#include <chrono>
+#include <thread>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "host/TestLog.h"
+
+namespace qb {
+namespace {
+
+const std::string SOUNDS = std::string(QB_DATA_DIR) + "/sounds";
+
+TEST(SdlAudioTest, SourcesPlayAClipOnceOrLoopingAtAVolume) {
+    test::TestLog log;
+    SdlAudio audio(log, SOUNDS);
+    if (audio.IsMuted()) GTEST_SKIP() << "no sound driver here (the tests run with SDL_AUDIODRIVER=dummy)";
+    ASSERT_TRUE(audio.HasClip("sample_click"));
+    auto once = audio.CreateSource();
+    auto loop = audio.CreateSource();
+    once->SetClip("sample_click");
+    once->SetVolume(0.5f);
+    once->Play();
+    EXPECT_TRUE(once->IsPlaying());
+    EXPECT_FLOAT_EQ(once->Volume(), 0.5f);
+    loop->SetClip("sample_chime");
+    loop->SetLoop(true);
+    loop->Play();
+    EXPECT_TRUE(loop->IsPlaying());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // longer than the click, shorter than the chime
+    EXPECT_FALSE(once->IsPlaying());
+    EXPECT_TRUE(loop->IsPlaying());
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // past the chime's end: the loop goes on
+    EXPECT_TRUE(loop->IsPlaying());
+    loop->Stop();
+    EXPECT_FALSE(loop->IsPlaying());
+    EXPECT_THAT(log.Errors(), ::testing::IsEmpty());
+}
+
+TEST(SdlAudioTest, AnUnknownClipPlaysNothingAndIsReportedOnce) {
+    test::TestLog log;
+    SdlAudio audio(log, SOUNDS);
+    auto source = audio.CreateSource();
+    source->SetClip("no_such_clip");
+    source->Play();
+    source->Play();
+    EXPECT_FALSE(source->IsPlaying());
+    if (!audio.IsMuted()) {
+        EXPECT_EQ(log.Warnings().size(), 1u);
+    }
+    EXPECT_THAT(log.Errors(), ::testing::IsEmpty());
+}
+
+TEST(SdlAudioTest, WithoutASoundDeviceTheGameRunsMutedWithoutErrors) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        test::TestLog log;
+        SdlAudio audio(log, SOUNDS);
+        EXPECT_TRUE(audio.IsMuted());
+        auto source = audio.CreateSource();
+        source->SetClip("sample_click");
+        source->SetLoop(true);
+        source->SetVolume(0.3f);
+        source->Play();
+        EXPECT_FALSE(source->IsPlaying());
+        source->Stop();
+        EXPECT_THAT(log.Errors(), ::testing::IsEmpty());
+        EXPECT_THAT(log.Warnings(), ::testing::IsEmpty());
+    }
+    if (before) {
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
+}
+
+}  // namespace
+}  // namespace qb

@@ -1,0 +1,96 @@
+#include "host/sdl/SdlHost.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "host/TestLog.h"
+#include "host/ui/Application.h"
+#include "host/ui/Button.h"
+#include "host/ui/Label.h"
+
+namespace qb {
+namespace {
+
+struct FrameCounter final : ui::Behaviour {
+    FrameCounter() : ui::Behaviour("FrameCounter") {}
+    int frames = 0;
+    void Update(float) override { ++frames; }
+};
+
+class EmptyScene final : public ui::Scene {
+public:
+    explicit EmptyScene(ui::Application& a) : ui::Scene("empty", a) {}
+    void Build() override {
+        auto& label = Root().Create<ui::Label>("Text", "静かな画面 a still screen");
+        label.size = {600, 100};
+    }
+};
+
+HostOptions Headless(int32_t w, int32_t h) {
+    HostOptions o;
+    o.headless = true;
+    o.windowWidth = w;
+    o.windowHeight = h;
+    o.sound = false;
+    return o;
+}
+
+TEST(SdlHostTest, AStillScreenIsNotRedrawnWhileNothingHappens) {
+    test::TestLog log;
+    SdlHost host(Headless(180, 320), log);
+    ui::Application app(log, host.Audio());
+    auto& counter = app.AddPersistent<FrameCounter>();
+    app.Scenes().Register("empty", [](ui::Application& a) { return std::make_unique<EmptyScene>(a); });
+    app.Scenes().LoadScene("empty");
+    host.Run(app, {{}, 1.5});
+    // About a quarter second of frames after the start settles, then none: far below 90 at 60 a second.
+    EXPECT_GT(counter.frames, 3);
+    EXPECT_LT(counter.frames, 40);
+}
+
+TEST(SdlHostTest, TheCanvasKeepsItsShapeInAnyWindowAndPointersMapIntoIt) {
+    test::TestLog log;
+    SdlHost host(Headless(400, 400), log);  // square: bars at the sides
+    ui::Application app(log, host.Audio());
+    app.Scenes().Register("empty", [](ui::Application& a) { return std::make_unique<EmptyScene>(a); });
+    app.Scenes().LoadScene("empty");
+    app.Frame(0.016);
+    app.Frame(0.016);
+    auto& button = app.CurrentScene()->Root().Create<ui::Button>("Corner");
+    button.anchor = {0, 0};
+    button.pivot = {0, 0};
+    button.size = {100, 100};
+    int clicks = 0;
+    button.click.Connect([&] { ++clicks; });
+    const CanvasPixels pixels = host.ReadCanvas(app);
+    EXPECT_EQ(pixels.height, 400);
+    EXPECT_EQ(pixels.width, 225);  // 720 x 1280 at 400 / 1280
+    host.InjectMouse(ui::PointerPhase::Down, {50, 50});
+    host.InjectMouse(ui::PointerPhase::Up, {50, 50});
+    host.PumpEvents(app);
+    EXPECT_EQ(clicks, 1);
+    host.SetWindowSize(800, 600);
+    host.InjectTouch(ui::PointerPhase::Down, {50, 50}, 1);
+    host.InjectTouch(ui::PointerPhase::Up, {50, 50}, 1);
+    host.PumpEvents(app);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(SdlHostTest, ASceneDrawnTwiceGivesTheSamePixels) {
+    test::TestLog log;
+    SdlHost host(Headless(180, 320), log);
+    ui::Application app(log, host.Audio());
+    app.Scenes().Register("empty", [](ui::Application& a) { return std::make_unique<EmptyScene>(a); });
+    app.Scenes().LoadScene("empty");
+    app.Frame(0.016);
+    app.Frame(0.016);
+    const CanvasPixels a = host.ReadCanvas(app);
+    const CanvasPixels b = host.ReadCanvas(app);
+    EXPECT_EQ(a.rgba, b.rgba);
+    size_t lit = 0;
+    for (size_t i = 0; i < a.rgba.size(); i += 4) lit += a.rgba[i] > 128 ? 1u : 0u;
+    EXPECT_GT(lit, 50u);  // the text was drawn
+}
+
+}  // namespace
+}  // namespace qb

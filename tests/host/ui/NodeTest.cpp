@@ -1,0 +1,147 @@
+#include "host/ui/Node.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "host/ui/Button.h"
+
+namespace qb::ui {
+namespace {
+
+void ExpectNear(Vec2 a, Vec2 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3f);
+    EXPECT_NEAR(a.y, b.y, 1e-3f);
+}
+
+// The canvas: 720 x 1280 with its origin at the top-left corner.
+struct Root : Node {
+    Root() : Node("Root") {
+        anchor = {0, 0};
+        pivot = {0, 0};
+        size = {720, 1280};
+    }
+};
+
+TEST(NodeTest, PlacesAChildByParentAnchorPositionAndOwnPivot) {
+    Root root;
+    Node& child = root.Create<Node>("Child");
+    child.anchor = {1.0f, 0.0f};  // top-right corner of the parent
+    child.pivot = {1.0f, 0.0f};
+    child.position = {-10.0f, 20.0f};
+    child.size = {100.0f, 50.0f};
+    const Affine w = child.WorldTransform();
+    ExpectNear(w.Apply({0, 0}), {610.0f, 20.0f});
+    ExpectNear(w.Apply({100, 50}), {710.0f, 70.0f});
+}
+
+TEST(NodeTest, ScaleAndRotationTurnAboutThePivot) {
+    Root root;
+    Node& child = root.Create<Node>("Child");  // centred on the parent
+    child.size = {100.0f, 20.0f};
+    child.scale = {2.0f, 2.0f};
+    child.rotation = 90.0f;
+    const Affine w = child.WorldTransform();
+    ExpectNear(w.Apply({50, 10}), {360.0f, 640.0f});  // the pivot stays put
+    ExpectNear(w.Apply({100, 10}), {360.0f, 740.0f});  // the right end now points down, twice as far
+}
+
+TEST(NodeTest, ANodeThatFillsItsParentFollowsItsSize) {
+    Root root;
+    Node& panel = root.Create<Node>("Panel");
+    panel.size = {200, 300};
+    Node& fill = panel.Create<Node>("Fill");
+    fill.fillParent = true;
+    EXPECT_EQ(fill.Size(), (Vec2{200, 300}));
+    panel.size = {50, 60};
+    EXPECT_EQ(fill.Size(), (Vec2{50, 60}));
+    ExpectNear(fill.WorldTransform().Apply({0, 0}), panel.WorldTransform().Apply({0, 0}));
+}
+
+TEST(NodeTest, FindsByNameAndDestroyedNodesGoBetweenFrames) {
+    Root root;
+    Node& a = root.Create<Node>("A");
+    a.Create<Node>("Deep");
+    root.Create<Node>("B");
+    ASSERT_NE(root.Find("Deep"), nullptr);
+    EXPECT_EQ(root.FindChild("Deep"), nullptr);
+
+    NodeRef ref(&a);
+    a.Destroy();
+    EXPECT_EQ(ref.Get(), nullptr);       // gone for input and lookups at once
+    EXPECT_EQ(root.Find("Deep"), nullptr);
+    EXPECT_EQ(root.Children().size(), 2u);  // still in memory until the sweep
+    root.SweepDestroyed();
+    ASSERT_EQ(root.Children().size(), 1u);
+    EXPECT_EQ(root.Children()[0]->name, "B");
+}
+
+TEST(NodeTest, DrawOrderSortsSiblingsAndKeepsInsertionOrderOnTies) {
+    Root root;
+    root.Create<Node>("first").drawOrder = 1;
+    root.Create<Node>("second").drawOrder = 0;
+    root.Create<Node>("third").drawOrder = 1;
+    std::vector<std::string> names;
+    for (const Node* n : root.ChildrenInDrawOrder()) names.push_back(n->name);
+    EXPECT_THAT(names, ::testing::ElementsAre("second", "first", "third"));
+}
+
+TEST(NodeTest, OpacityAndVisibilityCarryDownTheTree) {
+    Root root;
+    Node& group = root.Create<Node>("Group");
+    group.opacity = 0.5f;
+    Node& child = group.Create<Node>("Child");
+    child.opacity = 0.5f;
+    EXPECT_FLOAT_EQ(child.OpacityInTree(), 0.25f);
+    EXPECT_TRUE(child.IsVisibleInTree());
+    group.visible = false;
+    EXPECT_FALSE(child.IsVisibleInTree());
+}
+
+TEST(NodeTest, HitTestFindsTheTopmostPressableNode) {
+    Root root;
+    Button& below = root.Create<Button>("Below");
+    below.size = {200, 200};
+    Button& above = root.Create<Button>("Above");
+    above.size = {100, 100};
+    above.drawOrder = 1;
+    EXPECT_EQ(HitTest(root, {360, 640}), &above);
+    EXPECT_EQ(HitTest(root, {360 - 80, 640}), &below);  // outside the small one
+    EXPECT_EQ(HitTest(root, {10, 10}), nullptr);
+
+    above.visible = false;
+    EXPECT_EQ(HitTest(root, {360, 640}), &below);
+    above.visible = true;
+    above.inputEnabled = false;
+    EXPECT_EQ(HitTest(root, {360, 640}), &below);
+
+    Node& cover = root.Create<Node>("Cover");
+    cover.fillParent = true;
+    cover.drawOrder = 5;
+    EXPECT_EQ(HitTest(root, {360, 640}), &below);  // a plain node lets presses through
+    cover.blocksPointer = true;
+    EXPECT_EQ(HitTest(root, {360, 640}), &cover);
+}
+
+TEST(NodeTest, HitTestFollowsRotationAndScale) {
+    Root root;
+    Button& bar = root.Create<Button>("Bar");
+    bar.size = {300, 20};
+    EXPECT_EQ(HitTest(root, {360 + 140, 640}), &bar);
+    EXPECT_EQ(HitTest(root, {360, 640 + 140}), nullptr);
+    bar.rotation = 90.0f;
+    EXPECT_EQ(HitTest(root, {360 + 140, 640}), nullptr);
+    EXPECT_EQ(HitTest(root, {360, 640 + 140}), &bar);
+    bar.scale = {0.5f, 0.5f};
+    EXPECT_EQ(HitTest(root, {360, 640 + 140}), nullptr);
+    EXPECT_EQ(HitTest(root, {360, 640 + 70}), &bar);
+}
+
+TEST(NodeTest, ZeroScaleNeverTakesAPress) {
+    Root root;
+    Button& b = root.Create<Button>("B");
+    b.scale = {0.0f, 0.0f};
+    EXPECT_EQ(HitTest(root, {360, 640}), nullptr);
+}
+
+}  // namespace
+}  // namespace qb::ui
