@@ -4,6 +4,10 @@
 #include <set>
 #include <string_view>
 
+#include "battle/ItemActivationManager.h"
+#include "battle/ItemEffectTable.h"
+#include "events/ChoiceFountainDraw.h"
+#include "flow/GameManager.h"
 #include "rules/CatalogueProblems.h"
 
 namespace qb {
@@ -102,13 +106,11 @@ bool RestoresHP(const ActivationParameter& item) {
            ContentChecks::OTHER_HEALING_EFFECT_TYPES.end();
 }
 
-bool IsKnownEffectType(int32_t type) {
-    return (type >= ContentChecks::EFFECT_TYPE_FIRST && type <= ContentChecks::EFFECT_TYPE_LAST_OF_RUN) ||
-           type == ContentChecks::MAX_HP_EFFECT_TYPE || type == ContentChecks::PER_ITEM_EFFECT_TYPE;
-}
+constexpr int32_t POTION_POSITION = ChoiceFountainDraw::POTION_POSITION;
 
 bool IsSkillRestoreItem(int32_t id) {
-    return std::ranges::find(ContentChecks::SKILL_RESTORE_ITEM_IDS, id) != ContentChecks::SKILL_RESTORE_ITEM_IDS.end();
+    return std::ranges::find(ItemActivationManager::SKILL_RESTORE_ITEM_IDS, id) !=
+           std::end(ItemActivationManager::SKILL_RESTORE_ITEM_IDS);
 }
 
 // An item the rules look for by identifier n sits at position n - 1.
@@ -120,10 +122,10 @@ void ExpectItem(const std::vector<ActivationParameter>& list, int32_t id, std::s
 
 void CheckPotion(const std::vector<ActivationParameter>& list, FileFindings& out) {
     constexpr std::string_view purpose = "the well gives it as a potion";
-    ExpectItem(list, ContentChecks::POTION_POSITION + 1, purpose, out);
-    if (list.empty() || RestoresHP(list[ContentChecks::POTION_POSITION])) return;
-    const auto& potion = list[ContentChecks::POTION_POSITION];
-    const std::string path = PathOf("ItemParameterList", list, ContentChecks::POTION_POSITION);
+    ExpectItem(list, POTION_POSITION + 1, purpose, out);
+    if (list.empty() || RestoresHP(list[POTION_POSITION])) return;
+    const auto& potion = list[POTION_POSITION];
+    const std::string path = PathOf("ItemParameterList", list, POTION_POSITION);
     if (potion.EffectType == ContentChecks::HEAL_EFFECT_TYPE)
         out.errors.Add(path + ".EffectValue1",
                        Num(potion.EffectValue1) + ", expected an HP gain above 0: " + std::string(purpose));
@@ -136,7 +138,7 @@ void CheckPotion(const std::vector<ActivationParameter>& list, FileFindings& out
 void CheckItems(const ItemData& items, FileFindings& out) {
     const auto& list = items.ItemParameterList;
     CheckPotion(list, out);
-    for (const int32_t id : ContentChecks::SKILL_RESTORE_ITEM_IDS) {
+    for (const int32_t id : ItemActivationManager::SKILL_RESTORE_ITEM_IDS) {
         constexpr std::string_view purpose = "it gives every skill slot uses back";
         ExpectItem(list, id, purpose, out);
         const auto position = static_cast<size_t>(id - 1);
@@ -145,11 +147,11 @@ void CheckItems(const ItemData& items, FileFindings& out) {
                            Num(list[position].EffectType) + ", expected " + Num(ContentChecks::PER_ITEM_EFFECT_TYPE) +
                                ": item " + Num(id) + " gives every skill slot uses back, which only that type reaches");
     }
-    ExpectItem(list, ContentChecks::LAST_ELIXIR_ITEM_ID, "a won run looks for it", out);
+    ExpectItem(list, GameManager::LAST_ELIXIR_ITEM_ID, "a won run looks for it", out);
     for (size_t i = 0; i < list.size(); ++i) {
         const auto& item = list[i];
         const std::string at = PathOf("ItemParameterList", list, i) + ".EffectType";
-        if (!IsKnownEffectType(item.EffectType))
+        if (FindItemEffectRow(item.EffectType) == nullptr)
             out.warnings.Add(at, Num(item.EffectType) + ", which no rule carries out: using the item does nothing");
         else if (item.EffectType == ContentChecks::PER_ITEM_EFFECT_TYPE && !IsSkillRestoreItem(item.ID))
             out.warnings.Add(at, Num(item.EffectType) + ", but item " + Num(item.ID) +

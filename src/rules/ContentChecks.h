@@ -21,8 +21,9 @@ namespace qb {
 // whose effect no rule carries out, brace text that no pass fills, a last boss other than the one whose
 // second form follows.
 //
-// Every line names the file, the record and the field, like the loader's messages. A catalogue that is
-// null is left unchecked.
+// The records are named where the rules keep them: the well's potion, the skill-restoring items, the
+// last elixir and the item effect table. Every line names the file, the record and the field, like the
+// loader's messages. A catalogue that is null is left unchecked.
 class ContentChecks {
 public:
     struct Report {
@@ -30,20 +31,11 @@ public:
         std::vector<std::string> warnings;
     };
 
-    // The well hands out the item at this position as a potion.
-    static constexpr int32_t POTION_POSITION = 0;
-    // These items give every skill slot uses back, through the item effect that runs per identifier.
-    static constexpr std::array<int32_t, 2> SKILL_RESTORE_ITEM_IDS{9, 17};
+    // The effect type that runs the behaviour of a single item, by its identifier.
     static constexpr int32_t PER_ITEM_EFFECT_TYPE = 99;
-    // A won run looks for the item with this identifier.
-    static constexpr int32_t LAST_ELIXIR_ITEM_ID = 24;
-    // Effect types that restore the user's HP; the potion must be one of them (type 1 with a gain).
+    // Effect types that restore the user's HP; the well's potion must be one of them (type 1 with a gain).
     static constexpr int32_t HEAL_EFFECT_TYPE = 1;
     static constexpr std::array<int32_t, 3> OTHER_HEALING_EFFECT_TYPES{23, 27, 28};
-    // Item effect types a rule carries out: 1 to 28, 50 and the per-item type.
-    static constexpr int32_t EFFECT_TYPE_FIRST = 1;
-    static constexpr int32_t EFFECT_TYPE_LAST_OF_RUN = 28;
-    static constexpr int32_t MAX_HP_EFFECT_TYPE = 50;
     // The level whose last boss has a second form on the higher maniac levels: the third, the last of
     // hard and maniac runs.
     static constexpr int32_t SECOND_FORM_LEVEL = 2;

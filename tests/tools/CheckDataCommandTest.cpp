@@ -42,12 +42,13 @@ TEST(CheckDataCommandTest, TheShippedFolderPassesWithoutAWarning) {
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_THAT(run.output, HasSubstr(": every data file is valid\n"));
         EXPECT_THAT(run.output, Not(HasSubstr("warning")));
-        EXPECT_THAT(run.output, HasSubstr("  AttackData              111 records\n"));
-        EXPECT_THAT(run.output, HasSubstr("  EnemyData               50 records\n"));
+        EXPECT_THAT(run.output, HasSubstr("  AttackData                    111 records\n"));
+        EXPECT_THAT(run.output, HasSubstr("  EnemyData                     50 records\n"));
         EXPECT_THAT(run.output, HasSubstr("  (3 dungeon levels)\n"));
-        EXPECT_THAT(run.output, ContainsRegex("text/StringGetter.json  [0-9]+ texts\n"));
-        EXPECT_THAT(run.output, ContainsRegex("EffectText.json         [0-9]+ effects\n"));
-        EXPECT_THAT(run.output, HasSubstr("  achievements.json       25 achievements\n"));
+        EXPECT_THAT(run.output, ContainsRegex("text/StringGetter.json        [0-9]+ texts\n"));
+        EXPECT_THAT(run.output, ContainsRegex("text/Tips.json                [0-9]+ texts\n"));
+        EXPECT_THAT(run.output, ContainsRegex("EffectText.json               [0-9]+ effects\n"));
+        EXPECT_THAT(run.output, HasSubstr("  achievements.json             25 achievements\n"));
     }
 }
 
@@ -56,7 +57,7 @@ TEST(CheckDataCommandTest, TheMinimalCataloguesWithTheShippedTextsPass) {
     folder.AddShippedOtherFiles();
     const CliRun run = RunCli("check-data --data " + Quoted(folder.Path()));
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("  ItemData                24 records\n"));
+    EXPECT_THAT(run.output, HasSubstr("  ItemData                      24 records\n"));
 }
 
 // One run names every problem of every file the game reads, each on its own line, then the warnings.
@@ -102,9 +103,10 @@ TEST(CheckDataCommandTest, WarningsAloneLeaveTheFolderValid) {
 TEST(CheckDataCommandTest, AFolderWithoutDataNamesEveryFileItLacks) {
     const CliRun run = RunCli("check-data --data " + Quoted(BROKEN_DIR / "no_such_folder"));
     EXPECT_EQ(run.exitCode, 1);
-    // Eight catalogues, three text tables, the effect texts and the achievement identifiers.
-    EXPECT_THAT(run.output, HasSubstr("13 problems"));
+    // Eight catalogues, five text tables, the effect texts and the achievement identifiers.
+    EXPECT_THAT(run.output, HasSubstr("15 problems"));
     for (const char* file : {"DungeonData.json: not found", "text/JobText.json: cannot be read",
+                             "text/Tips.json: cannot be read", "text/InstructionBalloon.json: cannot be read",
                              "EffectText.json: cannot be opened", "achievements.json: missing or unreadable"})
         EXPECT_THAT(run.output, HasSubstr(file));
 }

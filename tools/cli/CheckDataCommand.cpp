@@ -32,7 +32,7 @@ struct FolderReport {
 // Reads one file through the game's own loader; its problems join the errors.
 std::string CountLine(std::string_view file, size_t records, std::string_view what) {
     std::ostringstream line;
-    line << "  " << std::left << std::setw(24) << file << records << " " << what;
+    line << "  " << std::left << std::setw(30) << file << records << " " << what;
     return line.str();
 }
 
@@ -72,7 +72,8 @@ void CheckCatalogues(const std::filesystem::path& folder, FolderReport& report) 
 void CheckOtherFiles(const std::filesystem::path& folder, FolderReport& report) {
     Read(report, [&] {
         const TextStore texts(folder);
-        for (const TextTable* table : {&texts.GameStringTable(), &texts.StringGetterTable(), &texts.JobTextTable()})
+        for (const TextTable* table : {&texts.GameStringTable(), &texts.StringGetterTable(), &texts.JobTextTable(),
+                                       &texts.TipsTable(), &texts.InstructionBalloonTable()})
             report.counts.push_back(CountLine(table->FileName(), table->Texts().size(), "texts"));
     });
     Read(report, [&] {
@@ -114,7 +115,8 @@ int CheckData(const std::filesystem::path& folder, std::ostream& out, std::ostre
 
 void RegisterCheckData(CLI::App& app, const CliOptions& options) {
     auto* command = app.add_subcommand(
-        "check-data", "check every data file of a folder: catalogues and their links, texts, effect texts, achievements");
+        "check-data",
+        "check every data file of a folder: catalogues and their links, text tables, effect texts, achievements");
     // --data belongs to the main program; fallthrough lets it follow the subcommand too.
     command->callback([&options] {
         const auto fromCommandLine = options.dataDir.empty()
