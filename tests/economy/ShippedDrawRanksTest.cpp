@@ -9,7 +9,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "battle/Enemy.h"
@@ -314,6 +313,8 @@ public:
     }
 
     const std::map<std::pair<Pool, int32_t>, std::string>& All() const { return asks; }
+    // How many prize and enemy draws the events asked for, over every event and choice.
+    size_t EventDraws() const { return eventDraws; }
 
 private:
     void Ask(const Asked& asked, const std::string& why) {
@@ -368,6 +369,7 @@ private:
                     run.PushChoice(make(run), rank, button);
                     for (const auto& call : run.prizes.calls) Prize(call, why);
                     for (const auto& call : run.enemies.calls) Foe(call, finalRoom, why);
+                    eventDraws += run.prizes.calls.size() + run.enemies.calls.size();
                 }
             }
     }
@@ -400,8 +402,10 @@ private:
         in >> first;
         int32_t rank = 0;
         if (first == "random") {
-            in >> rank;
-            Ask({{Pool::enemy, rank}}, why + ", " + call);
+            std::string difficulty;
+            in >> rank >> difficulty;
+            EXPECT_EQ(difficulty == "normal", kind.IsNormal()) << call << ": the draw is told the run's difficulty";
+            asks.try_emplace({difficulty == "normal" ? Pool::normalEnemy : Pool::enemy, rank}, why + ", " + call);
         } else {
             const auto enemy = Defs::FromString<Defs::ENEMYS>(first);
             if (!enemy) {
@@ -482,6 +486,7 @@ private:
     RunKind kind;
     ProbeSweeps& sweeps;
     std::map<std::pair<Pool, int32_t>, std::string> asks;
+    size_t eventDraws = 0;
 };
 
 // One draw from the shipped pool at the rank, with the value given for its weighted walk.
@@ -536,6 +541,7 @@ TEST_P(ShippedDrawRanksTest, EveryDrawTheDungeonMakesFindsItsRank) {
     const RunKind kind = GetParam();
     const DungeonAsks asks(kind, Sweeps());
     ASSERT_FALSE(asks.All().empty());
+    EXPECT_GT(asks.EventDraws(), 0u) << "the events were shown and their choices pushed";
     for (const auto& [asked, why] : asks.All()) {
         const auto& [pool, rank] = asked;
         SCOPED_TRACE(PoolName(pool) + " of rank " + std::to_string(rank) + ", asked by " + why);
