@@ -304,6 +304,27 @@ void CheckRoomGrowth(const DungeonData& dungeons, const StatusChangeData& growth
     });
 }
 
+// A normal run draws its rooms' enemies without those it leaves out; the room's own rank must still
+// have one. (That any enemy at all has the rank is a link the loader checks.)
+void CheckNormalRoomEnemies(const DungeonData& dungeons, const EnemyData& enemies, FileFindings& out) {
+    const auto met = [&](int32_t rank, bool onNormal) {
+        return std::ranges::any_of(enemies.EnemyParameterList, [&](const EnemyParameter& e) {
+            return e.Rank == rank && e.Rarity != Defs::RARITY::Special &&
+                   (!onNormal || e.NerfType != Defs::ENEMY_NERF_TYPE::delete_);
+        });
+    };
+    ForEachLevel(dungeons, [&](const DungeonLevelParameter& level, size_t index, const std::string& levelPath) {
+        if (index >= static_cast<size_t>(ContentChecks::NORMAL_LEVELS_WALKED)) return;
+        for (size_t r = 0; r < level.RoomParameters.size(); ++r) {
+            const int32_t rank = level.RoomParameters[r].Rank;
+            if (!met(rank, false) || met(rank, true)) continue;
+            out.errors.Add(RecordPath(levelPath + ".RoomParameters", r, level.RoomParameters[r].Name) + ".Rank",
+                           Num(rank) + ", but every enemy of this rank in " + FileOf(EnemyData::RESOURCE_NAME) +
+                               " has NerfType delete, expected one that a normal run, which walks this level, meets");
+        }
+    });
+}
+
 void CheckLastBoss(const DungeonData& dungeons, const EnemyData* enemies, FileFindings& out) {
     ForEachLevel(dungeons, [&](const DungeonLevelParameter& level, size_t index, const std::string& levelPath) {
         if (index != static_cast<size_t>(ContentChecks::SECOND_FORM_LEVEL)) return;
@@ -348,6 +369,8 @@ ContentChecks::Report ContentChecks::Check(const CatalogueSet& catalogues) {
     if (catalogues.skills) CheckSkills(*catalogues.skills, skills);
     if (catalogues.relics) CheckSpecialRelics(*catalogues.relics, relics);
     if (catalogues.dungeons && catalogues.growth) CheckRoomGrowth(*catalogues.dungeons, *catalogues.growth, dungeons);
+    if (catalogues.dungeons && catalogues.enemies)
+        CheckNormalRoomEnemies(*catalogues.dungeons, *catalogues.enemies, dungeons);
     if (catalogues.dungeons) CheckLastBoss(*catalogues.dungeons, catalogues.enemies, dungeons);
     Report report;
     for (const auto* file : {&attacks, &enemies, &items, &skills, &relics, &dungeons}) Append(report, *file);

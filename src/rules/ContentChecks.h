@@ -16,8 +16,9 @@ namespace qb {
 //
 // An error is content a rule cannot use as written: a named record that is missing, a named record the
 // rules would treat against its purpose (a boss or a job relic drawn at random, a skill-restoring item
-// that never reaches its behaviour), a growth table missing for a room's rank, a placeholder that would
-// show as a hole. A warning is content the rules run with, but that does nothing or shows oddly: an item
+// that never reaches its behaviour), a growth table missing for a room's rank, a room rank of a level
+// normal runs walk whose every enemy normal difficulty leaves out, a placeholder that would show as a
+// hole. A warning is content the rules run with, but that does nothing or shows oddly: an item
 // whose effect no rule carries out, brace text that no pass fills, a last boss other than the one whose
 // second form follows.
 //
@@ -36,6 +37,8 @@ public:
     // Effect types that restore the user's HP; the well's potion must be one of them (type 1 with a gain).
     static constexpr int32_t HEAL_EFFECT_TYPE = 1;
     static constexpr std::array<int32_t, 3> OTHER_HEALING_EFFECT_TYPES{23, 27, 28};
+    // A normal run walks the first two levels, and meets there no enemy normal difficulty leaves out.
+    static constexpr int32_t NORMAL_LEVELS_WALKED = 2;
     // The level whose last boss has a second form on the higher maniac levels: the third, the last of
     // hard and maniac runs.
     static constexpr int32_t SECOND_FORM_LEVEL = 2;

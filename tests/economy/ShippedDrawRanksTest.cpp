@@ -64,7 +64,8 @@ void PrintTo(const RunKind& kind, std::ostream* out) { *out << kind.Name(); }
 
 std::vector<RunKind> EveryRunKind() {
     std::vector<RunKind> kinds{{Defs::DIFFICULTY_TYPE::normal, 0}, {Defs::DIFFICULTY_TYPE::hard, 0}};
-    for (int32_t level = 1; level <= Defs::MANIAC_LEVEL_MAX; ++level) kinds.push_back({Defs::DIFFICULTY_TYPE::maniac, level});
+    for (int32_t level = 1; level <= Defs::MANIAC_LEVEL_MAX; ++level)
+        kinds.push_back({Defs::DIFFICULTY_TYPE::maniac, level});
     return kinds;
 }
 

@@ -110,7 +110,8 @@ TEST(CatalogueStoreTest, LoadAllIntoAListGivesTheCataloguesThatLoaded) {
     std::vector<std::string> problems{"an earlier problem"};
     const CatalogueSet set = store.LoadAll(problems);
     EXPECT_THAT(problems, ElementsAreArray<std::string>(
-                              {"an earlier problem", "EnemyData.json: EnemyParameterList[0] (Slime).HP: \"ten\", expected an integer",
+                              {"an earlier problem",
+                               "EnemyData.json: EnemyParameterList[0] (Slime).HP: \"ten\", expected an integer",
                                "SkillData.json: not found in " + folder.Path().string()}));
     EXPECT_EQ(set.skills, nullptr);
     EXPECT_EQ(set.enemies, nullptr);

@@ -103,6 +103,17 @@ TEST(ContentChecksTest, EachBrokenRuleIsNamedByFileRecordAndField) {
          {"DungeonData.json: DungeonParameterList[0] (Quendrabask).LevelParameters[1] (Middle floors)"
           ".RoomParameters[0].Rank: 9, expected a rank with a growth table in StatusChangeData.json (8 records): a "
           "priest who rests here grows by the room's rank"}},
+        // Rank 4 of the minimal set holds the enemies at positions 18 to 23 and two specials.
+        {"a room rank whose enemies a normal run leaves out", "EnemyData",
+         Joined({Replace("/EnemyParameterList/18/NerfType", R"("delete")"),
+                 Replace("/EnemyParameterList/19/NerfType", R"("delete")"),
+                 Replace("/EnemyParameterList/20/NerfType", R"("delete")"),
+                 Replace("/EnemyParameterList/21/NerfType", R"("delete")"),
+                 Replace("/EnemyParameterList/22/NerfType", R"("delete")"),
+                 Replace("/EnemyParameterList/23/NerfType", R"("delete")")}),
+         {"DungeonData.json: DungeonParameterList[0] (Quendrabask).LevelParameters[1] (Middle floors)"
+          ".RoomParameters[1].Rank: 4, but every enemy of this rank in EnemyData.json has NerfType delete, expected "
+          "one that a normal run, which walks this level, meets"}},
         {"a last boss without a second form", "DungeonData",
          Replace("/DungeonParameterList/0/LevelParameters/2/BossParameters/1/EnemyCandidate", R"(["DaMoul", "Kirin"])"),
          {},
@@ -131,15 +142,12 @@ TEST(ContentChecksTest, OnlyTheCataloguesGivenAreChecked) {
                                   "every enemy's turn-limit attack"}));
     ItemData items;
     const auto report = ContentChecks::Check({.items = &items});
+    const std::string none = "ItemData.json: ItemParameterList: 0 records, expected item ";
     EXPECT_THAT(report.errors,
-                ElementsAreArray({"ItemData.json: ItemParameterList: 0 records, expected item 1 at position 0: the well "
-                                  "gives it as a potion",
-                                  "ItemData.json: ItemParameterList: 0 records, expected item 9 at position 8: it gives "
-                                  "every skill slot uses back",
-                                  "ItemData.json: ItemParameterList: 0 records, expected item 17 at position 16: it "
-                                  "gives every skill slot uses back",
-                                  "ItemData.json: ItemParameterList: 0 records, expected item 24 at position 23: a won "
-                                  "run looks for it"}));
+                ElementsAreArray({none + "1 at position 0: the well gives it as a potion",
+                                  none + "9 at position 8: it gives every skill slot uses back",
+                                  none + "17 at position 16: it gives every skill slot uses back",
+                                  none + "24 at position 23: a won run looks for it"}));
     EXPECT_THAT(ContentChecks::Check({}).errors, IsEmpty());
 }
 
