@@ -8,10 +8,6 @@ namespace qb {
 
 using ID = StringGetter::StringID;
 
-namespace {
-constexpr int32_t POTION_POSITION = 0;
-}
-
 ChoiceFountainDraw::ChoiceFountainDraw(const EventContext& eventContext) : ChoiceBase(eventContext, ID::ChoicePumped) {}
 
 std::string ChoiceFountainDraw::GetDesc() const { return Text(ID::ChoiceGetPotion); }

@@ -8,12 +8,16 @@
 namespace qb {
 
 // The loaded catalogues whose links are checked; a catalogue that failed to load is null, and the
-// links that need it are left unchecked.
+// checks that need it are left out.
 struct CatalogueSet {
     const AttackData* attacks = nullptr;
     const EnemyData* enemies = nullptr;
     const StatusChangeData* growth = nullptr;
     const DungeonData* dungeons = nullptr;
+    const EquipData* equips = nullptr;
+    const ItemData* items = nullptr;
+    const SkillData* skills = nullptr;
+    const RelicData* relics = nullptr;
 };
 
 // The references from one catalogue into another: every attack an enemy names exists in AttackData,

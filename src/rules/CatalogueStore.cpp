@@ -86,20 +86,25 @@ const StatusChangeData& CatalogueStore::GetStatusChangeData() const {
 const DungeonData& CatalogueStore::GetDungeonData() const { return Fetch(folder, cache->Slot<DungeonData>()); }
 
 void CatalogueStore::LoadAll() const {
-    // Each catalogue on its own first, so that one broken file does not hide the problems of another.
     std::vector<std::string> problems;
+    LoadAll(problems);
+    if (!problems.empty()) throw DataFileError(std::move(problems));
+}
+
+CatalogueSet CatalogueStore::LoadAll(std::vector<std::string>& problems) const {
+    // Each catalogue on its own first, so that one broken file does not hide the problems of another.
     CatalogueSet set;
     set.attacks = TryLoad<AttackData>(*this, problems);
     set.enemies = TryLoad<EnemyData>(*this, problems);
-    TryLoad<EquipData>(*this, problems);
-    TryLoad<ItemData>(*this, problems);
-    TryLoad<SkillData>(*this, problems);
-    TryLoad<RelicData>(*this, problems);
+    set.equips = TryLoad<EquipData>(*this, problems);
+    set.items = TryLoad<ItemData>(*this, problems);
+    set.skills = TryLoad<SkillData>(*this, problems);
+    set.relics = TryLoad<RelicData>(*this, problems);
     set.growth = TryLoad<StatusChangeData>(*this, problems);
     set.dungeons = TryLoad<DungeonData>(*this, problems);
     const auto links = CheckCatalogueLinks(set);
     problems.insert(problems.end(), links.begin(), links.end());
-    if (!problems.empty()) throw DataFileError(std::move(problems));
+    return set;
 }
 
 }  // namespace qb

@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "rules/CatalogueLinks.h"
 #include "rules/Catalogues.h"
 
 namespace qb {
@@ -36,6 +39,9 @@ public:
     // AttackData, a boss candidate in EnemyData, every rank has its growth table); throws DataFileError
     // listing every problem of every file.
     void LoadAll() const;
+    // The same without throwing: the problems are added to the list, and the catalogues that loaded
+    // are returned (null for those that did not), so that further checks can look at them.
+    CatalogueSet LoadAll(std::vector<std::string>& problems) const;
 
 private:
     struct Cache;

@@ -78,6 +78,23 @@ public:
     }
     void Remove(std::string_view resource) { std::filesystem::remove(path / (std::string(resource) + ".json")); }
 
+    // Adds the data files the game reads beside the catalogues, as shipped: the text tables, the effect
+    // texts and the achievement identifiers.
+    void AddShippedOtherFiles() {
+        const std::filesystem::path shipped(QB_DATA_DIR);
+        std::filesystem::copy(shipped / "text", path / "text", std::filesystem::copy_options::recursive);
+        for (const char* file : {"EffectText.json", "achievements.json"})
+            std::filesystem::copy_file(shipped / file, path / file);
+    }
+    // Any file of the folder by its path inside it ("text/GameString.json"), patched or overwritten.
+    void PatchFile(const std::string& file, std::string_view patch) {
+        const std::string text = Patched(ReadText(path / file), patch);
+        Write(file, text);
+    }
+    void Write(const std::string& file, const std::string& text) {
+        std::ofstream(path / file, std::ios::binary | std::ios::trunc) << text;
+    }
+
 private:
     static inline int counter = 0;
     std::filesystem::path path;

@@ -101,5 +101,25 @@ TEST(CatalogueStoreTest, LoadAllListsTheProblemsOfEveryFileTogether) {
                      "RoomParameters[0].FreqEventEnemy+FreqEventRandom+FreqEventShop+FreqEventTreasure: 90, expected 100"}));
 }
 
+// Without throwing, the catalogues that loaded are handed on for further checks, and the rest are null.
+TEST(CatalogueStoreTest, LoadAllIntoAListGivesTheCataloguesThatLoaded) {
+    CatalogueFolder folder;
+    folder.Remove("SkillData");
+    folder.Patch("EnemyData", Replace("/EnemyParameterList/0/HP", R"("ten")"));
+    const CatalogueStore store(folder.Path());
+    std::vector<std::string> problems{"an earlier problem"};
+    const CatalogueSet set = store.LoadAll(problems);
+    EXPECT_THAT(problems, ElementsAreArray<std::string>(
+                              {"an earlier problem",
+                               "EnemyData.json: EnemyParameterList[0] (Slime).HP: \"ten\", expected an integer",
+                               "SkillData.json: not found in " + folder.Path().string()}));
+    EXPECT_EQ(set.skills, nullptr);
+    EXPECT_EQ(set.enemies, nullptr);
+    EXPECT_EQ(set.items, &store.GetItemData());
+    EXPECT_EQ(set.relics, &store.GetRelicData());
+    EXPECT_EQ(set.equips, &store.GetEquipData());
+    EXPECT_EQ(set.dungeons, &store.GetDungeonData());
+}
+
 }  // namespace
 }  // namespace qb

@@ -10,7 +10,9 @@
 namespace qb {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using namespace qb::testing;
 
 struct CliRun {
@@ -31,33 +33,82 @@ CliRun RunCli(const std::string& arguments) {
 
 std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
-TEST(CheckDataCommandTest, AValidFolderExitsZeroWithItsRecordCounts) {
+TEST(CheckDataCommandTest, TheShippedFolderPassesWithoutAWarning) {
     // --data belongs to the main program, and is taken before or after the subcommand.
-    for (const std::string& arguments : {"check-data --data " + Quoted(MINIMAL_DIR), "--data " + Quoted(MINIMAL_DIR) + " check-data"}) {
+    const std::string data = Quoted(QB_DATA_DIR);
+    for (const std::string& arguments : {"check-data --data " + data, "--data " + data + " check-data"}) {
         SCOPED_TRACE(arguments);
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_THAT(run.output, HasSubstr("AttackData        111 records"));
-        EXPECT_THAT(run.output, HasSubstr("EnemyData         50 records"));
-        EXPECT_THAT(run.output, HasSubstr("(3 dungeon levels)"));
+        EXPECT_THAT(run.output, HasSubstr(": every data file is valid\n"));
+        EXPECT_THAT(run.output, Not(HasSubstr("warning")));
+        EXPECT_THAT(run.output, HasSubstr("  AttackData                    111 records\n"));
+        EXPECT_THAT(run.output, HasSubstr("  EnemyData                     50 records\n"));
+        EXPECT_THAT(run.output, HasSubstr("  (3 dungeon levels)\n"));
+        EXPECT_THAT(run.output, ContainsRegex("text/StringGetter.json        [0-9]+ texts\n"));
+        EXPECT_THAT(run.output, ContainsRegex("text/Tips.json                [0-9]+ texts\n"));
+        EXPECT_THAT(run.output, ContainsRegex("EffectText.json               [0-9]+ effects\n"));
+        EXPECT_THAT(run.output, HasSubstr("  achievements.json             25 achievements\n"));
     }
 }
 
-TEST(CheckDataCommandTest, AFolderWithProblemsPrintsEachOnALineAndExitsOne) {
+TEST(CheckDataCommandTest, TheMinimalCataloguesWithTheShippedTextsPass) {
     CatalogueFolder folder;
-    folder.Patch("EnemyData", Replace("/EnemyParameterList/0/HP", R"("ten")"));
-    folder.Remove("ItemData");
+    folder.AddShippedOtherFiles();
     const CliRun run = RunCli("check-data --data " + Quoted(folder.Path()));
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.output, HasSubstr("\nItemData.json: not found in " + folder.Path().string() + "\n"));
-    EXPECT_THAT(run.output, HasSubstr("EnemyData.json: EnemyParameterList[0] (Slime).HP: \"ten\", expected an integer\n"));
-    EXPECT_THAT(run.output, HasSubstr("2 problems in " + folder.Path().string()));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("  ItemData                      24 records\n"));
 }
 
-TEST(CheckDataCommandTest, AFolderWithoutCataloguesExitsOne) {
+// One run names every problem of every file the game reads, each on its own line, then the warnings.
+TEST(CheckDataCommandTest, AFolderWithProblemsPrintsEachOnALineAndExitsOne) {
+    CatalogueFolder folder;
+    folder.AddShippedOtherFiles();
+    folder.Patch("EnemyData", Replace("/EnemyParameterList/0/HP", R"("ten")"));
+    folder.Remove("ItemData");
+    folder.Patch("RelicData", Replace("/RelicParameterList/24/Rarity", R"("Common")"));
+    folder.Patch("SkillData", Replace("/SkillParameterList/2/InstructionEN", R"("DEF +{0} {x}")"));
+    folder.PatchFile("text/GameString.json", Replace("/Texts/0/en", "3"));
+    folder.PatchFile("EffectText.json", Remove("/EffectTextList/0/NameEN"));
+    folder.Write("achievements.json", R"({"FirstClear": ""})");
+    const CliRun run = RunCli("check-data --data " + Quoted(folder.Path()));
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string lines[] = {
+        "EnemyData.json: EnemyParameterList[0] (Slime).HP: \"ten\", expected an integer\n",
+        "\nItemData.json: not found in " + folder.Path().string() + "\n",
+        "\nRelicData.json: RelicParameterList[24] (warrior).Rarity: Common, expected Special: warrior is the "
+        "warrior's starting relic, never a random find\n",
+        "\ntext/GameString.json: Texts[0] (USE_BUTTON).en: found number, expected a text\n",
+        "\nEffectText.json: EffectTextList[0].NameEN: missing\n",
+        "\n" + (folder.Path() / "achievements.json").string() +
+            ": FirstClear: expected a non-empty text, found an empty text\n",
+        "\nwarning: SkillData.json: SkillParameterList[2] (Guard).InstructionEN: \"{x}\" is no placeholder a "
+        "description pass fills, so it shows as written\n",
+        "\n6 problems in " + folder.Path().string() + ", 1 warning\n",
+    };
+    for (const auto& line : lines) EXPECT_THAT(run.output, HasSubstr(line));
+}
+
+TEST(CheckDataCommandTest, WarningsAloneLeaveTheFolderValid) {
+    CatalogueFolder folder;
+    folder.AddShippedOtherFiles();
+    folder.Patch("ItemData", Replace("/ItemParameterList/2/EffectType", "42"));
+    const CliRun run = RunCli("check-data --data " + Quoted(folder.Path()));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("warning: ItemData.json: ItemParameterList[2] (Power drink).EffectType: 42, "
+                                      "which no rule carries out: using the item does nothing\n"));
+    EXPECT_THAT(run.output, HasSubstr(": every data file is valid, 1 warning\n"));
+}
+
+TEST(CheckDataCommandTest, AFolderWithoutDataNamesEveryFileItLacks) {
     const CliRun run = RunCli("check-data --data " + Quoted(BROKEN_DIR / "no_such_folder"));
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.output, HasSubstr("8 problems"));
+    // Eight catalogues, five text tables, the effect texts and the achievement identifiers.
+    EXPECT_THAT(run.output, HasSubstr("15 problems"));
+    for (const char* file : {"DungeonData.json: not found", "text/JobText.json: cannot be read",
+                             "text/Tips.json: cannot be read", "text/InstructionBalloon.json: cannot be read",
+                             "EffectText.json: cannot be opened", "achievements.json: missing or unreadable"})
+        EXPECT_THAT(run.output, HasSubstr(file));
 }
 
 }  // namespace
