@@ -12,3 +12,11 @@ ctest --preset debug -j "$jobs"
 
 # A short fuzz run of the run-file and history readers (clang, libFuzzer); a longer one is in docs/save-format.md.
 bash tools/run-fuzz.sh 30
+
+# Soak: 2,000 seeded runs over every job, difficulty and maniac level under AddressSanitizer and
+# UndefinedBehaviorSanitizer, every save written; sim exits non-zero on any broken invariant.
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs" --target quendrabask-cli
+build/asan/tools/quendrabask-cli --seed 2024 sim --runs 2000 --policy random --job all --difficulty all \
+  --maniac-level all --saves --quiet --json build/asan/sim-report.json
+echo "sim under asan: 2000 runs, no sanitizer report, no broken invariant"
