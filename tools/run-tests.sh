@@ -6,10 +6,6 @@ cd "$root"
 bash tools/setup-debian.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 jobs="$(nproc)"
-cmake --preset debug >/dev/null
-cmake --build --preset debug -j "$jobs"
-ctest --preset debug -j "$jobs"
-
 # A short fuzz run of the run-file and history readers (clang, libFuzzer); a longer one is in docs/save-format.md.
 bash tools/run-fuzz.sh 30
 
@@ -20,3 +16,8 @@ cmake --build --preset asan -j "$jobs" --target quendrabask-cli
 build/asan/tools/quendrabask-cli --seed 2024 sim --runs 2000 --policy random --job all --difficulty all \
   --maniac-level all --saves --quiet --json build/asan/sim-report.json
 echo "sim under asan: 2000 runs, no sanitizer report, no broken invariant"
+
+# The unit tests last, so their summary closes the output.
+cmake --preset debug >/dev/null
+cmake --build --preset debug -j "$jobs"
+ctest --preset debug -j "$jobs"
