@@ -24,5 +24,8 @@ void RegisterDumpSave(CLI::App& app, const CliOptions& options);
 void RegisterBattle(CLI::App& app, const CliOptions& options);
 void RegisterEconomy(CLI::App& app, const CliOptions& options);
 void RegisterEvent(CLI::App& app, const CliOptions& options);
+void RegisterPlay(CLI::App& app, const CliOptions& options);
+void RegisterReplay(CLI::App& app, const CliOptions& options);
+void RegisterSim(CLI::App& app, const CliOptions& options);
 
 }  // namespace qb::cli

@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
     qb::cli::RegisterBattle(app, options);
     qb::cli::RegisterEconomy(app, options);
     qb::cli::RegisterEvent(app, options);
+    qb::cli::RegisterPlay(app, options);
+    qb::cli::RegisterReplay(app, options);
+    qb::cli::RegisterSim(app, options);
 
     try {
         app.parse(argc, argv);

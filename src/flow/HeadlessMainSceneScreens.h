@@ -1,0 +1,75 @@
+#pragma once
+
+#include "battle/HeadlessBattlePresentation.h"
+#include "dungeon/HeadlessDungeonView.h"
+#include "economy/HeadlessChoiceButtons.h"
+#include "economy/HeadlessRewardChoiceUI.h"
+#include "economy/HeadlessShopWindow.h"
+#include "economy/HeadlessTouchScreenUI.h"
+#include "events/HeadlessEventWindow.h"
+#include "events/HeadlessSkillHealSelection.h"
+#include "flow/HeadlessInfoPanel.h"
+#include "flow/HeadlessTipsWindow.h"
+#include "flow/IMainSceneScreens.h"
+#include "flow/MainSceneManagers.h"
+
+namespace qb {
+
+// Every screen of the main scene without drawing anything: each keeps what it was told and lets code
+// press its buttons. The battle runs through the same step sequencer as the animated one, with every
+// animation over as soon as it starts; a used item or skill is played to its end before the press
+// returns.
+class HeadlessMainSceneScreens final : public IMainSceneScreens {
+public:
+    explicit HeadlessMainSceneScreens(const MainSceneManagers::ScreenContext& context);
+
+    static MainSceneManagers::ScreensFactory Factory();
+
+    IBattlePresentation& BattleUI() override { return battle; }
+    IDungeonButtonUI& DungeonButtonUI() override { return dungeon; }
+    IDungeonAdvanceEffect& DungeonAdvanceEffect() override { return dungeon; }
+    IDungeonChangeEffect& DungeonChangeEffect() override { return dungeon; }
+    IEventWindow& EventWindow() override { return eventWindow; }
+    ISkillHealSelection& SkillHealSelection() override { return skillHeal; }
+    IEnemyInfoPanel& InfoPanel() override { return info; }
+    IRewardChoiceUI& RewardChoiceUI() override { return reward; }
+    IShopWindow& ShopWindow() override { return shop; }
+    ITouchScreenUI& TouchScreen() override { return touch; }
+    IChoiceButtons& ChoiceButtons() override { return choiceButtons; }
+    ITipsUI* TipsWindow() override { return &tips; }
+    void Attach(MainSceneManagers& managers) override;
+
+    HeadlessBattlePresentation& Battle() { return battle; }
+    const HeadlessBattlePresentation& Battle() const { return battle; }
+    HeadlessDungeonView& Dungeon() { return dungeon; }
+    const HeadlessDungeonView& Dungeon() const { return dungeon; }
+    HeadlessEventWindow& Event() { return eventWindow; }
+    const HeadlessEventWindow& Event() const { return eventWindow; }
+    HeadlessSkillHealSelection& SkillHeal() { return skillHeal; }
+    const HeadlessSkillHealSelection& SkillHeal() const { return skillHeal; }
+    HeadlessInfoPanel& Info() { return info; }
+    HeadlessRewardChoiceUI& Reward() { return reward; }
+    const HeadlessRewardChoiceUI& Reward() const { return reward; }
+    HeadlessShopWindow& Shop() { return shop; }
+    const HeadlessShopWindow& Shop() const { return shop; }
+    HeadlessTouchScreenUI& Touch() { return touch; }
+    const HeadlessTouchScreenUI& Touch() const { return touch; }
+    HeadlessChoiceButtons& Slots() { return choiceButtons; }
+    const HeadlessChoiceButtons& Slots() const { return choiceButtons; }
+    HeadlessTipsWindow& Tips() { return tips; }
+    const HeadlessTipsWindow& Tips() const { return tips; }
+
+private:
+    HeadlessTouchScreenUI touch;
+    HeadlessBattlePresentation battle;
+    HeadlessDungeonView dungeon;
+    HeadlessEventWindow eventWindow;
+    HeadlessSkillHealSelection skillHeal;
+    HeadlessInfoPanel info;
+    HeadlessRewardChoiceUI reward;
+    HeadlessShopWindow shop;
+    HeadlessChoiceButtons choiceButtons;
+    HeadlessTipsWindow tips;
+};
+
+}  // namespace qb

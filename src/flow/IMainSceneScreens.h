@@ -1,0 +1,46 @@
+#pragma once
+
+#include "battle/IBattlePresentation.h"
+#include "dungeon/IDungeonAdvanceEffect.h"
+#include "dungeon/IDungeonButtonUI.h"
+#include "dungeon/IDungeonChangeEffect.h"
+#include "economy/IChoiceButton.h"
+#include "economy/IRewardChoiceUI.h"
+#include "economy/IShopWindow.h"
+#include "economy/ITouchScreenUI.h"
+#include "events/IEnemyInfoPanel.h"
+#include "events/IEventWindow.h"
+#include "events/ISkillHealSelection.h"
+#include "text/ITipsUI.h"
+
+namespace qb {
+
+class MainSceneManagers;
+
+// The screens of the main scene as its managers talk to them: the battle, the door plates, the event
+// window, the reward and shop windows, the slot groups, the touch overlay, the enemy panel and the tips
+// window. The headless screens and the animated ones both implement it, so one composition of the
+// managers serves both.
+class IMainSceneScreens {
+public:
+    virtual ~IMainSceneScreens() = default;
+
+    virtual IBattlePresentation& BattleUI() = 0;
+    virtual IDungeonButtonUI& DungeonButtonUI() = 0;
+    virtual IDungeonAdvanceEffect& DungeonAdvanceEffect() = 0;
+    virtual IDungeonChangeEffect& DungeonChangeEffect() = 0;
+    virtual IEventWindow& EventWindow() = 0;
+    virtual ISkillHealSelection& SkillHealSelection() = 0;
+    virtual IEnemyInfoPanel& InfoPanel() = 0;
+    virtual IRewardChoiceUI& RewardChoiceUI() = 0;
+    virtual IShopWindow& ShopWindow() = 0;
+    virtual ITouchScreenUI& TouchScreen() = 0;
+    virtual IChoiceButtons& ChoiceButtons() = 0;
+    // Null when the scene shows no tips.
+    virtual ITipsUI* TipsWindow() = 0;
+
+    // Called once every manager has been made: the screens take the managers their buttons report to.
+    virtual void Attach(MainSceneManagers& managers) = 0;
+};
+
+}  // namespace qb

@@ -1,0 +1,37 @@
+#include "play/PlayData.h"
+
+#include "flow/GameOverText.h"
+#include "play/PlayText.h"
+#include "text/TextTableLoader.h"
+
+namespace qb::play {
+
+namespace {
+
+std::filesystem::path TextFolderFor(const std::filesystem::path& dataFolder) {
+    return std::filesystem::exists(dataFolder / TextStore::GAME_STRING_FILE) ? dataFolder
+                                                                             : std::filesystem::path(QB_DEFAULT_DATA_DIR);
+}
+
+std::filesystem::path EffectFolderFor(const std::filesystem::path& dataFolder) {
+    return std::filesystem::exists(dataFolder / EffectTextTable::FILE_NAME) ? dataFolder
+                                                                            : std::filesystem::path(QB_DEFAULT_DATA_DIR);
+}
+
+const CatalogueStore& Loaded(const CatalogueStore& store) {
+    store.LoadAll();
+    return store;
+}
+
+}  // namespace
+
+PlayData::PlayData(const std::filesystem::path& dataFolder)
+    : catalogues(dataFolder),
+      textFolder((Loaded(catalogues), TextFolderFor(dataFolder))),
+      texts(textFolder),
+      effectTexts(EffectTextTable::LoadFile(EffectFolderFor(dataFolder))),
+      gameOverTable(TextTableLoader::LoadFile(textFolder / GameOverText::FILE_NAME, GameOverText::FILE_NAME,
+                                              GameOverText::Slots())),
+      playTable(TextTableLoader::LoadFile(textFolder / PlayText::FILE_NAME, PlayText::FILE_NAME, PlayText::Slots())) {}
+
+}  // namespace qb::play

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+
+#include "battle/EffectTextTable.h"
+#include "rules/CatalogueStore.h"
+#include "text/TextStore.h"
+#include "text/TextTable.h"
+
+namespace qb::play {
+
+// What every headless session reads and never changes: the catalogues (all loaded and checked), the
+// game's texts, the effect names, and the tables of the game-over screen and of headless play. Loaded
+// once and shared by every session, also across threads.
+class PlayData {
+public:
+    // The catalogues of `dataFolder`; the texts from it too when it has them, else the shipped ones
+    // (a test fixture folder carries catalogues only). Throws DataFileError listing every problem.
+    explicit PlayData(const std::filesystem::path& dataFolder);
+
+    const CatalogueStore& Catalogues() const { return catalogues; }
+    const TextStore& Texts() const { return texts; }
+    const EffectTextTable& EffectTexts() const { return effectTexts; }
+    const TextTable& GameOverTable() const { return gameOverTable; }
+    const TextTable& PlayTable() const { return playTable; }
+    const std::filesystem::path& DataFolder() const { return catalogues.DataFolder(); }
+
+private:
+    CatalogueStore catalogues;
+    std::filesystem::path textFolder;
+    TextStore texts;
+    EffectTextTable effectTexts;
+    TextTable gameOverTable;
+    TextTable playTable;
+};
+
+}  // namespace qb::play

@@ -1,0 +1,498 @@
+#include "play/PlaySession.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "events/ChoiceThink.h"
+#include "flow/SceneNames.h"
+#include "host/null/FixedClock.h"
+#include "host/null/MemoryFileSystem.h"
+#include "host/null/MemoryPreferenceStore.h"
+#include "host/services/FilePreferenceStore.h"
+#include "host/services/GameDataFolder.h"
+#include "host/services/LocalFileSystem.h"
+#include "host/services/SystemClock.h"
+#include "persistence/GameEnvironment.h"
+#include "play/PlayRequest.h"
+#include "play/PlayStateWriter.h"
+#include "player/Item.h"
+#include "player/Skill.h"
+
+namespace qb::play {
+
+using ID = PlayText::TextID;
+using ButtonType = IChoiceButton::ButtonType;
+
+// The game's log for a session: the lines are not kept (a long session would pile them up), only the
+// count of errors, and the last error for the error answers.
+class PlaySession::SessionLog final : public ILog {
+public:
+    void Write(Level level, std::string_view line) override {
+        if (level == Level::Error) {
+            ++errors;
+            lastError = std::string(line);
+        }
+    }
+    int32_t errors = 0;
+    std::string lastError;
+};
+
+// Saves between rooms that are only counted. Whether the main scene starts as a continue is still
+// the save manager's answer.
+class PlaySession::CountedSaveSlot final : public ISaveLoadComponent {
+public:
+    void DoSave(SaveDataType) override { ++saves; }
+    void ClearSaveData(SaveDataType) override {}
+    bool IsReservedContiuneForGameManager() override {
+        return manager != nullptr && manager->IsReservedContiuneForGameManager();
+    }
+    SaveLoadManager* manager = nullptr;
+    int32_t saves = 0;
+};
+
+namespace {
+
+const char* KindWord(ButtonType type) {
+    switch (type) {
+        case ButtonType::Equip: return "equip";
+        case ButtonType::Skill: return "skill";
+        case ButtonType::Item: return "item";
+    }
+    return "?";
+}
+
+constexpr ButtonType SLOT_KINDS[] = {ButtonType::Equip, ButtonType::Item, ButtonType::Skill};
+
+std::unique_ptr<IFileSystem> MakeFiles(const PlayOptions& options, ILog& log) {
+    if (!options.saveDir) return std::make_unique<MemoryFileSystem>();
+    return std::make_unique<LocalFileSystem>(GameDataFolder::Open(options.saveDir), log);
+}
+
+std::unique_ptr<IClock> MakeClock(const PlayOptions& options) {
+    // A seeded or in-memory session never reads the wall clock, so its files and history are the same
+    // on every replay.
+    if (options.seed || !options.saveDir) return std::make_unique<FixedClock>();
+    return std::make_unique<SystemClock>();
+}
+
+std::unique_ptr<IPreferenceStore> MakePreferences(const PlayOptions& options, IFileSystem& files, ILog& log,
+                                                  const IClock& clock) {
+    if (!options.saveDir) return std::make_unique<MemoryPreferenceStore>();
+    return std::make_unique<FilePreferenceStore>(files, log, clock);
+}
+
+uint64_t Fnv1a(std::string_view text) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+}  // namespace
+
+PlaySession::PlaySession(const PlayData& playData, const PlayOptions& options)
+    : data(playData),
+      log(std::make_unique<SessionLog>()),
+      files(MakeFiles(options, *log)),
+      clock(MakeClock(options)),
+      preferences(MakePreferences(options, *files, *log, *clock)),
+      random(options.seed),
+      language(GameEnvironment(*preferences, device)),
+      text(playData.PlayTable(), language),
+      playLog(text, playData.EffectTexts()) {
+    if (!options.lang.empty()) Set("language", options.lang);
+    if (options.countSavesOnly) countedSaves = std::make_unique<CountedSaveSlot>();
+    game = std::make_unique<HeadlessGame>(HeadlessGame::Services{data.Catalogues(), data.Texts(), data.GameOverTable(),
+                                                                 *preferences, *files, *clock, device, random, *log,
+                                                                 countedSaves.get()});
+    if (countedSaves) countedSaves->manager = &game->Persistent().GetSaveLoadManager();
+    game->Boot();
+}
+
+PlaySession::~PlaySession() = default;
+
+int32_t PlaySession::LoggedErrors() const { return log->errors; }
+
+int32_t PlaySession::CountedSaves() const { return countedSaves ? countedSaves->saves : 0; }
+
+void PlaySession::Settle() { game->Settle(); }
+
+// ---------------------------------------------------------------- requests
+
+void PlaySession::NewRun(Defs::JOB_TYPE job, Defs::DIFFICULTY_TYPE difficulty, int32_t maniacLevel) {
+    if (difficulty == Defs::DIFFICULTY_TYPE::maniac && (maniacLevel < 1 || maniacLevel > Defs::MANIAC_LEVEL_MAX))
+        throw PlayError("maniacLevel must be 1 to " + std::to_string(Defs::MANIAC_LEVEL_MAX) + " on maniac");
+    // What the settings scene leaves in the preferences, then the start screen's start button.
+    preferences->SetInt(SettingUI::KEY_SETTING_JOB, static_cast<int32_t>(job));
+    preferences->SetInt(SettingUI::KEY_SETTING_DIFFICULTY, static_cast<int32_t>(difficulty));
+    if (difficulty == Defs::DIFFICULTY_TYPE::maniac) preferences->SetInt(Player::KEY_SETTING_MANIAC_LEVEL, maniacLevel);
+    game->JumpTo(std::string(SceneNames::GAME_START));
+    GameStartManager* start = game->GameStart();
+    if (!start || !start->OnPushStart()) throw PlayError("the start screen refused to start the run");
+    Settle();
+}
+
+void PlaySession::LoadRun() {
+    // Refused before anything changes: a session without a save stays where it is.
+    if (!game->Persistent().GetSaveLoadManager().HasSaveData(ISaveLoadComponent::SaveDataType::autoSave))
+        throw PlayError("there is no automatic save to load");
+    game->JumpTo(std::string(SceneNames::TITLE));
+    TitleUI* title = game->Title();
+    if (!title || !title->IsLoadButtonShown()) throw PlayError("there is no automatic save to load");
+    if (!title->OnGameLoad()) throw PlayError("the title refused to load");
+    Settle();
+    const std::string& problem = game->Persistent().GetSaveLoadManager().LastLoadProblem();
+    if (!problem.empty()) throw PlayError("the automatic save could not be loaded: " + problem);
+}
+
+void PlaySession::ContinueRun() {
+    if (!game->Persistent().GetSaveLoadManager().HasSaveData(ISaveLoadComponent::SaveDataType::forContinue))
+        throw PlayError("there is no continue file");
+    game->JumpTo(std::string(SceneNames::DUMMY));
+    Settle();
+    const std::string& problem = game->Persistent().GetSaveLoadManager().LastLoadProblem();
+    if (!problem.empty()) throw PlayError("the continue file could not be loaded: " + problem);
+}
+
+void PlaySession::Set(const std::string& key, const nlohmann::json& value) {
+    const GameEnvironment options(*preferences, device);
+    if (key == "language" && value.is_string()) {
+        const std::string lang = value.get<std::string>();
+        if (lang != "en" && lang != "jp") throw PlayError("language must be \"en\" or \"jp\"");
+        options.SetValue(GameEnvironment::EnvID::language, static_cast<int32_t>(lang == "en" ? Defs::LANGUAGE::en : Defs::LANGUAGE::jp));
+        return;
+    }
+    if (!value.is_number_integer()) throw PlayError("the value of " + key + " must be a whole number");
+    const int64_t wide = value.get<int64_t>();
+    if (wide < INT32_MIN || wide > INT32_MAX) throw PlayError("the value of " + key + " is out of range");
+    const auto v = static_cast<int32_t>(wide);
+    for (int32_t id = 0; id <= static_cast<int32_t>(GameEnvironment::EnvID::language); ++id) {
+        const auto env = static_cast<GameEnvironment::EnvID>(id);
+        if (GameEnvironment::GetName(env) == key) {
+            options.SetValue(env, v);
+            return;
+        }
+    }
+    if (key == SettingUI::KEY_SETTING_JOB || key == SettingUI::KEY_SETTING_DIFFICULTY) {
+        const int32_t count = key == SettingUI::KEY_SETTING_JOB ? Defs::JOB_TYPE_COUNT : Defs::DIFFICULTY_TYPE_COUNT;
+        if (v < 0 || v >= count) throw PlayError("the value of " + key + " is out of range");
+        preferences->SetInt(key, v);
+        return;
+    }
+    if (key == Player::KEY_SETTING_MANIAC_LEVEL) {
+        if (v < 1 || v > Defs::MANIAC_LEVEL_MAX) throw PlayError("the value of " + key + " is out of range");
+        preferences->SetInt(key, v);
+        return;
+    }
+    throw PlayError("unknown option or preference: " + key);
+}
+
+void PlaySession::Take(PlayAction& action) {
+    action.run();
+    Settle();
+}
+
+void PlaySession::Act(std::string_view id) {
+    for (PlayAction& action : Collect(false)) {
+        if (action.id != id) continue;
+        Take(action);
+        return;
+    }
+    throw PlayError("not a legal action now: " + std::string(id));
+}
+
+nlohmann::json PlaySession::State() { return PlayStateWriter(data, text).Write(*game, random.GetSeed()); }
+
+nlohmann::json PlaySession::TakeLog() { return playLog.Take(); }
+
+std::string PlaySession::Digest() {
+    const nlohmann::json state = State();
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(Fnv1a(state.dump())));
+    return hex;
+}
+
+nlohmann::json PlaySession::Answer() {
+    nlohmann::json actions = nlohmann::json::array();
+    for (const PlayAction& action : Actions()) actions.push_back({{"id", action.id}, {"label", action.label}});
+    return {{"ok", true}, {"state", State()}, {"actions", actions}, {"log", TakeLog()}};
+}
+
+nlohmann::json PlaySession::Handle(const nlohmann::json& requestValue) {
+    try {
+        const PlayRequest request = PlayRequest::From(requestValue);
+        playLog.Begin(*game);
+        try {
+            switch (request.cmd) {
+                case PlayRequest::Cmd::newRun: NewRun(request.job, request.difficulty, request.maniacLevel); break;
+                case PlayRequest::Cmd::load: LoadRun(); break;
+                case PlayRequest::Cmd::continueRun: ContinueRun(); break;
+                case PlayRequest::Cmd::state: break;
+                case PlayRequest::Cmd::act: Act(request.action); break;
+                case PlayRequest::Cmd::set: Set(request.key, request.value); break;
+                case PlayRequest::Cmd::quit: quit = true; break;
+            }
+        } catch (...) {
+            playLog.End(*game);
+            throw;
+        }
+        playLog.End(*game);
+        return Answer();
+    } catch (const PlayError& e) {
+        return {{"ok", false}, {"error", e.what()}};
+    } catch (const std::exception& e) {
+        // A rule that gave up (a broken invariant, a not-implemented case) abandons this request only.
+        return {{"ok", false}, {"error", std::string("the game refused: ") + e.what()}};
+    }
+}
+
+std::string PlaySession::HandleLine(std::string_view line) {
+    nlohmann::json request;
+    try {
+        request = nlohmann::json::parse(line);
+    } catch (const nlohmann::json::parse_error& e) {
+        return nlohmann::json{{"ok", false}, {"error", std::string("not a JSON request: ") + e.what()}}.dump();
+    }
+    // Texts of the game are UTF-8; a request's own text may not be, and the answer replaces what is not.
+    return Handle(request).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// ---------------------------------------------------------------- actions
+
+std::vector<PlayAction> PlaySession::Actions() { return Collect(true); }
+
+std::vector<std::string> PlaySession::ActionIds() {
+    std::vector<std::string> ids;
+    for (const PlayAction& action : Collect(false)) ids.push_back(action.id);
+    return ids;
+}
+
+std::vector<PlayAction> PlaySession::Collect(bool withLabels) {
+    std::vector<PlayAction> actions;
+    if (game->Main()) {
+        AddMainActions(actions, withLabels);
+    } else {
+        AddSceneActions(actions, withLabels);
+    }
+    return actions;
+}
+
+void PlaySession::AddSceneActions(std::vector<PlayAction>& actions, bool withLabels) {
+    const auto label = [&](ID id) { return withLabels ? text.Get(id) : std::string(); };
+    if (TitleUI* title = game->Title()) {
+        if (title->IsLoadButtonShown())
+            actions.push_back({"title:load", label(ID::TitleLoad), [title] { title->OnGameLoad(); }});
+        actions.push_back({"title:history", label(ID::TitleHistory), [title] { title->OnHistory(); }});
+    }
+    if (HistorySceneChanges* history = game->History())
+        actions.push_back({"history:back", label(ID::HistoryBack), [history] { history->OnBack(); }});
+    if (EndingManager* ending = game->Ending(); ending && !ending->IsTransition()) {
+        actions.push_back({"ending:return", label(ID::EndingReturn), [ending] { ending->OnPushReturn(); }});
+        actions.push_back({"ending:stats", label(ID::EndingStats), [ending] { ending->OnPushStats(); }});
+    }
+    if (StatsSceneChanges* stat = game->Stat())
+        actions.push_back({"stat:return", label(ID::StatReturn), [stat] { stat->OnReturn(); }});
+}
+
+void PlaySession::AddMainActions(std::vector<PlayAction>& actions, bool withLabels) {
+    HeadlessGame::MainScene& main = *game->Main();
+    MainSceneManagers& managers = main.managers;
+    HeadlessMainSceneScreens& screens = main.screens;
+    const GameOverText& overText = game->Texts();
+    const Defs::LANGUAGE lang = text.Language();
+    const auto label = [&](auto make) { return withLabels ? std::string(make()) : std::string(); };
+    const bool normal = managers.GetPlayer().GetDifficulty() == Defs::DIFFICULTY_TYPE::normal;
+
+    // The game-over screen covers everything else.
+    if (main.gameOverResult.IsShown()) {
+        actions.push_back({"gameover:title", label([&] { return text.Get(ID::GameOverTitle); }),
+                           [&main] { main.gameOver.OnPushTitle(); }});
+        actions.push_back({normal ? "gameover:continue" : "gameover:retry",
+                           label([&] { return main.gameOverResult.RetryLabel(); }), [&main] { main.gameOver.OnPushRetry(); }});
+        return;
+    }
+    if (managers.GetBattleManager().IsPlayerDead()) return;  // the defeat is still being shown
+
+    // The menu's confirmation balloon is modal.
+    if (main.pendingRestart) {
+        const auto restart = *main.pendingRestart;
+        const bool toContinue = restart == MenuSceneChanges::RestartAction::CallContinue;
+        actions.push_back({"confirm",
+                           label([&] {
+                               return overText.Get(toContinue ? GameOverText::TextID::ConfirmYesNormal
+                                                              : GameOverText::TextID::ConfirmYesOther);
+                           }),
+                           [&main, toContinue] {
+                               main.pendingRestart.reset();
+                               if (toContinue) main.menu.CallContinue();
+                               else main.menu.CallRestart();
+                           }});
+        actions.push_back({"cancel", label([&] { return overText.Get(GameOverText::TextID::ConfirmNo); }), [&main] {
+                               main.pendingRestart.reset();
+                               main.menu.Deactivate();
+                           }});
+        return;
+    }
+
+    GameManager& gm = managers.GetGameManager();
+    const Player& player = managers.GetPlayer();
+    HeadlessTouchScreenUI& touch = screens.Touch();
+    HeadlessChoiceButtons& slots = screens.Slots();
+
+    // A slot group in a picking mode (giving up, exchanging, selling) takes picks until the overlay is touched.
+    bool picking = false;
+    for (const ButtonType type : SLOT_KINDS) {
+        HeadlessChoiceButtons::Group& group = slots.GetChoiceButton(type);
+        const auto mode = group.GetMode();
+        if (mode == IChoiceButton::UIMode::use || mode == IChoiceButton::UIMode::skill_pp_heal) continue;
+        picking = true;
+        for (int32_t n = 0; n < group.SlotCount(); ++n) {
+            if (!group.IsUsable(n)) continue;
+            const auto obj = group.GetSlotObj(n);
+            const std::string name = obj->IsValid() ? obj->GetName(lang) : std::string();
+            std::string id;
+            std::string words;
+            if (mode == IChoiceButton::UIMode::shop_sell) {
+                id = std::string("sell:") + KindWord(type) + ":" + std::to_string(n);
+                if (withLabels) words = text.Format(ID::SellSlot, {name, group.GetSellValueLabel(n).value_or(0)});
+            } else {
+                id = std::string("replace:") + KindWord(type) + ":" + std::to_string(n);
+                if (withLabels)
+                    words = text.Format(mode == IChoiceButton::UIMode::shop_replace ? ID::Exchange : ID::Replace, {name});
+            }
+            actions.push_back({id, words, [&group, n] { group.Pick(n); }});
+        }
+    }
+    if (picking || touch.IsActive()) {
+        if (touch.IsActive())
+            actions.push_back({"cancel", label([&] { return text.Get(ID::StopPicking); }), [&touch] { touch.Touch(); }});
+        return;
+    }
+
+    // The rest's choice of a skill to recover.
+    HeadlessSkillHealSelection& heal = screens.SkillHeal();
+    if (heal.IsActive()) {
+        for (int32_t n = 0; n < player.GetPlayerSkills().Count(); ++n) {
+            const auto skill = player.GetSkill(n);
+            if (!skill || !ChoiceThink::CanRecover(*skill, managers.GetManiacManager())) continue;
+            actions.push_back({"heal:skill:" + std::to_string(n),
+                               label([&] { return text.Format(ID::RecoverSkill, {skill->GetName(lang)}); }),
+                               [&heal, n] { heal.PushSkill(n); }});
+        }
+        actions.push_back({"cancel", label([&] { return text.Get(ID::StopPicking); }), [&heal] { heal.TouchOverlay(); }});
+        return;
+    }
+
+    switch (gm.GetGameState()) {
+        case GameManager::GameState::move: {
+            const auto& row = managers.GetDungeonManager().GetData().GetDungeonEvents()[0];
+            if (gm.IsAllowMoveButton()) {
+                const PlayStateWriter writer(data, text);
+                for (size_t i = 0; i < row.size() && i < 2; ++i) {
+                    const auto move = static_cast<DungeonMoveType>(i);
+                    actions.push_back({i == 0 ? "door:left" : "door:right",
+                                       label([&] {
+                                           return text.Format(i == 0 ? ID::DoorLeft : ID::DoorRight,
+                                                              {writer.RoomText(*row[i], managers.GetGameString())});
+                                       }),
+                                       [&managers, move] { managers.ChooseDoor(move); }});
+                }
+            }
+            break;
+        }
+        case GameManager::GameState::battle: {
+            BattleManager& battle = managers.GetBattleManager();
+            if (battle.GetEnemy() && !gm.IsAnimating()) {
+                actions.push_back({"fight", label([&] { return text.Get(ID::Fight); }), [&battle, &screens] {
+                                       battle.UpdateTurn(0);
+                                       screens.Battle().RunUntilIdle();
+                                   }});
+            }
+            HeadlessChoiceButtons::Group& group = slots.GetChoiceButton(ButtonType::Skill);
+            for (int32_t n = 0; n < group.SlotCount(); ++n) {
+                if (!gm.isAllowSkillButton(n)) continue;
+                const auto skill = player.GetSkill(n);
+                actions.push_back({"skill:" + std::to_string(n),
+                                   label([&] {
+                                       return text.Format(ID::UseSkill, {skill->GetName(lang), skill->GetTimesOfUse(),
+                                                                         skill->GetTimesOfUseMax(managers.GetManiacManager())});
+                                   }),
+                                   [&group, n] { group.Pick(n); }});
+            }
+            break;
+        }
+        case GameManager::GameState::reward: {
+            HeadlessRewardChoiceUI& reward = screens.Reward();
+            if (reward.IsEntered()) {
+                const auto& buttons = reward.GetButtons();
+                for (size_t i = 0; i < buttons.size(); ++i) {
+                    const auto index = static_cast<int32_t>(i);
+                    actions.push_back({"take:" + std::to_string(i),
+                                       label([&] { return text.Format(ID::Take, {buttons[i]->GetName(lang)}); }),
+                                       [&reward, index] { reward.Choose(index); }});
+                }
+                actions.push_back({"skip", label([&] { return text.Get(ID::Skip); }), [&reward] { reward.Skip(); }});
+            }
+            break;
+        }
+        case GameManager::GameState::shop: {
+            HeadlessShopWindow& shop = screens.Shop();
+            if (shop.IsOpen()) {
+                const auto& goods = shop.GetGoods();
+                for (size_t i = 0; i < goods.size(); ++i) {
+                    const auto index = static_cast<int32_t>(i);
+                    if (!shop.IsUsable(index) || shop.IsSoldMarked(index)) continue;
+                    actions.push_back({"buy:" + std::to_string(i),
+                                       label([&] { return text.Format(ID::Buy, {goods[i].obj->GetName(lang), goods[i].price}); }),
+                                       [&shop, index] { shop.Buy(index); }});
+                }
+                actions.push_back({"sell", label([&] { return text.Get(ID::SellMode); }), [&shop] { shop.PressSell(); }});
+                actions.push_back({"leave", label([&] { return text.Get(ID::Leave); }), [&shop] { shop.PressLeave(); }});
+            }
+            break;
+        }
+        case GameManager::GameState::randomEvent: {
+            HeadlessEventWindow& window = screens.Event();
+            if (window.IsOpen()) {
+                const auto& choices = window.Content().choiceButtons;
+                for (size_t i = 0; i < choices.size(); ++i) {
+                    if (!choices[i].pushable) continue;
+                    const auto index = static_cast<int32_t>(i);
+                    actions.push_back({"choice:" + std::to_string(i), label([&] { return choices[i].choiceTitle; }),
+                                       [&window, index] { window.Push(index); }});
+                }
+            }
+            break;
+        }
+    }
+
+    // The item buttons, wherever the state machine allows them.
+    HeadlessChoiceButtons::Group& items = slots.GetChoiceButton(ButtonType::Item);
+    for (int32_t n = 0; n < items.SlotCount(); ++n) {
+        if (!gm.isAllowItemButton(n)) continue;
+        const auto item = player.GetItem(n);
+        if (!item || !item->IsValid()) continue;
+        actions.push_back({"item:" + std::to_string(n), label([&] { return text.Format(ID::UseItem, {item->GetName(lang)}); }),
+                           [&items, n] { items.Pick(n); }});
+    }
+
+    // The in-run menu.
+    actions.push_back({"menu:title", label([&] { return text.Get(ID::MenuTitle); }), [&main] {
+                           main.menu.Activate();
+                           main.menu.OnTitle();
+                       }});
+    actions.push_back({normal ? "menu:continue" : "menu:giveup",
+                       label([&] {
+                           return overText.Get(normal ? GameOverText::TextID::MenuRestartNormal
+                                                      : GameOverText::TextID::MenuRestartOther);
+                       }),
+                       [&main] {
+                           main.menu.Activate();
+                           main.pendingRestart = main.menu.OnRestart();
+                       }});
+}
+
+}  // namespace qb::play

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "flow/HeadlessGame.h"
+#include "host/services/IClock.h"
+#include "host/services/IFileSystem.h"
+#include "host/services/IPreferenceStore.h"
+#include "host/services/RandomSource.h"
+#include "host/null/FixedSystemInfo.h"
+#include "play/PlayData.h"
+#include "play/PlayLog.h"
+#include "play/PlayText.h"
+#include "text/EnvironmentLanguageSource.h"
+
+namespace qb::play {
+
+// A request that cannot be carried out: its message is the response's "error", and the session goes on.
+class PlayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One thing the player may do now: a stable identifier, its label in the current language, and what
+// it does.
+struct PlayAction {
+    std::string id;
+    std::string label;
+    std::function<void()> run;
+};
+
+struct PlayOptions {
+    std::optional<uint64_t> seed;
+    // "en" or "jp"; empty keeps the stored option.
+    std::string lang;
+    // The game's data folder on disk; none keeps everything in memory and writes nothing.
+    std::optional<std::filesystem::path> saveDir;
+    // The runs' saves between rooms are counted, not written (what the bots do: a save never changes
+    // the course of a run, and writing one costs more than the rest of a room).
+    bool countSavesOnly = false;
+};
+
+// One headless game as a person or a program plays it: requests in, the state and the legal actions
+// out. Everything random comes from one seeded source and time passes in fixed frames, so the same
+// requests on the same seed give the same game, bit for bit.
+class PlaySession {
+public:
+    PlaySession(const PlayData& data, const PlayOptions& options);
+    ~PlaySession();
+    PlaySession(const PlaySession&) = delete;
+    PlaySession& operator=(const PlaySession&) = delete;
+
+    // One request; never throws. A bad request answers {"ok":false,"error":…} and changes nothing
+    // that a good one would not.
+    nlohmann::json Handle(const nlohmann::json& request);
+    // One line of text holding one request, answered as one line (no line break).
+    std::string HandleLine(std::string_view line);
+    bool IsQuit() const { return quit; }
+
+    // The requests as calls; each throws PlayError when refused.
+    void NewRun(Defs::JOB_TYPE job, Defs::DIFFICULTY_TYPE difficulty, int32_t maniacLevel);
+    void LoadRun();
+    void ContinueRun();
+    void Set(const std::string& key, const nlohmann::json& value);
+    // Carries out the legal action with this id.
+    void Act(std::string_view id);
+
+    // Every action legal now, in a fixed order.
+    std::vector<PlayAction> Actions();
+    // Only the identifiers, without building labels.
+    std::vector<std::string> ActionIds();
+    // The legal actions without labels, for a bot that then takes one of them with Take.
+    std::vector<PlayAction> Choices() { return Collect(false); }
+    // Carries out an action of the last Choices (or Actions) and lets the game settle.
+    void Take(PlayAction& action);
+    nlohmann::json State();
+    // What happened since the last call, in the current language.
+    nlohmann::json TakeLog();
+    // A digest of State(): sixteen hexadecimal digits.
+    std::string Digest();
+    // The full answer of a successful request: ok, state, actions and log.
+    nlohmann::json Answer();
+
+    uint64_t Seed() const { return random.GetSeed(); }
+    HeadlessGame& Game() { return *game; }
+    const HeadlessGame& Game() const { return *game; }
+    const PlayData& Data() const { return data; }
+    const PlayText& Text() const { return text; }
+    IPreferenceStore& Preferences() { return *preferences; }
+    // Errors the game wrote to its log since the session began.
+    int32_t LoggedErrors() const;
+    // The saves asked for while only counting them.
+    int32_t CountedSaves() const;
+
+private:
+    class SessionLog;
+    class CountedSaveSlot;
+
+    void Settle();
+    void AddMainActions(std::vector<PlayAction>& actions, bool withLabels);
+    void AddSceneActions(std::vector<PlayAction>& actions, bool withLabels);
+    std::vector<PlayAction> Collect(bool withLabels);
+
+    const PlayData& data;
+    std::unique_ptr<SessionLog> log;
+    std::unique_ptr<CountedSaveSlot> countedSaves;
+    std::unique_ptr<IFileSystem> files;
+    std::unique_ptr<IClock> clock;
+    std::unique_ptr<IPreferenceStore> preferences;
+    FixedSystemInfo device;
+    RandomSource random;
+    EnvironmentLanguageSource language;
+    PlayText text;
+    std::unique_ptr<HeadlessGame> game;
+    PlayLog playLog;
+    bool quit = false;
+};
+
+}  // namespace qb::play
