@@ -2,9 +2,9 @@
 
 # rank: (HP base, ATK base, DEF base, HP extra, ATK extra, DEF extra)
 GROWTH = {
-    1: (7, 1, 1, 2, 1, 1),
-    2: (8, 1, 1, 2, 1, 1),
-    3: (10, 2, 1, 3, 1, 1),
+    1: (8, 1, 1, 2, 1, 1),
+    2: (9, 2, 1, 2, 1, 1),
+    3: (10, 2, 2, 3, 1, 1),
     4: (12, 2, 2, 4, 1, 1),
     5: (13, 3, 2, 5, 1, 1),
     6: (12, 3, 2, 6, 2, 1),
@@ -34,8 +34,8 @@ def boss(name, position, candidates):
 LEVELS = [
     {"Name": "浅層・苔むす回廊", "NameEN": "Upper Depths: The Mossy Halls", "RoomNum": 24,
      "RoomParameters": [rooms("入口", 0, 5, 1, 50, 25, 10, 15),
-                        rooms("回廊", 6, 12, 2, 46, 29, 12, 13),
-                        rooms("奥の間", 13, 24, 3, 46, 29, 12, 13)],
+                        rooms("回廊", 6, 12, 2, 48, 27, 12, 13),
+                        rooms("奥の間", 13, 24, 3, 48, 27, 12, 13)],
      "BossParameters": [boss("中ボス", 12, ["GateKeeper", "Leosura", "MantisLord"]),
                         boss("階層の主", 24, ["DarkHero", "GiantSkellton", "CountDevil"])],
      "InfomationFloor": 21},
