@@ -10,10 +10,10 @@ cd "$root"
 seconds="${1:-30}"
 bash tools/setup-debian.sh
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)" --target fuzz_run_file fuzz_history_file
+cmake --build --preset fuzz -j "$(nproc)" --target fuzz_run_file fuzz_history_file fuzz_play_request
 
 mkdir -p build/fuzz/artifacts
-for target in fuzz_run_file fuzz_history_file; do
+for target in fuzz_run_file fuzz_history_file fuzz_play_request; do
   work="build/fuzz/corpus/$target"
   mkdir -p "$work"
   echo "run-fuzz: $target for ${seconds}s"

@@ -9,3 +9,6 @@ jobs="$(nproc)"
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
 ctest --preset debug -j "$jobs"
+
+# A short fuzz run of the run-file and history readers (clang, libFuzzer); a longer one is in docs/save-format.md.
+bash tools/run-fuzz.sh 30

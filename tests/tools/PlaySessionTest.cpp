@@ -58,6 +58,19 @@ TEST(PlaySessionTest, ABadRequestIsRefusedAndTheSessionGoesOn) {
     EXPECT_EQ(session.Digest(), before);
 }
 
+// Both were found by fuzzing: the error quoted bytes that are not UTF-8, and a number beyond any value
+// is not a syntax error to the parser.
+TEST(PlaySessionTest, ALineThatIsNotUtf8OrHoldsAHugeNumberGetsAnErrorAnswer) {
+    PlaySession session = MakeSession(1);
+    for (const std::string& line : {std::string("{\"cmd\":\"act\",\"acti\xd8on\":\"take:0\"}"), std::string("2e1111111111111111111111"),
+                                   std::string("{\"cmd\":\"act\",\"action\":\"\xff\xfe\"}")}) {
+        const auto answer = nlohmann::json::parse(session.HandleLine(line));
+        EXPECT_FALSE(answer["ok"].get<bool>());
+        EXPECT_FALSE(answer["error"].get<std::string>().empty());
+    }
+    EXPECT_TRUE(nlohmann::json::parse(session.HandleLine(R"({"cmd":"state"})"))["ok"].get<bool>());
+}
+
 TEST(PlaySessionTest, AnActionThatIsNotInTheListIsRefusedAndChangesNothing) {
     PlaySession session = MakeSession(3);
     const auto answer = session.Handle(NewHard());

@@ -22,10 +22,10 @@ struct CliOptions {
 void RegisterCheckData(CLI::App& app, const CliOptions& options);
 void RegisterDumpSave(CLI::App& app, const CliOptions& options);
 void RegisterBattle(CLI::App& app, const CliOptions& options);
-void RegisterEconomy(CLI::App& app, const CliOptions& options);
-void RegisterEvent(CLI::App& app, const CliOptions& options);
 void RegisterPlay(CLI::App& app, const CliOptions& options);
 void RegisterReplay(CLI::App& app, const CliOptions& options);
 void RegisterSim(CLI::App& app, const CliOptions& options);
+void RegisterEconomy(CLI::App& app, const CliOptions& options);
+void RegisterEvent(CLI::App& app, const CliOptions& options);
 
 }  // namespace qb::cli

@@ -19,11 +19,11 @@ int main(int argc, char** argv) {
     qb::cli::RegisterCheckData(app, options);
     qb::cli::RegisterDumpSave(app, options);
     qb::cli::RegisterBattle(app, options);
-    qb::cli::RegisterEconomy(app, options);
-    qb::cli::RegisterEvent(app, options);
     qb::cli::RegisterPlay(app, options);
     qb::cli::RegisterReplay(app, options);
     qb::cli::RegisterSim(app, options);
+    qb::cli::RegisterEconomy(app, options);
+    qb::cli::RegisterEvent(app, options);
 
     try {
         app.parse(argc, argv);

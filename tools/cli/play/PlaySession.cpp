@@ -250,14 +250,18 @@ nlohmann::json PlaySession::Handle(const nlohmann::json& requestValue) {
 }
 
 std::string PlaySession::HandleLine(std::string_view line) {
+    // Texts of the game are UTF-8; a request's own text may not be (and an error quotes it), so the
+    // answer replaces whatever is not.
+    constexpr auto REPLACE = nlohmann::json::error_handler_t::replace;
     nlohmann::json request;
     try {
         request = nlohmann::json::parse(line);
-    } catch (const nlohmann::json::parse_error& e) {
-        return nlohmann::json{{"ok", false}, {"error", std::string("not a JSON request: ") + e.what()}}.dump();
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax error, or a number too large for any value.
+        return nlohmann::json{{"ok", false}, {"error", std::string("not a JSON request: ") + e.what()}}.dump(-1, ' ', false,
+                                                                                                            REPLACE);
     }
-    // Texts of the game are UTF-8; a request's own text may not be, and the answer replaces what is not.
-    return Handle(request).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return Handle(request).dump(-1, ' ', false, REPLACE);
 }
 
 // ---------------------------------------------------------------- actions

@@ -25,7 +25,7 @@ RunRecord RunRecord::Read(std::istream& in) {
         nlohmann::json j;
         try {
             j = nlohmann::json::parse(line);
-        } catch (const nlohmann::json::parse_error& e) {
+        } catch (const nlohmann::json::exception& e) {
             throw PlayError("line " + std::to_string(number) + ": not JSON: " + e.what());
         }
         const auto where = "line " + std::to_string(number) + ": ";
