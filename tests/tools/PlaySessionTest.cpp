@@ -170,6 +170,8 @@ TEST(PlaySessionTest, TheLanguageSettingChangesTheTextsAtTheNextAnswer) {
     const auto jp = session.Handle({{"cmd", "set"}, {"key", "language"}, {"value", "jp"}});
     ASSERT_TRUE(jp["ok"].get<bool>());
     EXPECT_EQ(jp["state"]["language"], "jp");
+    // The rogue's relic has another name now, but nothing was gained or lost.
+    EXPECT_TRUE(jp["log"].empty()) << jp["log"].dump();
     EXPECT_NE(en["actions"][0]["label"], jp["actions"][0]["label"]);
     EXPECT_THAT(jp["actions"][0]["label"].get<std::string>(), HasSubstr("左の扉"));
     EXPECT_EQ(en["state"]["dungeon"]["position"], jp["state"]["dungeon"]["position"]);

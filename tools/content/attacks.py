@@ -79,7 +79,7 @@ ATTACKS = [
     ("CrawStrong", "剛爪", "Iron Claw", 170, [], [], [], True, None, "slash"),
     ("PoisonFang", "毒牙", "Venom Fang", 110, [], [], [fx("poison", 0, 2)], True, None, "poison_attack"),
     # --- the lord of flies and Baal's two clubs ---
-    ("CurseOfFly", "蝿の王の呪い", "Curse of the Fly Lord", 50, [C], [], [fx("poison", 0, 4), fx("attackDownRatio", 20, 3), fx("weakenCurse", 1, 3)], False, None, "curse"),
+    ("CurseOfFly", "蝿の王の呪い", "Curse of the Fly Lord", 50, [C], [], [fx("poison", 0, 3), fx("attackDownRatio", 20, 3), fx("weakenCurse", 1, 3)], False, None, "curse"),
     ("Aymur", "追放の槌アイムール", "Aymur, the Driver", 170, [T], [], [fx("Topple", 40, 1)], True, None, "thunder"),
     ("Yagrush", "追撃の槌ヤグルシ", "Yagrush, the Chaser", 140, [T, P], [], [], True, None, "thunder"),
     ("DeathRoar", "死の咆哮", "Roar of Death", 0, [], [], [fx("attackDownRatio", 30, 2), fx("defenceDownRatio", 30, 2)], True, None, "debuff"),

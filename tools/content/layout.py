@@ -2,14 +2,14 @@
 
 # rank: (HP base, ATK base, DEF base, HP extra, ATK extra, DEF extra)
 GROWTH = {
-    1: (4, 1, 1, 2, 1, 1),
-    2: (5, 1, 1, 2, 1, 1),
-    3: (6, 2, 1, 3, 1, 1),
-    4: (8, 2, 2, 4, 1, 1),
-    5: (10, 3, 2, 5, 1, 1),
-    6: (12, 3, 2, 6, 2, 1),
-    7: (14, 4, 3, 7, 2, 2),
-    8: (16, 4, 3, 8, 2, 2),
+    1: (8, 1, 1, 2, 1, 1),
+    2: (9, 2, 1, 2, 1, 1),
+    3: (10, 2, 2, 3, 1, 1),
+    4: (18, 3, 3, 4, 1, 1),
+    5: (20, 4, 3, 5, 1, 1),
+    6: (20, 4, 3, 6, 2, 1),
+    7: (21, 6, 4, 7, 2, 2),
+    8: (24, 6, 4, 8, 2, 2),
 }
 
 GROWTH_NAMES = ["浅層", "浅層・奥", "浅層・最奥", "中層", "中層・奥", "深層", "深層・奥", "魔王の間"]
@@ -33,9 +33,9 @@ def boss(name, position, candidates):
 # Every level has 25 positions: a mid-boss at 12, the informant at 21 and the level's boss at 24.
 LEVELS = [
     {"Name": "浅層・苔むす回廊", "NameEN": "Upper Depths: The Mossy Halls", "RoomNum": 24,
-     "RoomParameters": [rooms("入口", 0, 5, 1, 55, 20, 10, 15),
-                        rooms("回廊", 6, 12, 2, 50, 25, 12, 13),
-                        rooms("奥の間", 13, 24, 3, 50, 25, 12, 13)],
+     "RoomParameters": [rooms("入口", 0, 5, 1, 50, 25, 10, 15),
+                        rooms("回廊", 6, 12, 2, 48, 27, 12, 13),
+                        rooms("奥の間", 13, 24, 3, 48, 27, 12, 13)],
      "BossParameters": [boss("中ボス", 12, ["GateKeeper", "Leosura", "MantisLord"]),
                         boss("階層の主", 24, ["DarkHero", "GiantSkellton", "CountDevil"])],
      "InfomationFloor": 21},

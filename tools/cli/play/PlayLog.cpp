@@ -13,18 +13,19 @@ using ID = PlayText::TextID;
 
 namespace {
 
-std::vector<std::string> OwnedNames(const Player& player, Defs::LANGUAGE lang) {
-    std::vector<std::string> names;
-    const auto add = [&](const std::shared_ptr<PlayerObj>& obj) {
-        if (obj && obj->IsValid()) names.push_back(obj->GetName(lang));
+// What the adventurer owns, by kind and identifier (so that a change of language is no change), each
+// with its name in the current language.
+std::vector<std::pair<std::string, std::string>> Owned(const Player& player, Defs::LANGUAGE lang) {
+    std::vector<std::pair<std::string, std::string>> owned;
+    const auto add = [&](const char* kind, const PlayerObj& obj) {
+        if (obj.IsValid()) owned.emplace_back(std::string(kind) + ":" + std::to_string(obj.GetID()), obj.GetName(lang));
     };
-    for (const auto& obj : player.GetCharacterEquips().GetItems()) add(obj);
-    for (const auto& obj : player.GetPlayerItems().GetItems()) add(obj);
-    for (const auto& obj : player.GetPlayerSkills().GetItems()) add(obj);
-    for (const auto& relic : player.GetCharacterRelics())
-        if (relic && relic->IsValid()) names.push_back(relic->GetName(lang));
-    std::ranges::sort(names);
-    return names;
+    for (const auto& obj : player.GetCharacterEquips().GetItems()) add("equip", *obj);
+    for (const auto& obj : player.GetPlayerItems().GetItems()) add("item", *obj);
+    for (const auto& obj : player.GetPlayerSkills().GetItems()) add("skill", *obj);
+    for (const auto& relic : player.GetCharacterRelics()) add("relic", *relic);
+    std::ranges::sort(owned);
+    return owned;
 }
 
 bool HasEffect(const std::vector<Effect>& list, Defs::EFFECTS type) {
@@ -66,7 +67,7 @@ PlayLog::Snapshot PlayLog::Capture(HeadlessGame& game) const {
     s.money = player.GetMoney();
     s.level = main->managers.GetDungeonManager().DungeonLevel();
     s.playerDead = main->managers.GetBattleManager().IsPlayerDead();
-    s.owned = OwnedNames(player, lang);
+    s.owned = Owned(player, lang);
     s.enemy = main->managers.GetBattleManager().GetEnemy();
     if (s.enemy) s.foe = Describe(*s.enemy, s.enemy->GetName(lang));
     return s;
@@ -169,11 +170,13 @@ void PlayLog::End(HeadlessGame& game) {
             Add("money", {{"amount", after.money - before.money}}, words.Format(ID::LogMoneyGain, {after.money - before.money}));
         if (after.money < before.money)
             Add("money", {{"amount", after.money - before.money}}, words.Format(ID::LogMoneyLoss, {before.money - after.money}));
-        std::vector<std::string> gained, lost;
-        std::ranges::set_difference(after.owned, before.owned, std::back_inserter(gained));
-        std::ranges::set_difference(before.owned, after.owned, std::back_inserter(lost));
-        for (const auto& name : gained) Add("obtained", {{"name", name}}, words.Format(ID::LogObtained, {name}));
-        for (const auto& name : lost) Add("lost", {{"name", name}}, words.Format(ID::LogLost, {name}));
+        const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+        std::vector<std::pair<std::string, std::string>> gained, lost;
+        std::ranges::set_difference(after.owned, before.owned, std::back_inserter(gained), byKey);
+        std::ranges::set_difference(before.owned, after.owned, std::back_inserter(lost), byKey);
+        for (const auto& [key, name] : gained)
+            Add("obtained", {{"object", key}, {"name", name}}, words.Format(ID::LogObtained, {name}));
+        for (const auto& [key, name] : lost) Add("lost", {{"object", key}, {"name", name}}, words.Format(ID::LogLost, {name}));
         if (after.level != before.level) {
             const auto& manager = game.Main()->managers;
             const DungeonLevelParameter& level = game.Main()->managers.GetServices().catalogues.GetDungeonData().Level(

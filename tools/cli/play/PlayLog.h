@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -52,7 +53,7 @@ private:
         int32_t money = 0;
         int32_t level = 0;
         bool playerDead = false;
-        std::vector<std::string> owned;
+        std::vector<std::pair<std::string, std::string>> owned;  // kind:id and the shown name
         std::string scene;
     };
 
