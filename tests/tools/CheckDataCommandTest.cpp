@@ -47,6 +47,8 @@ TEST(CheckDataCommandTest, TheShippedFolderPassesWithoutAWarning) {
         EXPECT_THAT(run.output, HasSubstr("  (3 dungeon levels)\n"));
         EXPECT_THAT(run.output, ContainsRegex("text/StringGetter.json        [0-9]+ texts\n"));
         EXPECT_THAT(run.output, ContainsRegex("text/Tips.json                [0-9]+ texts\n"));
+        EXPECT_THAT(run.output, ContainsRegex("text/GameOver.json            [0-9]+ texts\n"));
+        EXPECT_THAT(run.output, ContainsRegex("text/Play.json                [0-9]+ texts\n"));
         EXPECT_THAT(run.output, ContainsRegex("EffectText.json               [0-9]+ effects\n"));
         EXPECT_THAT(run.output, HasSubstr("  achievements.json             25 achievements\n"));
     }
@@ -69,6 +71,7 @@ TEST(CheckDataCommandTest, AFolderWithProblemsPrintsEachOnALineAndExitsOne) {
     folder.Patch("RelicData", Replace("/RelicParameterList/24/Rarity", R"("Common")"));
     folder.Patch("SkillData", Replace("/SkillParameterList/2/InstructionEN", R"("DEF +{0} {x}")"));
     folder.PatchFile("text/GameString.json", Replace("/Texts/0/en", "3"));
+    folder.PatchFile("text/GameOver.json", Remove("/Texts/0/jp"));
     folder.PatchFile("EffectText.json", Remove("/EffectTextList/0/NameEN"));
     folder.Write("achievements.json", R"({"FirstClear": ""})");
     const CliRun run = RunCli("check-data --data " + Quoted(folder.Path()));
@@ -79,12 +82,13 @@ TEST(CheckDataCommandTest, AFolderWithProblemsPrintsEachOnALineAndExitsOne) {
         "\nRelicData.json: RelicParameterList[24] (warrior).Rarity: Common, expected Special: warrior is the "
         "warrior's starting relic, never a random find\n",
         "\ntext/GameString.json: Texts[0] (USE_BUTTON).en: found number, expected a text\n",
+        "\ntext/GameOver.json: Texts[0] (DeathPlace).jp: missing, expected a text\n",
         "\nEffectText.json: EffectTextList[0].NameEN: missing\n",
         "\n" + (folder.Path() / "achievements.json").string() +
             ": FirstClear: expected a non-empty text, found an empty text\n",
         "\nwarning: SkillData.json: SkillParameterList[2] (Guard).InstructionEN: \"{x}\" is no placeholder a "
         "description pass fills, so it shows as written\n",
-        "\n6 problems in " + folder.Path().string() + ", 1 warning\n",
+        "\n7 problems in " + folder.Path().string() + ", 1 warning\n",
     };
     for (const auto& line : lines) EXPECT_THAT(run.output, HasSubstr(line));
 }
@@ -103,10 +107,11 @@ TEST(CheckDataCommandTest, WarningsAloneLeaveTheFolderValid) {
 TEST(CheckDataCommandTest, AFolderWithoutDataNamesEveryFileItLacks) {
     const CliRun run = RunCli("check-data --data " + Quoted(BROKEN_DIR / "no_such_folder"));
     EXPECT_EQ(run.exitCode, 1);
-    // Eight catalogues, five text tables, the effect texts and the achievement identifiers.
-    EXPECT_THAT(run.output, HasSubstr("15 problems"));
+    // Eight catalogues, seven text tables, the effect texts and the achievement identifiers.
+    EXPECT_THAT(run.output, HasSubstr("17 problems"));
     for (const char* file : {"DungeonData.json: not found", "text/JobText.json: cannot be read",
                              "text/Tips.json: cannot be read", "text/InstructionBalloon.json: cannot be read",
+                             "text/GameOver.json: cannot be read", "text/Play.json: cannot be read",
                              "EffectText.json: cannot be opened", "achievements.json: missing or unreadable"})
         EXPECT_THAT(run.output, HasSubstr(file));
 }

@@ -4,19 +4,23 @@
 #include <iostream>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "CliOptions.h"
 #include "battle/EffectTextTable.h"
+#include "flow/GameOverText.h"
 #include "persistence/AchievementIdentifiers.h"
 #include "persistence/AchievementTable.h"
 #include "rules/CatalogueStore.h"
 #include "rules/ContentChecks.h"
 #include "rules/DataFileError.h"
 #include "rules/DataFolder.h"
+#include "play/PlayText.h"
 #include "text/TextStore.h"
+#include "text/TextTableLoader.h"
 
 namespace qb::cli {
 
@@ -76,6 +80,17 @@ void CheckOtherFiles(const std::filesystem::path& folder, FolderReport& report) 
                                        &texts.TipsTable(), &texts.InstructionBalloonTable()})
             report.counts.push_back(CountLine(table->FileName(), table->Texts().size(), "texts"));
     });
+    // The game-over words, and the words of the command line's own play, are tables of their own.
+    struct OwnTable {
+        const char* file;
+        std::span<const TextSlot> slots;
+    };
+    for (const OwnTable& own : {OwnTable{GameOverText::FILE_NAME, GameOverText::Slots()},
+                                OwnTable{play::PlayText::FILE_NAME, play::PlayText::Slots()}})
+        Read(report, [&] {
+            const TextTable table = TextTableLoader::LoadFile(folder / own.file, own.file, own.slots);
+            report.counts.push_back(CountLine(table.FileName(), table.Texts().size(), "texts"));
+        });
     Read(report, [&] {
         const auto effects = EffectTextTable::LoadFile(folder);
         report.counts.push_back(CountLine(EffectTextTable::FILE_NAME, effects.Rows().size(), "effects"));
@@ -91,8 +106,8 @@ std::string Counted(size_t n, std::string_view one, std::string_view many) {
 }
 
 // Checks every file the game reads from the folder: the eight catalogues with the links between them
-// and what the rules ask of their content, the text tables, the effect texts and the achievement
-// identifiers. Errors and then warnings go to err, one a line; with an error the result is 1.
+// and what the rules ask of their content, the text tables (with the game-over words and the command
+// line's play texts), the effect texts and the achievement identifiers. Errors and then warnings go to err, one a line; with an error the result is 1.
 // Otherwise the counts per file go to out and the result is 0, whatever the warnings.
 int CheckData(const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
     FolderReport report;
