@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "battle/BattleActivationLink.h"
 #include "battle/BattleManager.h"
 #include "battle/BattlePlayerSource.h"
 #include "battle/Enemy.h"
@@ -166,7 +167,7 @@ private:
     RewardManager rewardManager;
     ShopManager shopManager;
     GameManager gameManager;
-    BattleActivationPort activationPort;
+    BattleActivationLink activationPort;
     ItemActivationManager itemActivationManager;
     SkillActivationManager skillActivationManager;
     PlayerSaveTarget playerSave;

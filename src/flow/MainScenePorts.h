@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "battle/BattleManager.h"
-#include "battle/IActivationBattle.h"
 #include "battle/IBattleTipsChecker.h"
 #include "battle/IDungeonClearQuery.h"
 #include "dungeon/DungeonManager.h"
@@ -13,22 +12,6 @@
 #include "text/TipsChecker.h"
 
 namespace qb {
-
-// The battle controller as the use of items and skills reaches it.
-class BattleActivationPort final : public IActivationBattle {
-public:
-    explicit BattleActivationPort(BattleManager& battleManager) : battle(battleManager) {}
-
-    const std::shared_ptr<Enemy>& GetEnemy() const override { return battle.GetEnemy(); }
-    void CallItemAnime(Defs::BATTLE_MOTION battleMotion, bool isRegisted) override {
-        battle.CallItemAnime(battleMotion, isRegisted);
-    }
-    void RefleshData() override { battle.RefleshData(); }
-    void UpdateTurn(int32_t playerSkillID) override { battle.UpdateTurn(playerSkillID); }
-
-private:
-    BattleManager& battle;
-};
 
 // The tips of a battle's start, and the reward flow's tips and fanfare, as the tips schedule and the
 // sound component give them.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tools/CliProcess.h"
+
 #include <array>
 #include <cstdio>
 #include <sys/wait.h>
@@ -15,21 +17,6 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using namespace qb::testing;
 
-struct CliRun {
-    int exitCode;
-    std::string output;  // standard output and error together
-};
-
-CliRun RunCli(const std::string& arguments) {
-    const std::string command = std::string("'") + QB_CLI_PATH + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, "cannot start " + command};
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (const size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
 
 std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tools/CliProcess.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +12,8 @@
 
 namespace qb {
 namespace {
+
+using qb::testing::CliRun;
 
 // The whole stream, read through its buffer (GCC 12 sees a false null dereference in the
 // stream-iterator form in release builds).
@@ -21,31 +25,19 @@ std::string ReadAll(std::istream& in) {
 
 using ::testing::HasSubstr;
 
-struct DumpRun {
-    int exitCode;
-    std::string output;  // standard output and error together
-};
-
-DumpRun DumpSave(const std::string& arguments) {
-    const std::string command = std::string("'") + QB_CLI_PATH + "' dump-save " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, "cannot start " + command};
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (const size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+CliRun DumpSave(const std::string& arguments) {
+    return qb::testing::RunCli("dump-save " + arguments);
 }
 
 const std::filesystem::path GOLDEN = std::filesystem::path(QB_TEST_DATA_DIR) / "persistence";
 
 TEST(DumpSaveCommandTest, ARunFileAndTheHistoryArePrintedAsJson) {
-    const DumpRun run = DumpSave("'" + (GOLDEN / "AutoSave-1000.dat").string() + "'");
+    const CliRun run = DumpSave("'" + (GOLDEN / "AutoSave-1000.dat").string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("\"version\": 1000"));
     EXPECT_THAT(run.output, HasSubstr("\"gameTime\": 61.5"));
 
-    const DumpRun history = DumpSave("'" + (GOLDEN / "History-1000.dat").string() + "'");
+    const CliRun history = DumpSave("'" + (GOLDEN / "History-1000.dat").string() + "'");
     EXPECT_EQ(history.exitCode, 0) << history.output;
     EXPECT_THAT(history.output, HasSubstr("\"deathReason\": \"slain\""));
 }
@@ -57,12 +49,12 @@ TEST(DumpSaveCommandTest, AFileTheGameWouldRefuseFailsWithItsNameAndReason) {
     const auto cut = std::filesystem::temp_directory_path() / "quendrabask-dump-cut.dat";
     std::ofstream(cut, std::ios::binary) << bytes;
 
-    const DumpRun run = DumpSave("'" + cut.string() + "'");
+    const CliRun run = DumpSave("'" + cut.string() + "'");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.output, HasSubstr(cut.string() + ": the statistics: cut short"));
     std::filesystem::remove(cut);
 
-    const DumpRun missing = DumpSave("/nonexistent/AutoSave.dat");
+    const CliRun missing = DumpSave("/nonexistent/AutoSave.dat");
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_THAT(missing.output, HasSubstr("/nonexistent/AutoSave.dat: cannot be opened"));
 }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tools/CliProcess.h"
+
 #include <array>
 #include <cstdio>
 #include <string>
@@ -9,23 +11,13 @@
 namespace qb {
 namespace {
 
+using qb::testing::CliRun;
+
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-struct CliRun {
-    int exitCode;
-    std::string output;  // standard output and error together
-};
-
 CliRun RunEconomy(const std::string& arguments) {
-    const std::string command = std::string("'") + QB_CLI_PATH + "' --lang en --seed 11 economy " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, "cannot start " + command};
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (const size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return qb::testing::RunCli("--lang en --seed 11 economy " + arguments);
 }
 
 TEST(EconomyCommandTest, SkippingBothListsOfAWonFightKeepsTheGoldAndReturnsToWalking) {

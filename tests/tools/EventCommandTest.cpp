@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tools/CliProcess.h"
+
 #include <array>
 #include <cstdio>
 #include <string>
@@ -9,29 +11,18 @@
 namespace qb {
 namespace {
 
+using qb::testing::CliRun;
+
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-struct EventRun {
-    int exitCode;
-    std::string output;
-};
-
 // The event command over the shipped data, with standard output and error together.
-EventRun RunEvent(const std::string& arguments, const std::string& input = "") {
-    const std::string command = (input.empty() ? std::string() : "printf '" + input + "' | ") + "'" + QB_CLI_PATH +
-                                "' --seed 1 --lang en event " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, "cannot start " + command};
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (const size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+CliRun RunEvent(const std::string& arguments, const std::string& input = "") {
+    return qb::testing::RunCli("--seed 1 --lang en event " + arguments, input);
 }
 
 TEST(EventCommandTest, TheWindowIsShownAndAPushedButtonHandsOver) {
-    const EventRun run = RunEvent("--event EventFountain --hp 5 push=0");
+    const CliRun run = RunEvent("--event EventFountain --hp 5 push=0");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("== Well ==\n"));
     EXPECT_THAT(run.output, HasSubstr("[0] Drank - Restore 10 HP\n"));
@@ -39,7 +30,7 @@ TEST(EventCommandTest, TheWindowIsShownAndAPushedButtonHandsOver) {
 }
 
 TEST(EventCommandTest, AnUnpushableButtonIsRefused) {
-    const EventRun run = RunEvent("--event EventFountain push=0");
+    const CliRun run = RunEvent("--event EventFountain push=0");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("[0] (unavailable) Drank - HP full\n"));
     EXPECT_THAT(run.output, HasSubstr("> push=0\n(refused)\n"));
@@ -47,7 +38,7 @@ TEST(EventCommandTest, AnUnpushableButtonIsRefused) {
 }
 
 TEST(EventCommandTest, APriestThinkingAtARestPicksASkillAndIsOfferedGrowth) {
-    const EventRun run = RunEvent("--event EventHeal --job priest --rank 2 --skill 0 push=2 skill=0");
+    const CliRun run = RunEvent("--event EventHeal --job priest --rank 2 --skill 0 push=2 skill=0");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output,
                 HasSubstr("choose a skill: Choose a skill that recovers the number of times it can be used."));
@@ -55,13 +46,13 @@ TEST(EventCommandTest, APriestThinkingAtARestPicksASkillAndIsOfferedGrowth) {
 }
 
 TEST(EventCommandTest, MoreActionsAreReadFromTheInputWhenAsked) {
-    const EventRun run = RunEvent("--event EventMoneyGet --interactive", "push=0\\n");
+    const CliRun run = RunEvent("--event EventMoneyGet --interactive", "push=0\\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("push=N> > push=0\n-> move\n"));
 }
 
 TEST(EventCommandTest, AnUnknownEventIsAnError) {
-    const EventRun run = RunEvent("--event EventNothing");
+    const CliRun run = RunEvent("--event EventNothing");
     EXPECT_NE(run.exitCode, 0);
     EXPECT_THAT(run.output, HasSubstr("unknown event \"EventNothing\""));
 }
