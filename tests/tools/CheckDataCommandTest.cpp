@@ -3,9 +3,6 @@
 
 #include "tools/CliProcess.h"
 
-#include <array>
-#include <cstdio>
-#include <sys/wait.h>
 
 #include "rules/CatalogueFixtures.h"
 

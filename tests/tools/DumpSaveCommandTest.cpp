@@ -3,12 +3,9 @@
 
 #include "tools/CliProcess.h"
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace qb {
 namespace {

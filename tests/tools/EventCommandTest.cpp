@@ -3,10 +3,7 @@
 
 #include "tools/CliProcess.h"
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace qb {
 namespace {
