@@ -7,9 +7,11 @@ namespace qb {
 Character& BattlePlayerSource::GetPlayer() { return playerManager.GetPlayer(); }
 
 std::vector<Skill*> BattlePlayerSource::GetPlayerSkills() {
+    // The raw slots, without a shared owner made and dropped for each: asked at every preview.
+    const PlayerObjContainer& slots = playerManager.GetPlayer().GetPlayerSkills();
     std::vector<Skill*> skills;
-    Player& player = playerManager.GetPlayer();
-    for (int32_t i = 0; i < player.GetPlayerSkills().Count(); ++i) skills.push_back(player.GetSkill(i).get());
+    skills.reserve(static_cast<size_t>(slots.Count()));
+    for (int32_t i = 0; i < slots.Count(); ++i) skills.push_back(dynamic_cast<Skill*>(slots.At(i).get()));
     return skills;
 }
 

@@ -13,21 +13,26 @@ std::string Seconds(float value) {
 }  // namespace
 
 void HeadlessBattleAnimeView::ShowText(BattleText text, BattleSide over) {
+    if (!keepLog) return;
     Note("text " + std::string(ToString(text)) + " over " + std::string(ToString(over)));
 }
 
 void HeadlessBattleAnimeView::PlayEffect(BattleSide actor, BattleSide on, Defs::BATTLE_MOTION motion) {
+    if (!keepLog) return;
     Note("effect " + std::string(Defs::ToString(motion)) + " by " + std::string(ToString(actor)) + " on " +
          std::string(ToString(on)));
 }
 
 void HeadlessBattleAnimeView::RemoveEffect(BattleSide actor) {
-    if (logRemovals) Note("remove effect of " + std::string(ToString(actor)));
+    if (keepLog && logRemovals) Note("remove effect of " + std::string(ToString(actor)));
 }
 
-void HeadlessBattleAnimeView::PlayEnemyCue(EnemyCue cue) { Note("enemy cue " + std::string(ToString(cue))); }
+void HeadlessBattleAnimeView::PlayEnemyCue(EnemyCue cue) {
+    if (keepLog) Note("enemy cue " + std::string(ToString(cue)));
+}
 
 void HeadlessBattleAnimeView::PlayMotionSound(Defs::BATTLE_MOTION motion) {
+    if (!keepLog) return;
     Note("sound " + std::string(Defs::ToString(motion)));
 }
 
@@ -36,12 +41,15 @@ void HeadlessBattleAnimeView::PlayDodgeSound() { Note("sound dodge"); }
 void HeadlessBattleAnimeView::PlayDefeatSound() { Note("sound defeat"); }
 
 void HeadlessBattleAnimeView::ShakeCamera(float duration, float magnitude) {
+    if (!keepLog) return;
     Note("shake " + Seconds(duration) + " " + Seconds(magnitude));
 }
 
 void HeadlessBattleAnimeView::ClearComingDamageMarks() { Note("clear coming damage"); }
 
-void HeadlessBattleAnimeView::Wait(float seconds) { Note("wait " + Seconds(seconds)); }
+void HeadlessBattleAnimeView::Wait(float seconds) {
+    if (keepLog) Note("wait " + Seconds(seconds));
+}
 
 void HeadlessBattleAnimeView::StartDefeatScene() { Note("defeat scene"); }
 

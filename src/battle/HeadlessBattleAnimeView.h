@@ -25,15 +25,21 @@ public:
     void ShowGameOverResult() override;
 
     // Also lets the owner add lines of its own (the controller's calls) so one log shows both.
-    void Note(std::string line) { log.push_back(std::move(line)); }
+    void Note(std::string line) {
+        if (keepLog) log.push_back(std::move(line));
+    }
     const std::vector<std::string>& GetLog() const { return log; }
     void ClearLog() { log.clear(); }
     // Effect removals are frequent and rarely of interest; they are logged only when asked.
     void SetLogRemovals(bool value) { logRemovals = value; }
+    // A bot that never reads the lines turns them off, and the requests then cost nothing.
+    void SetKeepLog(bool value) { keepLog = value; }
+    bool IsKeepingLog() const { return keepLog; }
 
 private:
     std::vector<std::string> log;
     bool logRemovals = false;
+    bool keepLog = true;
 };
 
 }  // namespace qb

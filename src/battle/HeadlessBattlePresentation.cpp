@@ -40,7 +40,7 @@ void HeadlessBattlePresentation::Screen(const std::string& line) {
 }
 
 void HeadlessBattlePresentation::OnEnterBattle(const Enemy& enemy) {
-    view.Note("enter battle " + enemy.GetName(Defs::LANGUAGE::en));
+    if (view.IsKeepingLog()) view.Note("enter battle " + enemy.GetName(Defs::LANGUAGE::en));
 }
 
 void HeadlessBattlePresentation::OnLeaveBattle() { view.Note("leave battle"); }
@@ -99,7 +99,8 @@ ShownAction HeadlessBattlePresentation::RunEnemyTurn() {
 SlipDamages HeadlessBattlePresentation::RunTurnCleanUp() {
     view.Note("TurnCleanUp");
     const SlipDamages slip = Controller().RunTurnCleanUp();
-    view.Note("slip " + std::to_string(slip.playerDamage) + " " + std::to_string(slip.enemyDamage));
+    if (view.IsKeepingLog())
+        view.Note("slip " + std::to_string(slip.playerDamage) + " " + std::to_string(slip.enemyDamage));
     return slip;
 }
 

@@ -46,11 +46,14 @@ RandomFunc::RandomFunc(Catalogues cats, IRandomSource& randomSource, const Mania
       log(logSink) {}
 
 template <typename Record>
-const Record& RandomFunc::PickRanked(const std::vector<Record>& list, int32_t rank, const char* kind) const {
+const Record& RandomFunc::PickRanked(const std::vector<Record>& list, RankPools<Record>& pools, int32_t rank,
+                                     const char* kind) const {
     for (int32_t k = rank;; --k) {
-        std::vector<const Record*> pool;
-        for (const Record& record : list)
-            if (record.Rank == k && record.Rarity != Defs::RARITY::Special) pool.push_back(&record);
+        const auto [found, added] = pools.try_emplace(k);
+        std::vector<const Record*>& pool = found->second;
+        if (added)
+            for (const Record& record : list)
+                if (record.Rank == k && record.Rarity != Defs::RARITY::Special) pool.push_back(&record);
         if (!pool.empty())
             return PickWeighted(random, pool, [this](const Record& r) { return GetRarityRatio(r.Rarity); });
         if (log) log->Info("Rank " + std::to_string(k) + " " + kind + " not found.");
@@ -59,15 +62,15 @@ const Record& RandomFunc::PickRanked(const std::vector<Record>& list, int32_t ra
 }
 
 std::shared_ptr<Item> RandomFunc::GetRandomItem(int32_t rank) const {
-    return std::make_shared<Item>(PickRanked(catalogues.items.ItemParameterList, rank, "item"));
+    return std::make_shared<Item>(PickRanked(catalogues.items.ItemParameterList, itemPools, rank, "item"));
 }
 
 std::shared_ptr<Skill> RandomFunc::GetRandomSkill(int32_t rank) const {
-    return std::make_shared<Skill>(PickRanked(catalogues.skills.SkillParameterList, rank, "skill"), maniac);
+    return std::make_shared<Skill>(PickRanked(catalogues.skills.SkillParameterList, skillPools, rank, "skill"), maniac);
 }
 
 std::shared_ptr<Equip> RandomFunc::GetRandomEquip(int32_t rank) const {
-    return std::make_shared<Equip>(PickRanked(catalogues.equips.EquipParameterList, rank, "equip"));
+    return std::make_shared<Equip>(PickRanked(catalogues.equips.EquipParameterList, equipPools, rank, "equip"));
 }
 
 std::shared_ptr<PlayerObj> RandomFunc::GetRandomRelic(int32_t rank) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -89,8 +90,13 @@ private:
     std::shared_ptr<PlayerObj> DrawObjGood(int32_t rank) const;
     std::shared_ptr<PlayerObj> DrawObjGreat(int32_t rank) const;
     bool OwnsRelic(const RelicList& relics, Defs::RELICS id) const;
+    // The records of each rank that may be drawn (every rarity but Special), in catalogue order,
+    // gathered at the first draw of that rank: the catalogues do not change while the rules run.
     template <typename Record>
-    const Record& PickRanked(const std::vector<Record>& list, int32_t rank, const char* kind) const;
+    using RankPools = std::map<int32_t, std::vector<const Record*>>;
+    template <typename Record>
+    const Record& PickRanked(const std::vector<Record>& list, RankPools<Record>& pools, int32_t rank,
+                             const char* kind) const;
 
     Catalogues catalogues;
     IRandomSource& random;
@@ -98,6 +104,9 @@ private:
     OwnedRelics ownedRelics;
     LanguageSetting language;
     ILog* log;
+    mutable RankPools<ActivationParameter> itemPools;
+    mutable RankPools<SkillParameter> skillPools;
+    mutable RankPools<EquipParameter> equipPools;
 };
 
 }  // namespace qb

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "rules/Defs.h"
 #include "rules/NotImplementedError.h"
@@ -38,6 +40,17 @@ const EnvOption& FindEnvOption(EnvID id) {
     return *it;
 }
 
+// The preference key of each option, in the order of ENV_OPTIONS, made once: the options (the
+// language above all) are read at nearly every text shown.
+const std::string& CachedKey(EnvID id) {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> made;
+        for (const EnvOption& option : ENV_OPTIONS) made.push_back(GameEnvironment::GetKey(option.id));
+        return made;
+    }();
+    return keys[static_cast<size_t>(&FindEnvOption(id) - std::begin(ENV_OPTIONS))];
+}
+
 }  // namespace
 
 std::string_view GameEnvironment::GetName(EnvID id) { return FindEnvOption(id).name; }
@@ -45,8 +58,9 @@ std::string_view GameEnvironment::GetName(EnvID id) { return FindEnvOption(id).n
 std::string GameEnvironment::GetKey(EnvID id) { return std::string(KEY_PREFIX) + std::string(GetName(id)); }
 
 int32_t GameEnvironment::GetValue(EnvID id) const {
-    const std::string key = GetKey(id);
-    if (store->GetInt(VERSION_KEY, 0) != ENV_VER) InitEnvValue();
+    static const std::string versionKey(VERSION_KEY);
+    const std::string& key = CachedKey(id);
+    if (store->GetInt(versionKey, 0) != ENV_VER) InitEnvValue();
     return store->GetInt(key, 0);
 }
 

@@ -1,21 +1,42 @@
 #include "persistence/TrophyManager.h"
 
+#include <vector>
+
 #include "persistence/CountMath.h"
 #include "rules/NotImplementedError.h"
 
 namespace qb {
 
+namespace {
+
+struct AchievementKeys {
+    std::string value;
+    std::string flag;
+};
+
+// The two preference keys of every achievement, in the order of its value, made once: a battle's
+// counts are read and written at every blow.
+const AchievementKeys& KeysOf(IAchievementComponent::Achievements id) {
+    static const std::vector<AchievementKeys> keys = [] {
+        std::vector<AchievementKeys> made;
+        for (const AchievementTable::Row& row : AchievementTable::Rows())
+            made.push_back({TrophyManager::VALUE_KEY_PREFIX + std::string(row.name),
+                            TrophyManager::BOOL_KEY_PREFIX + std::string(row.name)});
+        return made;
+    }();
+    // Find refuses a value outside the table before the index is used.
+    return keys[static_cast<size_t>(&AchievementTable::Find(id) - AchievementTable::Rows().data())];
+}
+
+}  // namespace
+
 TrophyManager::TrophyManager(IPreferenceStore& preferenceStore, IGameServicesClient& servicesClient,
                              AchievementIdentifiers serviceIdentifiers, ILog& logSink)
     : preferences(preferenceStore), client(servicesClient), identifiers(std::move(serviceIdentifiers)), log(logSink) {}
 
-std::string TrophyManager::GetValueKey(Achievements id) {
-    return VALUE_KEY_PREFIX + std::string(AchievementTable::GetName(id));
-}
+const std::string& TrophyManager::GetValueKey(Achievements id) { return KeysOf(id).value; }
 
-std::string TrophyManager::GetBoolKey(Achievements id) {
-    return BOOL_KEY_PREFIX + std::string(AchievementTable::GetName(id));
-}
+const std::string& TrophyManager::GetBoolKey(Achievements id) { return KeysOf(id).flag; }
 
 void TrophyManager::Start() {
     client.Activate();

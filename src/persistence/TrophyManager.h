@@ -50,8 +50,8 @@ public:
     void ShowAchievements() { client.ShowAchievementsUI(); }
 
     const std::string& GetEndPoint(Achievements id) const { return identifiers.Get(id); }
-    static std::string GetValueKey(Achievements id);
-    static std::string GetBoolKey(Achievements id);
+    static const std::string& GetValueKey(Achievements id);
+    static const std::string& GetBoolKey(Achievements id);
 
 private:
     void ProceedScore(const AchievementTable::Row& row, int32_t val);

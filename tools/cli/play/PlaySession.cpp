@@ -275,7 +275,10 @@ std::vector<std::string> PlaySession::ActionIds() {
 }
 
 std::vector<PlayAction> PlaySession::Collect(bool withLabels) {
+    // Room for the usual list (slots, the phase's buttons and the menu) without regrowing it.
+    constexpr size_t USUAL_ACTIONS = 16;
     std::vector<PlayAction> actions;
+    actions.reserve(USUAL_ACTIONS);
     if (game->Main()) {
         AddMainActions(actions, withLabels);
     } else {

@@ -123,6 +123,8 @@ SimRunner::RunResult SimRunner::PlayOne(int32_t index) const {
         std::vector<PlayAction> actions;
         for (;;) {
             HeadlessGame::MainScene* main = session.Game().Main();
+            // Nobody reads the battle's lines here.
+            if (main) main->screens.Battle().GetView().SetKeepLog(false);
             const std::string scene = session.Game().CurrentScene();
             if (scene == SceneNames::ENDING) {
                 result.outcome = Outcome::won;
