@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "tools/CliProcess.h"
 
 
@@ -36,6 +38,18 @@ TEST(CheckDataCommandTest, TheShippedFolderPassesWithoutAWarning) {
         EXPECT_THAT(run.output, ContainsRegex("EffectText.json               [0-9]+ effects\n"));
         EXPECT_THAT(run.output, HasSubstr("  achievements.json             25 achievements\n"));
     }
+}
+
+// The setting names the folder when the command line does not; the command line wins over it.
+TEST(CheckDataCommandTest, TheDataFolderSettingIsUsedUnlessTheCommandLineNamesOne) {
+    const std::string missing = (BROKEN_DIR / "no_such_folder").string();
+    ::setenv("QUENDRABASK_DATA_DIR", missing.c_str(), 1);
+    const CliRun fromSetting = RunCli("check-data");
+    const CliRun fromCommandLine = RunCli("check-data --data " + Quoted(QB_DATA_DIR));
+    ::unsetenv("QUENDRABASK_DATA_DIR");
+    EXPECT_EQ(fromSetting.exitCode, 1) << fromSetting.output;
+    EXPECT_THAT(fromSetting.output, HasSubstr("no_such_folder"));
+    EXPECT_EQ(fromCommandLine.exitCode, 0) << fromCommandLine.output;
 }
 
 TEST(CheckDataCommandTest, TheMinimalCataloguesWithTheShippedTextsPass) {

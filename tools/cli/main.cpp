@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 
@@ -9,7 +10,10 @@ int main(int argc, char** argv) {
     CLI::App app{"quendrabask-cli: the command-line tools of Quendrabask"};
     app.require_subcommand(1);
     qb::cli::CliOptions options;
-    app.add_option("--data", options.dataDir, "catalogue folder (default: the shipped data/)");
+    // The setting QUENDRABASK_DATA_DIR names a data folder for every run (modding); --data wins over it.
+    if (const char* fromSetting = std::getenv("QUENDRABASK_DATA_DIR")) options.dataDir = fromSetting;
+    app.add_option("--data", options.dataDir,
+                   "catalogue folder (default: $QUENDRABASK_DATA_DIR, else the shipped data/)");
     app.add_option("--save-dir", options.saveDir, "the game's data folder: preferences and SaveData/");
     app.add_option("--seed", options.seed, "seed of the random source, for reproducible runs");
     app.add_option("--lang", options.lang, "language of the texts")->check(CLI::IsMember({"en", "jp"}));
