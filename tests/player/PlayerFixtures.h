@@ -8,7 +8,7 @@
 #include "economy/RandomFunc.h"
 #include "flow/IAchievementComponent.h"
 #include "host/null/ScriptedRandomSource.h"
-#include "persistence/FakePreferenceStore.h"
+#include "host/null/MemoryPreferenceStore.h"
 #include "persistence/FixedRunDifficulty.h"
 #include "persistence/IRunSetupStatisticsSink.h"
 #include "persistence/IRunStatisticsSink.h"
@@ -89,7 +89,7 @@ struct PlayerWorld {
     SmallCatalogues catalogues;
     RecordingStatistics statistics;
     RecordingTrophies trophies;
-    FakePreferenceStore preferences;
+    MemoryPreferenceStore preferences;
     ScriptedRandomSource random;
     PlayerManager playerManager{statistics};
     ManiacManager maniac{playerManager};
