@@ -11,7 +11,7 @@ std::vector<Skill*> BattlePlayerSource::GetPlayerSkills() {
     const PlayerObjContainer& slots = playerManager.GetPlayer().GetPlayerSkills();
     std::vector<Skill*> skills;
     skills.reserve(static_cast<size_t>(slots.Count()));
-    for (int32_t i = 0; i < slots.Count(); ++i) skills.push_back(dynamic_cast<Skill*>(slots.At(i).get()));
+    for (int32_t i = 0; i < slots.Count(); ++i) skills.push_back(ObjAs<Skill>(slots.At(i).get()));
     return skills;
 }
 

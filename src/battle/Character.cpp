@@ -39,7 +39,7 @@ Character::Character() : characterEquips(Defs::PLAYER_EQUIP_MAX, std::make_share
 int32_t Character::GetAtk() const {
     int32_t add = characterStatus.GetATK() + characterSkillEffect.Stacks.GetAttackCorrection();
     for (const auto& obj : characterEquips.GetItems())
-        if (const auto* equip = dynamic_cast<const Equip*>(obj.get()); equip && equip->IsValid()) add += equip->GetAtk();
+        if (const auto* equip = ObjAs<Equip>(obj.get()); equip && equip->IsValid()) add += equip->GetAtk();
     int32_t rate = PERCENT;
     int32_t strength = 0;
     int32_t adversity = 0;
@@ -73,7 +73,7 @@ int32_t Character::GetAtk() const {
 int32_t Character::GetDef() const {
     int32_t add = characterStatus.GetDEF() + characterSkillEffect.Stacks.GetDefCorrection();
     for (const auto& obj : characterEquips.GetItems())
-        if (const auto* equip = dynamic_cast<const Equip*>(obj.get()); equip && equip->IsValid()) add += equip->GetDef();
+        if (const auto* equip = ObjAs<Equip>(obj.get()); equip && equip->IsValid()) add += equip->GetDef();
     int32_t rate = PERCENT;
     for (const auto& e : GetEffects()) {
         switch (e.effecttype) {
@@ -95,7 +95,7 @@ int32_t Character::GetDef() const {
 Attack Character::CreateAttack(IRandomSource& random) {
     std::vector<EffectParameter> onHit;
     for (const auto& obj : characterEquips.GetItems())
-        if (const auto* equip = dynamic_cast<const Equip*>(obj.get()); equip && equip->IsValid())
+        if (const auto* equip = ObjAs<Equip>(obj.get()); equip && equip->IsValid())
             equip->AddOnHitEffectList(onHit, random);
     return Attack(GetAtk(), {}, std::move(onHit), {}, Defs::BATTLE_MOTION::slash, true);
 }
@@ -123,7 +123,7 @@ int32_t Character::GetElementRegistValue(const std::vector<Defs::ELEMENTS>& elem
 int32_t Character::GetEffectRegistValue(const Effect& effect) const {
     int32_t sum = 0;
     for (const auto& obj : characterEquips.GetItems())
-        if (const auto* equip = dynamic_cast<const Equip*>(obj.get()); equip && equip->IsValid())
+        if (const auto* equip = ObjAs<Equip>(obj.get()); equip && equip->IsValid())
             sum += RegistFunc::GetRegistValue(equip->GetEffectRegist(effect.effecttype));
     return sum + RelicFunc::GetEffectRegistValue(*this, GetCharacterRelics(), effect.effecttype);
 }
@@ -261,7 +261,7 @@ void Character::clearBadStatus() { ClearEffectsWhere(Defs::IsBadStatus); }
 
 std::shared_ptr<Equip> Character::GetEquip(int32_t index) const {
     if (index < 0 || index >= Defs::PLAYER_EQUIP_MAX || index >= characterEquips.Count()) throw InputWrongException();
-    return std::dynamic_pointer_cast<Equip>(characterEquips.At(index));
+    return ObjAs<Equip>(characterEquips.At(index));
 }
 
 void Character::AddEquip(std::shared_ptr<Equip> equipGet) {

@@ -43,7 +43,7 @@ int32_t RegistFunc::GetElementRegistValue(const Character& chara, Defs::ELEMENTS
     const std::vector<Defs::ELEMENTS> one{elem};
     int32_t equipment = 0;
     for (const auto& obj : equips)
-        if (const auto* equip = dynamic_cast<const Equip*>(obj.get())) equipment += GetElementRegistValue(one, *equip);
+        if (const auto* equip = ObjAs<Equip>(obj.get())) equipment += GetElementRegistValue(one, *equip);
     const int32_t fromEffects = GetElementRegistValue(one, effects);
     const int32_t relics = RelicFunc::CalcElementRegistValue(chara, chara.GetCharacterRelics(), one);
     return std::clamp(equipment + fromEffects + relics, -REGIST_CLAMP, REGIST_CLAMP);

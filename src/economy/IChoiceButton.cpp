@@ -7,9 +7,9 @@
 namespace qb {
 
 std::optional<IChoiceButton::ButtonType> ButtonTypeOf(const PlayerObj& obj) {
-    if (dynamic_cast<const Equip*>(&obj)) return IChoiceButton::ButtonType::Equip;
-    if (dynamic_cast<const Item*>(&obj)) return IChoiceButton::ButtonType::Item;
-    if (dynamic_cast<const Skill*>(&obj)) return IChoiceButton::ButtonType::Skill;
+    if (ObjAs<Equip>(&obj)) return IChoiceButton::ButtonType::Equip;
+    if (ObjAs<Item>(&obj)) return IChoiceButton::ButtonType::Item;
+    if (ObjAs<Skill>(&obj)) return IChoiceButton::ButtonType::Skill;
     return std::nullopt;
 }
 

@@ -37,7 +37,7 @@ void RewardManager::PayGold(const Enemy& enemy) {
 void RewardManager::RewardStart(std::vector<std::shared_ptr<PlayerObj>> rewards) {
     rewardLists.clear();
     const bool hasRelic = std::ranges::any_of(
-        rewards, [](const std::shared_ptr<PlayerObj>& obj) { return dynamic_cast<const Relic*>(obj.get()) != nullptr; });
+        rewards, [](const std::shared_ptr<PlayerObj>& obj) { return ObjAs<Relic>(obj.get()) != nullptr; });
     rewardLists.push_back(std::move(rewards));
     if (hasRelic && parts.cues) parts.cues->TipsCheckRelic();
     ToNext();

@@ -1,8 +1,9 @@
 #include "persistence/StatisticsManager.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "persistence/CountMath.h"
@@ -12,10 +13,12 @@ namespace qb {
 
 namespace {
 
+// Six significant digits, as a stream writes a float (printf's %g), without building a stream.
 std::string SecondsText(float seconds) {
-    std::ostringstream out;
-    out << seconds;
-    return out.str();
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), static_cast<double>(seconds),
+                                       std::chars_format::general, 6);
+    return std::string(text.data(), written.ptr);
 }
 
 }  // namespace

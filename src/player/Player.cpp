@@ -74,11 +74,11 @@ bool Player::canActivateItem(int32_t button_num) const {
 }
 
 std::shared_ptr<Item> Player::GetItem(int32_t num) const {
-    return std::dynamic_pointer_cast<Item>(playerItems.At(num));
+    return ObjAs<Item>(playerItems.At(num));
 }
 
 std::shared_ptr<Skill> Player::GetSkill(int32_t num) const {
-    return std::dynamic_pointer_cast<Skill>(playerSkills.At(num));
+    return ObjAs<Skill>(playerSkills.At(num));
 }
 
 void Player::ChangeHP(int32_t val, Defs::DAMAGE_TYPE damageType) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 #include <nlohmann/json.hpp>
 
@@ -46,5 +49,24 @@ protected:
         return language == Defs::LANGUAGE::en ? en : jp;
     }
 };
+
+// The object as one of the final kinds (Item, Skill, Equip, StatusChange, Relic), or nullptr when it is
+// of another kind. The slots are asked for their kind at every preview of a battle turn: for a final
+// class, comparing the dynamic type gives the answer of a dynamic_cast at a fraction of its cost.
+template <typename T>
+const T* ObjAs(const PlayerObj* obj) {
+    static_assert(std::is_final_v<T> && std::is_base_of_v<PlayerObj, T>);
+    return obj && typeid(*obj) == typeid(T) ? static_cast<const T*>(obj) : nullptr;
+}
+
+template <typename T>
+T* ObjAs(PlayerObj* obj) {
+    return const_cast<T*>(ObjAs<T>(static_cast<const PlayerObj*>(obj)));
+}
+
+template <typename T>
+std::shared_ptr<T> ObjAs(const std::shared_ptr<PlayerObj>& obj) {
+    return ObjAs<T>(obj.get()) ? std::static_pointer_cast<T>(obj) : nullptr;
+}
 
 }  // namespace qb

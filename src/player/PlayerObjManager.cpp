@@ -14,11 +14,6 @@ namespace {
 
 using Achievements = IAchievementComponent::Achievements;
 
-template <typename T>
-std::shared_ptr<T> As(const std::shared_ptr<PlayerObj>& obj) {
-    return std::dynamic_pointer_cast<T>(obj);
-}
-
 }  // namespace
 
 PlayerObjManager::PlayerObjManager(PlayerManager& manager, IAchievementComponent& trophy, ICharacterObserver* ui)
@@ -33,11 +28,11 @@ void PlayerObjManager::RebuildRelicBar(const Player& player) {
 // ---------------------------------------------------------------- adding
 
 void PlayerObjManager::Add(const std::shared_ptr<PlayerObj>& playerObj) {
-    if (const auto item = As<Item>(playerObj)) return AddObj(item);
-    if (const auto skill = As<Skill>(playerObj)) return AddObj(skill);
-    if (const auto equip = As<Equip>(playerObj)) return AddObj(equip);
-    if (const auto change = As<StatusChange>(playerObj)) return AddObj(*change);
-    if (const auto relic = As<Relic>(playerObj)) return AddObj(relic);
+    if (const auto item = ObjAs<Item>(playerObj)) return AddObj(item);
+    if (const auto skill = ObjAs<Skill>(playerObj)) return AddObj(skill);
+    if (const auto equip = ObjAs<Equip>(playerObj)) return AddObj(equip);
+    if (const auto change = ObjAs<StatusChange>(playerObj)) return AddObj(*change);
+    if (const auto relic = ObjAs<Relic>(playerObj)) return AddObj(relic);
     throw NotImplementedError("PlayerObjManager::Add: no rule for this kind of object");
 }
 
@@ -70,10 +65,10 @@ void PlayerObjManager::AddObj(const std::shared_ptr<Relic>& relicGet) {
 }
 
 void PlayerObjManager::AddStarter(const std::shared_ptr<PlayerObj>& starter, Player& player) {
-    if (const auto relic = As<Relic>(starter)) {
+    if (const auto relic = ObjAs<Relic>(starter)) {
         player.AddRelic(relic);
         RebuildRelicBar(player);
-    } else if (const auto item = As<Item>(starter)) {
+    } else if (const auto item = ObjAs<Item>(starter)) {
         player.GetPlayerItems().Add(item);
     }
 }
@@ -82,11 +77,11 @@ void PlayerObjManager::AddStarter(const std::shared_ptr<PlayerObj>& starter, Pla
 
 void PlayerObjManager::Replace(const std::shared_ptr<PlayerObj>& playerObjGet,
                                const std::shared_ptr<PlayerObj>& playerObjDiscard) {
-    if (const auto get = As<Skill>(playerObjGet), discard = As<Skill>(playerObjDiscard); get && discard)
+    if (const auto get = ObjAs<Skill>(playerObjGet), discard = ObjAs<Skill>(playerObjDiscard); get && discard)
         return ReplaceObj(get, *discard);
-    if (const auto get = As<Equip>(playerObjGet), discard = As<Equip>(playerObjDiscard); get && discard)
+    if (const auto get = ObjAs<Equip>(playerObjGet), discard = ObjAs<Equip>(playerObjDiscard); get && discard)
         return ReplaceObj(get, *discard);
-    if (const auto get = As<Item>(playerObjGet), discard = As<Item>(playerObjDiscard); get && discard)
+    if (const auto get = ObjAs<Item>(playerObjGet), discard = ObjAs<Item>(playerObjDiscard); get && discard)
         return ReplaceObj(get, *discard);
     throw NotImplementedError("PlayerObjManager::Replace: no rule for this pair of objects");
 }
@@ -107,9 +102,9 @@ void PlayerObjManager::ReplaceObj(const std::shared_ptr<Equip>& equipGet, const 
 // ---------------------------------------------------------------- removing
 
 void PlayerObjManager::Remove(const PlayerObj& playerObj) {
-    if (const auto* skill = dynamic_cast<const Skill*>(&playerObj)) return RemoveObj(*skill);
-    if (const auto* item = dynamic_cast<const Item*>(&playerObj)) return RemoveObj(*item);
-    if (const auto* equip = dynamic_cast<const Equip*>(&playerObj)) return RemoveObj(*equip);
+    if (const auto* skill = ObjAs<Skill>(&playerObj)) return RemoveObj(*skill);
+    if (const auto* item = ObjAs<Item>(&playerObj)) return RemoveObj(*item);
+    if (const auto* equip = ObjAs<Equip>(&playerObj)) return RemoveObj(*equip);
     throw NotImplementedError("PlayerObjManager::Remove: no rule for this kind of object");
 }
 
@@ -136,10 +131,10 @@ bool PlayerObjManager::IsMaxSkill() const { return GetPlayer().IsMaxSkill(); }
 bool PlayerObjManager::IsMaxEquip() const { return GetPlayer().IsMaxEquip(); }
 
 bool PlayerObjManager::IsMax(const PlayerObj& playerObj) const {
-    if (dynamic_cast<const Skill*>(&playerObj)) return IsMaxSkill();
-    if (dynamic_cast<const Item*>(&playerObj)) return IsMaxItem();
-    if (dynamic_cast<const Equip*>(&playerObj)) return IsMaxEquip();
-    if (dynamic_cast<const StatusChange*>(&playerObj) || dynamic_cast<const Relic*>(&playerObj)) return false;
+    if (ObjAs<Skill>(&playerObj)) return IsMaxSkill();
+    if (ObjAs<Item>(&playerObj)) return IsMaxItem();
+    if (ObjAs<Equip>(&playerObj)) return IsMaxEquip();
+    if (ObjAs<StatusChange>(&playerObj) || ObjAs<Relic>(&playerObj)) return false;
     throw NotImplementedError("PlayerObjManager::IsMax: no rule for this kind of object");
 }
 

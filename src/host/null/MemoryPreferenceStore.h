@@ -1,15 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "host/services/IPreferenceStore.h"
 
 namespace qb {
 
 // A preference store in memory for tests and tools. Like the file store, a key holds one kind of
-// value: an integer key read as text gives the default, and the other way round.
+// value: an integer key read as text gives the default, and the other way round. The options and the
+// achievements are read at nearly every step of play, so the keys are hashed rather than ordered.
 class MemoryPreferenceStore final : public IPreferenceStore {
 public:
     bool HasKey(const std::string& key) const override { return ints.count(key) != 0 || texts.count(key) != 0; }
@@ -37,14 +38,14 @@ public:
         ++writeCount;
     }
 
-    const std::map<std::string, int32_t>& Ints() const { return ints; }
-    const std::map<std::string, std::string>& Texts() const { return texts; }
+    const std::unordered_map<std::string, int32_t>& Ints() const { return ints; }
+    const std::unordered_map<std::string, std::string>& Texts() const { return texts; }
     // How many changes were asked for (every Set and Delete counts).
     int32_t WriteCount() const { return writeCount; }
 
 private:
-    std::map<std::string, int32_t> ints;
-    std::map<std::string, std::string> texts;
+    std::unordered_map<std::string, int32_t> ints;
+    std::unordered_map<std::string, std::string> texts;
     int32_t writeCount = 0;
 };
 
