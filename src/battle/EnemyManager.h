@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "host/services/ILog.h"
 #include "host/services/IRandomSource.h"
@@ -24,10 +27,15 @@ public:
     const EnemyParameter& GetRandomEnemy(int32_t rank, bool isNormal) const;
 
 private:
+    // The candidates of one rank, in catalogue order, gathered at the first draw of that rank and
+    // difficulty kind: the catalogue does not change while the rules run.
+    const std::vector<const EnemyParameter*>& Candidates(int32_t rank, bool isNormal) const;
+
     const EnemyData& enemyData;
     IRandomSource& random;
     const ManiacManager& maniac;
     ILog* log;
+    mutable std::map<std::pair<int32_t, bool>, std::vector<const EnemyParameter*>> candidatePools;
 };
 
 }  // namespace qb

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_set>
 
 #include "economy/WeightedPick.h"
 #include "player/Player.h"
@@ -85,11 +84,16 @@ std::shared_ptr<PlayerObj> RandomFunc::GetRandomRelic(int32_t rank) const {
 
 RandomFunc::ObjList RandomFunc::RemoveRepeats(const ObjList& candidates, int32_t num) const {
     const Defs::LANGUAGE lang = language();
-    std::unordered_set<std::string> seen;
+    // A handful of names: a list searched in order is cheaper than a hashed set.
+    std::vector<std::string> seen;
+    seen.reserve(candidates.size());
     ObjList result;
     for (const auto& candidate : candidates) {
         if (static_cast<int32_t>(result.size()) >= num) break;
-        if (seen.insert(candidate->GetName(lang)).second) result.push_back(candidate);
+        std::string name = candidate->GetName(lang);
+        if (std::ranges::find(seen, name) != seen.end()) continue;
+        seen.push_back(std::move(name));
+        result.push_back(candidate);
     }
     return result;
 }

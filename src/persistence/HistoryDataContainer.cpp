@@ -1,5 +1,7 @@
 #include "persistence/HistoryDataContainer.h"
 
+#include <utility>
+
 #include "persistence/SaveFileReader.h"
 #include "persistence/SaveFileWriter.h"
 #include "rules/DataFileError.h"
@@ -14,12 +16,12 @@ std::string HistoryDataContainer::RemoveLineBreaks(const std::string& text) {
     return out;
 }
 
-void HistoryDataContainer::AddData(const StatisticsData& data, const nlohmann::json& player, bool isWin,
+void HistoryDataContainer::AddData(const StatisticsData& data, nlohmann::json player, bool isWin,
                                    const std::string& deathReason, const LocalDateTime& when) {
     while (HistoryDatas.size() >= MAX_RECORDS) HistoryDatas.erase(HistoryDatas.begin());
     HistoryData record;
     record.data = data;
-    record.player = player;
+    record.player = std::move(player);
     record.win = isWin;
     record.deathReason = RemoveLineBreaks(deathReason);
     record.historyWhen = when;

@@ -25,7 +25,7 @@ public:
 
     // Appends a record (dropping the oldest when 100 are kept already) and counts it in the totals.
     // Line breaks are taken out of the reason so that it shows as one line.
-    void AddData(const StatisticsData& data, const nlohmann::json& player, bool isWin,
+    void AddData(const StatisticsData& data, nlohmann::json player, bool isWin,
                  const std::string& deathReason, const LocalDateTime& when);
 
     // Writes the list, then the totals, as two messages.

@@ -1,5 +1,7 @@
 #include "persistence/HistorySaveLoad.h"
 
+#include <utility>
+
 #include "persistence/KeptAside.h"
 #include "persistence/SaveFileReader.h"
 #include "persistence/SaveFileWriter.h"
@@ -60,7 +62,7 @@ bool HistorySaveLoad::AddData(const StatisticsData& runData, const Player& playe
     return AddData(runData, player.ToJson(), isWin, deathReason);
 }
 
-bool HistorySaveLoad::AddData(const StatisticsData& runData, const nlohmann::json& player, bool isWin,
+bool HistorySaveLoad::AddData(const StatisticsData& runData, nlohmann::json player, bool isWin,
                               const std::string& deathReason) {
     FileRead read = ReadFile();
     if (read.state == FileState::unreadable && !MoveAside()) {
@@ -68,7 +70,7 @@ bool HistorySaveLoad::AddData(const StatisticsData& runData, const nlohmann::jso
                            "left untouched");
         return false;
     }
-    read.container.AddData(runData, player, isWin, deathReason, clock.Now());
+    read.container.AddData(runData, std::move(player), isWin, deathReason, clock.Now());
     log.Info("[HistorySaveLoad] " + read.container.HistoryDatas.back().deathReason);
     if (!Write(read.container)) return false;
     data = std::move(read.container);

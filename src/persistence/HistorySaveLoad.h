@@ -35,7 +35,7 @@ public:
     // failure is logged and kept in the write-failure notice, and the game goes on.
     bool AddData(const StatisticsData& data, const Player& player, bool isWin, const std::string& deathReason);
     // The same with the adventurer already in its stored form (Player::ToJson).
-    bool AddData(const StatisticsData& data, const nlohmann::json& player, bool isWin, const std::string& deathReason);
+    bool AddData(const StatisticsData& data, nlohmann::json player, bool isWin, const std::string& deathReason);
 
     // Reads a history file's bytes into `into`, as far as they go; throws DataFileError naming `fileName`
     // and the reason at the first problem.
