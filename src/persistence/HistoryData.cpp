@@ -1,5 +1,6 @@
 #include "persistence/HistoryData.h"
 
+#include "persistence/SaveFileWriter.h"
 #include "persistence/StoredMember.h"
 
 namespace qb {
@@ -33,6 +34,21 @@ nlohmann::json HistoryData::ToJson() const {
                           {"win", win},
                           {"deathReason", deathReason},
                           {"historyWhen", DateTimeToJson(historyWhen)}};
+}
+
+void HistoryData::AppendCbor(std::vector<uint8_t>& payload) const {
+    // The members in the order of their keys, as the stored object sorts them.
+    const auto member = [&payload](const char* key, const nlohmann::json& value) {
+        nlohmann::json::to_cbor(nlohmann::json(key), payload);
+        nlohmann::json::to_cbor(value, payload);
+    };
+    constexpr size_t MEMBERS = 5;
+    SaveFileWriter::AppendCborHead(payload, SaveFileWriter::CborContainer::object, MEMBERS);
+    member("data", data.ToJson());
+    member("deathReason", deathReason);
+    member("historyWhen", DateTimeToJson(historyWhen));
+    member("player", player);
+    member("win", win);
 }
 
 HistoryData HistoryData::FromJson(const nlohmann::json& j, const std::string& owner) {

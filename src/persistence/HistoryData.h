@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +30,9 @@ struct HistoryData {
     std::unique_ptr<Player> RestorePlayer(const Player::Catalogues& catalogues, IRunStatisticsSink& statistics) const;
 
     nlohmann::json ToJson() const;
+    // Appends the CBOR of ToJson() to `payload`, with the adventurer encoded where it is kept instead of
+    // copied into a new object first.
+    void AppendCbor(std::vector<uint8_t>& payload) const;
     // Throws DataFileError naming the member; `owner` names the record ("HistoryDatas[3]").
     static HistoryData FromJson(const nlohmann::json& j, const std::string& owner);
 };

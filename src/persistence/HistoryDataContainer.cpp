@@ -30,9 +30,12 @@ void HistoryDataContainer::AddData(const StatisticsData& data, nlohmann::json pl
 }
 
 void HistoryDataContainer::Save(SaveFileWriter& file) const {
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& record : HistoryDatas) list.push_back(record.ToJson());
-    file.Append(list);
+    // The list is encoded record by record: the same bytes as the list made into one value, without a
+    // copy of every stored adventurer.
+    std::vector<uint8_t> list;
+    SaveFileWriter::AppendCborHead(list, SaveFileWriter::CborContainer::list, HistoryDatas.size());
+    for (const auto& record : HistoryDatas) record.AppendCbor(list);
+    file.AppendEncoded(list);
     file.Append(HistoryWholeData.ToJson());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,13 @@ class SaveFileWriter {
 public:
     // Appends one message holding the value.
     void Append(const nlohmann::json& value);
+    // Appends one message whose value is already encoded as CBOR.
+    void AppendEncoded(const std::vector<uint8_t>& payload);
+
+    // The start of a CBOR list or object of `count` entries, as nlohmann::json::to_cbor writes it, for a
+    // value encoded in parts: the entries follow, each object entry as its key and then its value.
+    enum class CborContainer : uint8_t { list = 0x80, object = 0xA0 };
+    static void AppendCborHead(std::vector<uint8_t>& payload, CborContainer kind, size_t count);
     const std::vector<uint8_t>& Bytes() const { return bytes; }
 
 private:
