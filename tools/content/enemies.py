@@ -168,15 +168,15 @@ ENEMIES = [
      [("Bite", 30, 0), ("BreathFire", 15, 2), ("BreathIce", 15, 2), ("BreathThunder", 15, 2), ("PoisonFang", 15, 2), ("Rooting", 10, 5)],
      [("Rooting", "DK_Heal", 10, 5)]),
     ("Chimaeros", "キマイロス", "Chimaeros", (155, 17, 8), 4, "Special", "Offensive",
-     {"Fire": S, "Poison": S}, "wolf-howl", "decrease_attack_20",
+     {"Fire": S, "Poison": S}, "wolf-howl", "none",
      [("Standard", 35, 0), ("CrawStrong", 20, 2), ("PoisonFang", 15, 3), ("FireBreath", 20, 2), ("DeathRoar", 10, 5)],
      [("FireBreath", "HellFire", 20, 2)]),
     ("Beelzebub", "ベルゼブブ", "Beelzebub", (147, 16, 7), 4, "Special", "None",
-     {"Poison": IM, "Darkness": S, "Thunder": S}, "fly", "decrease_balanced_20",
+     {"Poison": IM, "Darkness": S, "Thunder": S}, "fly", "none",
      [("Standard", 35, 0), ("Aymur", 20, 3), ("Yagrush", 20, 2), ("CurseOfFly", 15, 4), ("PoisonMist", 10, 3)],
      [("PoisonMist", "Chaos", 15, 3)]),
     ("Dragon", "ドラゴン", "Dragon", (264, 28, 12), 5, "Special", "Offensive",
-     {"Fire": IM, "Ice": W, "Paralyze": S, "Silence": S}, "dragon-head", "decrease_attack_20",
+     {"Fire": IM, "Ice": W, "Paralyze": S, "Silence": S}, "dragon-head", "none",
      [("Standard", 30, 0), ("ClawAttack", 25, 1), ("BreathFire", 25, 2), ("Roar", 10, 4), ("Charge", 10, 5), ("UltimatePower", 0, 0)],
      [("Roar", "DeathRoar", 10, 4)]),
     ("Goldrake", "ゴルドレイク", "Goldrake", ordinary(8, 1.35, 1.15, 1.2), 8, "Rare", "Offensive",
@@ -200,7 +200,7 @@ ENEMIES = [
      [("Standard", 45, 0), ("IronTail", 25, 2), ("Harden", 15, 3), ("Bite", 15, 1)],
      [("Harden", "GroundBeat", 15, 4)]),
     ("DeVDoolla", "デヴドゥーラ", "DeVDoolla", (310, 28, 10), 5, "Special", "Balanced",
-     {"Silence": S, "Paralyze": S, "Darkness": S}, "daemon-skull", "decrease_balanced_20",
+     {"Silence": S, "Paralyze": S, "Darkness": S}, "daemon-skull", "none",
      [("Standard", 30, 0), ("DemiGodBuff", 15, 4), ("DemiGodAttack", 20, 1), ("DemiGodDebuff", 15, 6), ("DemiGodLaugh", 20, 3), ("DemiGodFinal", 0, 0)],
      [("DemiGodLaugh", "Chaos", 20, 3)]),
     ("DaMoul", "ダ・ムール", "Da'Moul", (552, 48, 20), 8, "Special", "Balanced",
@@ -223,7 +223,7 @@ ENEMIES = [
      [("NoAction", "Rooting", 15, 3)]),
     ("Shenlong", "シェンロン", "Shenlong", (293, 28, 12), 5, "Special", "Balanced",
      {"Thunder": S, "Ice": S, "Fire": S, "Poison": S},
-     "dragon-spiral", "decrease_balanced_20",
+     "dragon-spiral", "none",
      [("DK_Attack", 30, 0), ("DK_Roar1", 15, 4), ("DK_PoisonFire", 0, 0), ("DK_Roar2", 15, 4), ("DK_SilenceIce", 0, 0),
       ("DK_Roar3", 10, 6), ("DK_ParalyzeThunder", 0, 0), ("DK_Aura", 0, 0), ("DK_Breath", 20, 2), ("DK_Heal", 10, 5)],
      [("DK_Heal", "DK_Aura", 10, 5)]),
@@ -232,6 +232,19 @@ ENEMIES = [
      [("Bite", 40, 0), ("Smash", 25, 2), ("Prank", 20, 2), ("NoAction", 15, 3)],
      [("NoAction", "Explosion", 5, 9)]),
 ]
+
+# Tuning of the whole dungeon: HP and ATK of every enemy of a rank, ordinary or boss, in percent.
+RANK_SCALE = {1: (115, 125), 2: (115, 125), 3: (115, 125), 4: (112, 122),
+              5: (112, 122), 6: (115, 120), 7: (115, 120), 8: (115, 120)}
+
+
+def _scaled(e):
+    hp, atk, df = e[3]
+    sh, sa = RANK_SCALE[e[4]]
+    return e[:3] + ((round(hp * sh / 100), round(atk * sa / 100), df),) + e[4:]
+
+
+ENEMIES = [_scaled(e) for e in ENEMIES]
 
 RESIST_KEYS = ["Fire", "Ice", "Thunder", "Silence", "Paralyze", "Poison", "Darkness"]
 
