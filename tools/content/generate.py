@@ -35,13 +35,24 @@ def enum_names():
     return out
 
 
+# Tuning: every price of equipment, items and skills, in percent. Gold should be short: a price rise
+# (the maniac modifier on prices) then costs the adventurer something.
+PRICE_SCALE = 100
+
+
+def priced(records):
+    for r in records:
+        r["Price"] = int(round(r["Price"] * PRICE_SCALE / 100))
+    return records
+
+
 def catalogues():
     return {
         "AttackData": ("AttackParameterList", attacks.build()),
         "EnemyData": ("EnemyParameterList", enemies.build()),
-        "EquipData": ("EquipParameterList", equips.build()),
-        "ItemData": ("ItemParameterList", items.build()),
-        "SkillData": ("SkillParameterList", skills.build()),
+        "EquipData": ("EquipParameterList", priced(equips.build())),
+        "ItemData": ("ItemParameterList", priced(items.build())),
+        "SkillData": ("SkillParameterList", priced(skills.build())),
         "RelicData": ("RelicParameterList", relics.build()),
         "StatusChangeData": ("StatusChangeParameterList", layout.growth()),
         "DungeonData": ("DungeonParameterList", layout.dungeon()),

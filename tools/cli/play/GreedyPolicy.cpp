@@ -117,10 +117,23 @@ int32_t SkillWorth(const Skill& skill, const ManiacManager& maniac, bool owned) 
 
 bool IsHealing(int32_t effectType) { return effectType == 1 || effectType == 23 || effectType == 27 || effectType == 28; }
 
-int32_t ItemWorth(const Item& item) {
+// The HP one use would bring back now.
+int32_t HealOf(const ActivationParameter& item, const Player& player) {
+    const int32_t missing = std::max(0, player.GetHPMax() - player.GetHP());
+    switch (item.EffectType) {
+        case 1: return std::min(missing, item.EffectValue1);
+        case 23: return std::min(missing, player.GetHPMax() / 10);
+        case 27: return std::min(missing, player.GetHPMax() * 30 / 100);
+        case 28: return missing;
+        default: return 0;
+    }
+}
+
+// A hurt adventurer values healing by what it would heal.
+int32_t ItemWorth(const Item& item, const Player& player) {
     if (!item.IsValid()) return 0;
     const ActivationParameter& p = *item.GetParameter();
-    return 4 * p.Rank + (IsHealing(p.EffectType) ? 6 : 0) + (p.EffectType == 50 ? 4 : 0);
+    return 4 * p.Rank + (IsHealing(p.EffectType) ? 6 : 0) + (p.EffectType == 50 ? 4 : 0) + HealOf(p, player) / 3;
 }
 
 int32_t RelicWorth(const Relic& relic) {
@@ -140,17 +153,17 @@ int32_t GrowthWorth(const StatusChange& growth, const Player& player) {
     return (hpWeight * s.HPMax + s.HP) / 2 + 3 * s.ATK + 3 * s.DEF + growth.moneyChange / 10;
 }
 
-int32_t OwnedWorth(const PlayerObj& obj, const ManiacManager& maniac) {
+int32_t OwnedWorth(const PlayerObj& obj, const Player& player, const ManiacManager& maniac) {
     if (const auto* e = dynamic_cast<const Equip*>(&obj)) return EquipWorth(*e);
     if (const auto* s = dynamic_cast<const Skill*>(&obj)) return SkillWorth(*s, maniac, true);
-    if (const auto* i = dynamic_cast<const Item*>(&obj)) return ItemWorth(*i);
+    if (const auto* i = dynamic_cast<const Item*>(&obj)) return ItemWorth(*i, player);
     return 0;
 }
 
 // The weakest owned object of the slots.
-int32_t WeakestWorth(const PlayerObjContainer& slots, const ManiacManager& maniac) {
+int32_t WeakestWorth(const PlayerObjContainer& slots, const Player& player, const ManiacManager& maniac) {
     int32_t weakest = std::numeric_limits<int32_t>::max();
-    for (const auto& obj : slots.GetItems()) weakest = std::min(weakest, obj->IsValid() ? OwnedWorth(*obj, maniac) : 0);
+    for (const auto& obj : slots.GetItems()) weakest = std::min(weakest, obj->IsValid() ? OwnedWorth(*obj, player, maniac) : 0);
     return weakest == std::numeric_limits<int32_t>::max() ? 0 : weakest;
 }
 
@@ -161,11 +174,11 @@ int32_t GainOf(const PlayerObj& obj, const Player& player, const ManiacManager& 
     if (const auto* r = dynamic_cast<const Relic*>(&obj)) return RelicWorth(*r);
     const bool full = obj.IsNeedToAskDiscard(player);
     if (const auto* e = dynamic_cast<const Equip*>(&obj))
-        return EquipWorth(*e) - (full ? WeakestWorth(player.GetCharacterEquips(), maniac) + 2 : 0);
+        return EquipWorth(*e) - (full ? WeakestWorth(player.GetCharacterEquips(), player, maniac) + 2 : 0);
     if (const auto* s = dynamic_cast<const Skill*>(&obj))
-        return SkillWorth(*s, maniac, false) - (full ? WeakestWorth(player.GetPlayerSkills(), maniac) + 2 : 0);
+        return SkillWorth(*s, maniac, false) - (full ? WeakestWorth(player.GetPlayerSkills(), player, maniac) + 2 : 0);
     if (const auto* i = dynamic_cast<const Item*>(&obj))
-        return ItemWorth(*i) - (full ? WeakestWorth(player.GetPlayerItems(), maniac) + 2 : 0);
+        return ItemWorth(*i, player) - (full ? WeakestWorth(player.GetPlayerItems(), player, maniac) + 2 : 0);
     return 0;
 }
 
@@ -378,7 +391,7 @@ size_t ChooseItem(const Actions& actions, const BattleView* fight, const Player&
             case 1:
                 use = fight ? (fight->inDanger && hp + p.EffectValue1 > fight->threat) ||
                                   (Percent(hp, hpMax) < 35 && missing >= p.EffectValue1 * 3 / 4)
-                            : Percent(hp, hpMax) < 30;
+                            : Percent(hp, hpMax) < 30 || (Percent(hp, hpMax) < 50 && missing >= p.EffectValue1);
                 break;
             case 28: use = fight ? fight->inDanger || Percent(hp, hpMax) < 25 : Percent(hp, hpMax) < 20; break;
             case 23:
@@ -526,7 +539,7 @@ size_t GreedyPolicy::Choose(PlaySession& session, const Actions& actions) {
             if (id.starts_with("replace:skill:")) owned = player.GetSkill(slot);
             else if (id.starts_with("replace:item:")) owned = player.GetItem(slot);
             else owned = player.GetEquip(slot);
-            const int32_t worth = owned && owned->IsValid() ? OwnedWorth(*owned, maniac) : 0;
+            const int32_t worth = owned && owned->IsValid() ? OwnedWorth(*owned, player, maniac) : 0;
             if (worth < worstWorth) worstWorth = worth, worst = a;
         }
         return worst;
@@ -570,7 +583,7 @@ size_t GreedyPolicy::Choose(PlaySession& session, const Actions& actions) {
             if (refusedPick) return leave;
             const auto& goods = main->screens.Shop().GetGoods();
             size_t best = leave;
-            int32_t bestGain = 3;
+            int32_t bestGain = 0;
             for (size_t i = 0; i < goods.size(); ++i) {
                 const size_t buy = Find(actions, "buy:" + std::to_string(i));
                 if (buy == NONE || goods[i].price > player.GetMoney()) continue;
