@@ -166,7 +166,7 @@ ENEMIES = [
     ("Hydra", "ヒュドラ", "Hydra", (356, 33, 14), 7, "Special", "Offensive",
      {"Poison": IM, "Fire": S, "Ice": S, "Thunder": S}, "hydra", "none",
      [("Bite", 30, 0), ("BreathFire", 15, 2), ("BreathIce", 15, 2), ("BreathThunder", 15, 2), ("PoisonFang", 15, 2), ("Rooting", 10, 5)],
-     [("Rooting", "HellFire", 15, 2)]),
+     [("Rooting", "GigaSpark", 15, 2)]),
     ("Chimaeros", "キマイロス", "Chimaeros", (155, 17, 8), 4, "Special", "Offensive",
      {"Fire": S, "Poison": S}, "wolf-howl", "none",
      [("Standard", 35, 0), ("CrawStrong", 20, 2), ("PoisonFang", 15, 3), ("FireBreath", 20, 2), ("DeathRoar", 10, 5)],
@@ -194,7 +194,7 @@ ENEMIES = [
     ("DimensionEvil", "ディメンションイビル", "Dimension Evil", (356, 37, 13), 7, "Special", "None",
      {"Darkness": IM, "Silence": S, "Paralyze": S}, "magic-portal", "none",
      [("Standard", 30, 0), ("DimensionalWarp", 15, 4), ("DimensionalBurst", 0, 0), ("MagicAttack", 25, 1), ("Chaos", 15, 3), ("ChangeType", 15, 4)],
-     [("Chaos", "DeathBolt", 20, 2), ("Standard", "Powerful", 30, 1)]),
+     [("Chaos", "IcyPenetrate", 20, 2), ("Standard", "Powerful", 30, 1)]),
     ("Steelscale", "スティールスケイル", "Steelscale", ordinary(8, 1.1, 1.0, 1.3), 8, "Common", "Defensive",
      {"Fire": S, "Ice": S, "Thunder": W, "Poison": IM}, "metal-scales", "none",
      [("Standard", 45, 0), ("IronTail", 25, 2), ("Harden", 15, 3), ("Bite", 15, 1)],
@@ -208,7 +208,7 @@ ENEMIES = [
      [("DarkLordPunch", 30, 0), ("DarkLordFlame", 15, 2), ("DarkLordice", 15, 2), ("DarkLordThunder", 15, 2),
       ("DarkLordDebuff1", 10, 4), ("DarkLordDebuff2", 8, 5), ("DarkLoadHeal", 7, 5), ("DarkLordAura1", 10, 6)],
      [("DarkLordDebuff2", "DarkLordLaughter", 8, 5)]),
-    ("DaMoul2", "真・ダ・ムール", "Da'Moul Unchained", (437, 48, 17), 8, "Special", "Balanced",
+    ("DaMoul2", "真・ダ・ムール", "Da'Moul Unchained", (420, 43, 17), 8, "Special", "Balanced",
      {"Silence": S, "Paralyze": IM, "Poison": S, "Darkness": IM, "Fire": S, "Ice": S, "Thunder": S}, "diablo-skull", "none",
      [("DarkLordPunch", 25, 0), ("DarkLordFlame", 12, 2), ("DarkLordice", 12, 2), ("DarkLordThunder", 12, 2),
       ("DarkLordDebuff2", 10, 4), ("DarkLordLaughter", 12, 4), ("DarkLordAura2", 10, 6)],
@@ -227,7 +227,7 @@ ENEMIES = [
      [("DK_Attack", 30, 0), ("DK_Roar1", 15, 4), ("DK_PoisonFire", 0, 0), ("DK_Roar2", 15, 4), ("DK_SilenceIce", 0, 0),
       ("DK_Roar3", 10, 6), ("DK_ParalyzeThunder", 0, 0), ("DK_Aura", 0, 0), ("DK_Breath", 20, 2), ("DK_Heal", 10, 5)],
      [("DK_Heal", "DK_Aura", 10, 5)]),
-    ("Mimic", "ミミック", "Mimic", (195, 28, 9), 5, "Special", "Balanced",
+    ("Mimic", "ミミック", "Mimic", (230, 36, 10), 5, "Special", "Balanced",
      {"Poison": IM, "Darkness": S}, "mimic-chest", "none",
      [("Bite", 40, 0), ("Smash", 25, 2), ("Prank", 20, 2), ("NoAction", 15, 3)],
      [("NoAction", "Explosion", 5, 9)]),
@@ -235,7 +235,7 @@ ENEMIES = [
 
 # Tuning of the whole dungeon: HP and ATK of every enemy of a rank, ordinary or boss, in percent.
 RANK_SCALE = {1: (115, 125), 2: (115, 125), 3: (115, 125), 4: (112, 122),
-              5: (112, 122), 6: (118, 126), 7: (118, 126), 8: (118, 126)}
+              5: (112, 122), 6: (116, 123), 7: (116, 123), 8: (116, 123)}
 
 
 def _scaled(e):

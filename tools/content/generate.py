@@ -37,12 +37,13 @@ def enum_names():
 
 # Tuning: every price of equipment, items and skills, in percent. Gold should be short: a price rise
 # (the maniac modifier on prices) then costs the adventurer something.
-PRICE_SCALE = 100
+PRICE_SCALE = 300
 
 
-def priced(records):
+def priced(records, scale=None):
+    scale = PRICE_SCALE if scale is None else scale
     for r in records:
-        r["Price"] = int(round(r["Price"] * PRICE_SCALE / 100))
+        r["Price"] = int(round(r["Price"] * scale / 100))
     return records
 
 
