@@ -15,7 +15,10 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs" --target quendrabask-cli
 build/asan/tools/quendrabask-cli --seed 2024 sim --runs 2000 --policy random --job all --difficulty all \
   --maniac-level all --saves --quiet --json build/asan/sim-report.json
-echo "sim under asan: 2000 runs, no sanitizer report, no broken invariant"
+# The careful bot reaches deeper: bosses, second forms, full bags and replacements.
+build/asan/tools/quendrabask-cli --seed 2025 sim --runs 480 --policy greedy --job all --difficulty all \
+  --maniac-level all --saves --quiet --json build/asan/sim-greedy-report.json
+echo "sim under asan: 2000 random and 480 greedy runs, no sanitizer report, no broken invariant"
 
 # The unit tests last, so their summary closes the output.
 cmake --preset debug >/dev/null

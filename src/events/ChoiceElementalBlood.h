@@ -17,6 +17,9 @@ public:
     bool IsAvailable(const Player& player) const override;
     bool Execute(Player& player) override;
 
+    // The HP offered, which is also the chance in percent of a gift.
+    int32_t GetRate() const { return rate; }
+
 private:
     int32_t rank = 1;
     int32_t rate = 0;

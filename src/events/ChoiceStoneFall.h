@@ -17,6 +17,9 @@ public:
     void UpdateValue(Player& player, int32_t rank) override;
     bool Execute(Player& player) override;
 
+    // The HP the stones take, as prepared for this showing.
+    int32_t GetHPMinus() const { return hpMinus; }
+
 private:
     int32_t hpMinus = 0;
     int32_t defUpValue = 1;

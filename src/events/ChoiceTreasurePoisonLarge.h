@@ -18,6 +18,9 @@ public:
     bool IsAvailable(const Player& player) const override;
     bool Execute(Player& player) override;
 
+    // The HP the gas takes, as prepared for this showing.
+    int32_t GetHPMinus() const { return hpMinus; }
+
 private:
     int32_t hpMinus = 10;
     int32_t money = 0;

@@ -35,13 +35,25 @@ def enum_names():
     return out
 
 
+# Tuning: every price of equipment, items and skills, in percent. Gold should be short: a price rise
+# (the maniac modifier on prices) then costs the adventurer something.
+PRICE_SCALE = 300
+
+
+def priced(records, scale=None):
+    scale = PRICE_SCALE if scale is None else scale
+    for r in records:
+        r["Price"] = int(round(r["Price"] * scale / 100))
+    return records
+
+
 def catalogues():
     return {
         "AttackData": ("AttackParameterList", attacks.build()),
         "EnemyData": ("EnemyParameterList", enemies.build()),
-        "EquipData": ("EquipParameterList", equips.build()),
-        "ItemData": ("ItemParameterList", items.build()),
-        "SkillData": ("SkillParameterList", skills.build()),
+        "EquipData": ("EquipParameterList", priced(equips.build())),
+        "ItemData": ("ItemParameterList", priced(items.build())),
+        "SkillData": ("SkillParameterList", priced(skills.build())),
         "RelicData": ("RelicParameterList", relics.build()),
         "StatusChangeData": ("StatusChangeParameterList", layout.growth()),
         "DungeonData": ("DungeonParameterList", layout.dungeon()),

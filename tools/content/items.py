@@ -19,8 +19,8 @@ ITEMS = [
     ("力の粉", "Power Powder", 3, 3, 3, 100, 15, 1, C, [], False, "powder",
      "3ターンの間、攻撃力が3上昇する。", "ATK +3 for 3 turns."),
     # 4: the tourist starts with it
-    ("打ち上げ花火", "Firework", 2, 30, 0, 100, 40, 1, U, [F], False, "firework-rocket",
-     "敵に炎属性の30ダメージを与える。観光客の旅の友。", "Deals 30 fire damage to the enemy. A tourist's travel companion."),
+    ("幸運のクローバー", "Lucky Clover", 50, 35, 0, 100, 40, 1, "Special", [], True, "clover",
+     "最大HPが35上昇する。観光客の旅の友。", "Max HP +35. A tourist's travel companion."),
     ("鉄の丸薬", "Iron Pill", 4, 3, 3, 100, 15, 1, C, [], False, "pill",
      "3ターンの間、防御力が3上昇する。", "DEF +3 for 3 turns."),
     ("毒薬瓶", "Poison Flask", 11, 0, 4, 90, 30, 2, C, [], False, "poison-bottle",

@@ -35,16 +35,4 @@ private:
     std::mt19937_64 hand;
 };
 
-// A player with simple sense: finishes an enemy the previews show lethal, otherwise takes the
-// action with the most expected damage, drinks an item when low, rests when hurt, takes the best
-// growth, buys what it can afford, and avoids fights it is too weak for when it has the choice.
-class GreedyPolicy final : public SimPolicy {
-public:
-    explicit GreedyPolicy(uint64_t seed) : hand(seed) {}
-    size_t Choose(PlaySession& session, const std::vector<PlayAction>& actions) override;
-
-private:
-    std::mt19937_64 hand;
-};
-
 }  // namespace qb::play
