@@ -50,6 +50,17 @@ std::string_view TipsManager::GetName(TipsID id) {
 
 std::string TipsManager::GetKey(TipsID id) { return std::string(KEY_PREFIX) + std::string(GetName(id)); }
 
+const std::string& TipsManager::CachedKey(TipsID id) {
+    // Made once: whether a tip was shown is asked at every battle and reward.
+    static const std::array<std::string, TIPS_ID_COUNT> keys = [] {
+        std::array<std::string, TIPS_ID_COUNT> made;
+        for (int32_t i = 0; i < TIPS_ID_COUNT; ++i) made[static_cast<size_t>(i)] = GetKey(static_cast<TipsID>(i));
+        return made;
+    }();
+    GetName(id);  // an id outside the table fails here as it does for GetKey
+    return keys[static_cast<size_t>(id)];
+}
+
 bool TipsManager::IsTipsEnabled() const {
     return parts.environment.GetValue(GameEnvironment::EnvID::enableTips) != 0;
 }
@@ -65,9 +76,9 @@ void TipsManager::ShowTips(TipsID id) {
     SetShown(id);
 }
 
-bool TipsManager::IsShown(TipsID id) const { return parts.preferences.GetInt(GetKey(id), 0) != 0; }
+bool TipsManager::IsShown(TipsID id) const { return parts.preferences.GetInt(CachedKey(id), 0) != 0; }
 
-void TipsManager::SetShown(TipsID id) { parts.preferences.SetInt(GetKey(id), 1); }
+void TipsManager::SetShown(TipsID id) { parts.preferences.SetInt(CachedKey(id), 1); }
 
 void TipsManager::ClearShownAll() {
     for (int32_t id = 0; id < TIPS_ID_COUNT; ++id) parts.preferences.SetInt(GetKey(static_cast<TipsID>(id)), 0);

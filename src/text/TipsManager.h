@@ -86,6 +86,8 @@ public:
 
 private:
     bool IsTipsEnabled() const;
+    // GetKey's text, made once per tip.
+    static const std::string& CachedKey(TipsID id);
 
     Parts parts;
     ITipsUI* tipsUI = nullptr;

@@ -23,7 +23,7 @@ public:
         return it == texts.end() ? defaultValue : it->second;
     }
     void SetInt(const std::string& key, int32_t value) override {
-        texts.erase(key);
+        if (!texts.empty()) texts.erase(key);
         ints[key] = value;
         ++writeCount;
     }
