@@ -10,6 +10,7 @@
 #include "persistence/SaveLoadManager.h"
 #include "play/PlayRequest.h"
 #include "play/RunRecord.h"
+#include "player/Skill.h"
 #include "tools/PlayFixtures.h"
 
 namespace qb {
@@ -293,6 +294,26 @@ TEST(RunRecordTest, ABrokenRecordIsReportedWithItsLine) {
         std::istringstream in(text);
         EXPECT_THROW(play::RunRecord::Read(in), play::PlayError);
     }
+}
+
+TEST(PlaySessionTest, EveryObjectCarriesTheTextOfItsDescriptionBalloon) {
+    PlaySession session = MakeSession(3);
+    session.NewRun(Defs::JOB_TYPE::priest, Defs::DIFFICULTY_TYPE::hard, 0);
+    MainSceneManagers& managers = session.Game().Main()->managers;
+    const SkillParameter& record = session.Data().Catalogues().GetSkillData().At(0);
+    auto skill = std::make_shared<Skill>(record, managers.GetManiacManager());
+    skill->CountTimesOfUse();
+    managers.GetPlayerObjManager().Add(skill);
+
+    const nlohmann::json player = session.State()["player"];
+    const std::string skillText = player["skills"][0]["instruction"].get<std::string>();
+    EXPECT_THAT(skillText, HasSubstr(record.NameEN));
+    EXPECT_THAT(skillText, HasSubstr("Times of use: " + std::to_string(record.TimesOfUse - 1) + " / " +
+                                     std::to_string(record.TimesOfUse)));
+    // The priest's own relic, unspent; an empty slot has no balloon at all.
+    EXPECT_THAT(player["relics"][0]["instruction"].get<std::string>(), HasSubstr("\n"));
+    EXPECT_THAT(player["relics"][0]["instruction"].get<std::string>(), ::testing::Not(HasSubstr("Already used")));
+    EXPECT_FALSE(player["skills"][1].contains("instruction"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "player/Relic.h"
 #include "player/Skill.h"
 #include "player/StatusChange.h"
+#include "text/ObjectInstruction.h"
 
 namespace qb::play {
 
@@ -61,11 +62,14 @@ const char* PlayStateWriter::KindOf(const PlayerObj& obj) {
     return "?";
 }
 
-nlohmann::json PlayStateWriter::Object(const PlayerObj& obj, const ManiacManager& maniac) const {
+nlohmann::json PlayStateWriter::Object(const PlayerObj& obj, const MainSceneManagers& managers) const {
     const Defs::LANGUAGE lang = words.Language();
+    const ManiacManager& maniac = managers.GetManiacManager();
     nlohmann::json j{{"kind", KindOf(obj)}, {"valid", obj.IsValid()}};
     if (!obj.IsValid()) return j;
     j["name"] = obj.GetName(lang);
+    if (std::string balloon = ObjectInstruction::Of(obj, managers.GetGameString(), maniac, lang); !balloon.empty())
+        j["instruction"] = std::move(balloon);
     if (const auto* change = dynamic_cast<const StatusChange*>(&obj)) {
         j["hpMax"] = change->statusData.HPMax;
         j["atk"] = change->statusData.ATK;
@@ -148,16 +152,15 @@ nlohmann::json PlayStateWriter::Effects(const Character& character) const {
 
 nlohmann::json PlayStateWriter::Player(const HeadlessGame::MainScene& main) const {
     const qb::Player& p = main.managers.GetPlayer();
-    const ManiacManager& maniac = main.managers.GetManiacManager();
     nlohmann::json stacks = nlohmann::json::array();
     for (const auto& [id, count] : p.GetStacks().GetStackList()) stacks.push_back({{"id", id}, {"count", count}});
     const auto slots = [&](const PlayerObjContainer& container) {
         nlohmann::json list = nlohmann::json::array();
-        for (const auto& obj : container.GetItems()) list.push_back(Object(*obj, maniac));
+        for (const auto& obj : container.GetItems()) list.push_back(Object(*obj, main.managers));
         return list;
     };
     nlohmann::json relics = nlohmann::json::array();
-    for (const auto& relic : p.GetCharacterRelics()) relics.push_back(Object(*relic, maniac));
+    for (const auto& relic : p.GetCharacterRelics()) relics.push_back(Object(*relic, main.managers));
     nlohmann::json flags = nlohmann::json::array();
     for (const auto flag : p.GetEventFlags()) flags.push_back(Defs::ToString(flag));
     return {{"job", Defs::ToString(p.GetJob())},
@@ -243,7 +246,7 @@ nlohmann::json PlayStateWriter::Reward(const HeadlessGame::MainScene& main) cons
     const RewardManager& reward = main.managers.GetRewardManager();
     if (!reward.IsOpen()) return nullptr;
     nlohmann::json list = nlohmann::json::array();
-    for (const auto& obj : reward.GetShownList()) list.push_back(Object(*obj, main.managers.GetManiacManager()));
+    for (const auto& obj : reward.GetShownList()) list.push_back(Object(*obj, main.managers));
     return {{"list", list}, {"queued", reward.GetRewardLists().size()}, {"replacing", reward.IsReplacing()}};
 }
 
@@ -253,7 +256,7 @@ nlohmann::json PlayStateWriter::Shop(HeadlessGame::MainScene& main) const {
     nlohmann::json goods = nlohmann::json::array();
     const auto& window = main.screens.Shop().GetGoods();
     for (size_t i = 0; i < window.size(); ++i) {
-        nlohmann::json good = Object(*window[i].obj, main.managers.GetManiacManager());
+        nlohmann::json good = Object(*window[i].obj, main.managers);
         good["price"] = window[i].price;
         good["sold"] = shop.IsSold(window[i].obj);
         good["buyable"] = shop.IsBuyable(window[i].obj);

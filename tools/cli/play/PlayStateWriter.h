@@ -22,8 +22,9 @@ public:
 
     // The kind of an owned or offered object: equip, item, skill, relic or statusChange.
     static const char* KindOf(const PlayerObj& obj);
-    // One object as the reward, shop and slot buttons show it.
-    nlohmann::json Object(const PlayerObj& obj, const ManiacManager& maniac) const;
+    // One object as the reward, shop and slot buttons show it, with the text of its description
+    // balloon.
+    nlohmann::json Object(const PlayerObj& obj, const MainSceneManagers& managers) const;
     // A room as its door plate shows it.
     nlohmann::json Room(const IDungeonEvent& room, const GameString& texts) const;
     // The text on a room's door plate.
