@@ -35,10 +35,6 @@ void HeadlessBattlePresentation::RunUntilIdle() {
     throw std::logic_error("HeadlessBattlePresentation: the battle steps do not come to an end");
 }
 
-void HeadlessBattlePresentation::Screen(const std::string& line) {
-    if (logScreens) view.Note("screen " + line);
-}
-
 void HeadlessBattlePresentation::OnEnterBattle(const Enemy& enemy) {
     if (view.IsKeepingLog()) view.Note("enter battle " + enemy.GetName(Defs::LANGUAGE::en));
 }
@@ -57,31 +53,43 @@ void HeadlessBattlePresentation::OnBeginPlayerDeadAnime() { anime.OnBeginPlayerD
 
 void HeadlessBattlePresentation::CallRegistEffect(BattleSide over) { view.ShowText(BattleText::Resist, over); }
 
-void HeadlessBattlePresentation::SetHPDecrease(int32_t value) { Screen("coming damage " + std::to_string(value)); }
+void HeadlessBattlePresentation::SetHPDecrease(int32_t value) {
+    Screen([&] { return "coming damage " + std::to_string(value); });
+}
 
 void HeadlessBattlePresentation::SetSkillPreviews(const Previews& previews) {
-    Screen("skill previews " + std::to_string(previews.size()));
+    Screen([&] { return "skill previews " + std::to_string(previews.size()); });
 }
 
-void HeadlessBattlePresentation::ClearSkillPreviews() { Screen("skill previews cleared"); }
+void HeadlessBattlePresentation::ClearSkillPreviews() {
+    Screen([] { return std::string("skill previews cleared"); });
+}
 
 void HeadlessBattlePresentation::SetForeseeData(const Previews& previews) {
-    const auto normal = previews.find(0);
-    Screen("fight preview " + (normal == previews.end() ? std::string("none")
-                                                         : std::to_string(normal->second.damageAmount)));
+    Screen([&] {
+        const auto normal = previews.find(0);
+        return "fight preview " +
+               (normal == previews.end() ? std::string("none") : std::to_string(normal->second.damageAmount));
+    });
 }
 
-void HeadlessBattlePresentation::ClearForeseeData() { Screen("fight preview cleared"); }
+void HeadlessBattlePresentation::ClearForeseeData() {
+    Screen([] { return std::string("fight preview cleared"); });
+}
 
 void HeadlessBattlePresentation::RefreshEffectIcons(const Character& character, BattleSide side) {
-    Screen("icons " + std::string(ToString(side)) + " " + std::to_string(character.GetEffects().size()));
+    Screen([&] { return "icons " + std::string(ToString(side)) + " " + std::to_string(character.GetEffects().size()); });
 }
 
 void HeadlessBattlePresentation::SetRegistNextAttack(const Attack* attack) {
-    Screen("regist next attack " + (attack ? std::string(Defs::ToString(attack->battleMotion)) : std::string("none")));
+    Screen([&] {
+        return "regist next attack " + (attack ? std::string(Defs::ToString(attack->battleMotion)) : std::string("none"));
+    });
 }
 
-void HeadlessBattlePresentation::ClearRegistNextAttack() { Screen("regist next attack cleared"); }
+void HeadlessBattlePresentation::ClearRegistNextAttack() {
+    Screen([] { return std::string("regist next attack cleared"); });
+}
 
 void HeadlessBattlePresentation::CreateImmortalEffect(bool isPlayer) {
     view.ShowText(BattleText::Immortal, isPlayer ? BattleSide::Player : BattleSide::Enemy);

@@ -62,7 +62,11 @@ private:
     bool IsBattleAnimeAccel() const override { return accel; }
 
     IBattleTurnSteps& Controller() const;
-    void Screen(const std::string& line);
+    // A line about what the screens were asked to show, made only when someone keeps it.
+    template <typename MakeLine>
+    void Screen(MakeLine&& makeLine) {
+        if (logScreens && view.IsKeepingLog()) view.Note("screen " + makeLine());
+    }
 
     HeadlessBattleAnimeView view;
     IBattleTurnSteps* steps = nullptr;

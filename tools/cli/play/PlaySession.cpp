@@ -275,16 +275,23 @@ std::vector<std::string> PlaySession::ActionIds() {
 }
 
 std::vector<PlayAction> PlaySession::Collect(bool withLabels) {
+    std::vector<PlayAction> actions;
+    Collect(actions, {withLabels, true});
+    return actions;
+}
+
+void PlaySession::BotChoices(std::vector<PlayAction>& into) { Collect(into, {false, false}); }
+
+void PlaySession::Collect(std::vector<PlayAction>& into, Listing listing) {
     // Room for the usual list (slots, the phase's buttons and the menu) without regrowing it.
     constexpr size_t USUAL_ACTIONS = 16;
-    std::vector<PlayAction> actions;
-    actions.reserve(USUAL_ACTIONS);
+    into.clear();
+    into.reserve(USUAL_ACTIONS);
     if (game->Main()) {
-        AddMainActions(actions, withLabels);
+        AddMainActions(into, listing);
     } else {
-        AddSceneActions(actions, withLabels);
+        AddSceneActions(into, listing.withLabels);
     }
-    return actions;
 }
 
 void PlaySession::AddSceneActions(std::vector<PlayAction>& actions, bool withLabels) {
@@ -304,12 +311,14 @@ void PlaySession::AddSceneActions(std::vector<PlayAction>& actions, bool withLab
         actions.push_back({"stat:return", label(ID::StatReturn), [stat] { stat->OnReturn(); }});
 }
 
-void PlaySession::AddMainActions(std::vector<PlayAction>& actions, bool withLabels) {
+void PlaySession::AddMainActions(std::vector<PlayAction>& actions, Listing listing) {
     HeadlessGame::MainScene& main = *game->Main();
     MainSceneManagers& managers = main.managers;
     HeadlessMainSceneScreens& screens = main.screens;
     const GameOverText& overText = game->Texts();
-    const Defs::LANGUAGE lang = text.Language();
+    const bool withLabels = listing.withLabels;
+    // Only the labels are in a language; reading the option is left out when there are none.
+    const Defs::LANGUAGE lang = withLabels ? text.Language() : Defs::LANGUAGE::en;
     const auto label = [&](auto make) { return withLabels ? std::string(make()) : std::string(); };
     const bool normal = managers.GetPlayer().GetDifficulty() == Defs::DIFFICULTY_TYPE::normal;
 
@@ -358,19 +367,16 @@ void PlaySession::AddMainActions(std::vector<PlayAction>& actions, bool withLabe
         picking = true;
         for (int32_t n = 0; n < group.SlotCount(); ++n) {
             if (!group.IsUsable(n)) continue;
-            const auto obj = group.GetSlotObj(n);
-            const std::string name = obj->IsValid() ? obj->GetName(lang) : std::string();
-            std::string id;
+            const bool selling = mode == IChoiceButton::UIMode::shop_sell;
+            std::string id = std::string(selling ? "sell:" : "replace:") + KindWord(type) + ":" + std::to_string(n);
             std::string words;
-            if (mode == IChoiceButton::UIMode::shop_sell) {
-                id = std::string("sell:") + KindWord(type) + ":" + std::to_string(n);
-                if (withLabels) words = text.Format(ID::SellSlot, {name, group.GetSellValueLabel(n).value_or(0)});
-            } else {
-                id = std::string("replace:") + KindWord(type) + ":" + std::to_string(n);
-                if (withLabels)
-                    words = text.Format(mode == IChoiceButton::UIMode::shop_replace ? ID::Exchange : ID::Replace, {name});
+            if (withLabels) {
+                const auto obj = group.GetSlotObj(n);
+                const std::string name = obj->IsValid() ? obj->GetName(lang) : std::string();
+                words = selling ? text.Format(ID::SellSlot, {name, group.GetSellValueLabel(n).value_or(0)})
+                                : text.Format(mode == IChoiceButton::UIMode::shop_replace ? ID::Exchange : ID::Replace, {name});
             }
-            actions.push_back({id, words, [&group, n] { group.Pick(n); }});
+            actions.push_back({std::move(id), std::move(words), [&group, n] { group.Pick(n); }});
         }
     }
     if (picking || touch.IsActive()) {
@@ -487,6 +493,7 @@ void PlaySession::AddMainActions(std::vector<PlayAction>& actions, bool withLabe
     }
 
     // The in-run menu.
+    if (!listing.withMenu) return;
     actions.push_back({"menu:title", label([&] { return text.Get(ID::MenuTitle); }), [&main] {
                            main.menu.Activate();
                            main.menu.OnTitle();

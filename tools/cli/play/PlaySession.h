@@ -80,6 +80,9 @@ public:
     std::vector<std::string> ActionIds();
     // The legal actions without labels, for a bot that then takes one of them with Take.
     std::vector<PlayAction> Choices() { return Collect(false); }
+    // What a bot may take: the legal actions without labels and without the in-run menu (a bot ends a
+    // run by death or victory only), written into `into`, whose room is kept from one call to the next.
+    void BotChoices(std::vector<PlayAction>& into);
     // Carries out an action of the last Choices (or Actions) and lets the game settle.
     void Take(PlayAction& action);
     nlohmann::json State();
@@ -106,9 +109,14 @@ private:
     class CountedSaveSlot;
 
     void Settle();
-    void AddMainActions(std::vector<PlayAction>& actions, bool withLabels);
+    struct Listing {
+        bool withLabels = true;
+        bool withMenu = true;
+    };
+    void AddMainActions(std::vector<PlayAction>& actions, Listing listing);
     void AddSceneActions(std::vector<PlayAction>& actions, bool withLabels);
     std::vector<PlayAction> Collect(bool withLabels);
+    void Collect(std::vector<PlayAction>& into, Listing listing);
 
     const PlayData& data;
     std::unique_ptr<SessionLog> log;

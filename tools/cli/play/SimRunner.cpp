@@ -40,7 +40,6 @@ bool PhaseMayFollow(GameManager::GameState from, GameManager::GameState to) {
     return false;
 }
 
-bool IsMenu(const PlayAction& action) { return action.id.starts_with("menu:"); }
 
 }  // namespace
 
@@ -147,8 +146,7 @@ SimRunner::RunResult SimRunner::PlayOne(int32_t index) const {
                 result.outcome = Outcome::stalled;
                 break;
             }
-            actions = session.Choices();
-            std::erase_if(actions, IsMenu);
+            session.BotChoices(actions);
             if (actions.empty()) {
                 note("no action is legal at phase " + std::to_string(phase));
                 result.outcome = Outcome::failed;
