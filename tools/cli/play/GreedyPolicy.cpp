@@ -78,6 +78,15 @@ bool HasBadStatus(const Character& c) {
            c.IsEffect(EFFECTS::darkness);
 }
 
+// The skill uses spent and not yet recovered, over every skill held.
+int32_t MissingUses(const Player& player, const ManiacManager& maniac) {
+    int32_t missing = 0;
+    for (const auto& obj : player.GetPlayerSkills().GetItems())
+        if (const auto* s = dynamic_cast<const Skill*>(obj.get()); s && s->IsValid())
+            missing += s->GetTimesOfUseMax(maniac) - s->GetTimesOfUse();
+    return missing;
+}
+
 // ---------------------------------------------------------------- what things are worth to the bot
 // In points: one point of ATK or DEF is worth about three, one point of maximum HP about one.
 
@@ -304,11 +313,7 @@ int32_t RoomScore(const IDungeonEvent& room, const Player& player, const ManiacM
         switch (event->GetRandomEventID()) {
             case Defs::RANDOM_EVENT_ID::Heal: {
                 const int32_t heal = std::min(hpMax - hp, (hpMax + 1) / 2);
-                int32_t missingUses = 0;
-                for (const auto& obj : player.GetPlayerSkills().GetItems())
-                    if (const auto* s = dynamic_cast<const Skill*>(obj.get()); s && s->IsValid())
-                        missingUses += s->GetTimesOfUseMax(maniac) - s->GetTimesOfUse();
-                return 12 + 70 * heal / hpMax + std::min(12, 2 * missingUses) +
+                return 12 + 70 * heal / hpMax + std::min(12, 2 * MissingUses(player, maniac)) +
                        (player.GetJob() == Defs::JOB_TYPE::priest ? 15 : 0);
             }
             case Defs::RANDOM_EVENT_ID::Infomation: return 8;
@@ -373,10 +378,7 @@ BattleView ViewBattle(const Player& player, const BattleManager& battle, const M
 size_t ChooseItem(const Actions& actions, const BattleView* fight, const Player& player, const ManiacManager& maniac) {
     const int32_t hp = player.GetHP();
     const int32_t hpMax = std::max(1, player.GetHPMax());
-    int32_t missingUses = 0;
-    for (const auto& obj : player.GetPlayerSkills().GetItems())
-        if (const auto* s = dynamic_cast<const Skill*>(obj.get()); s && s->IsValid())
-            missingUses += s->GetTimesOfUseMax(maniac) - s->GetTimesOfUse();
+    const int32_t missingUses = MissingUses(player, maniac);
 
     for (size_t a = 0; a < actions.size(); ++a) {
         if (!actions[a].id.starts_with("item:")) continue;
