@@ -485,8 +485,12 @@ int32_t ChoiceScore(const IChoice& choice, const Player& player, const ManiacMan
     if (const auto* c = dynamic_cast<const ChoiceTreasurePoisonSmall*>(&choice)) return after(c->GetHPMinus()) >= 40 ? 15 : -20;
     if (const auto* c = dynamic_cast<const ChoiceTreasurePoisonLarge*>(&choice)) return after(c->GetHPMinus()) >= 50 ? 30 : -50;
     if (dynamic_cast<const ChoiceInspiration*>(&choice)) return 20;
-    if (dynamic_cast<const ChoiceOpenTresure*>(&choice))
-        return player.GetJob() == Defs::JOB_TYPE::rogue ? 30 : Percent(hp, hpMax) >= 60 ? 15 : -10;
+    if (dynamic_cast<const ChoiceOpenTresure*>(&choice)) {
+        if (player.GetJob() == Defs::JOB_TYPE::rogue) return 30;
+        // The chest tells its odds: one mimic in seven, or one in two on the harshest maniac levels.
+        const bool evenOdds = maniac.IsActive(ManiacManager::Type::Event);
+        return Percent(hp, hpMax) >= (evenOdds ? 85 : 60) ? (evenOdds ? 8 : 15) : -10;
+    }
     if (dynamic_cast<const ChoiceElementalCurse*>(&choice)) return -15;
     if (dynamic_cast<const ChoiceElementalMoney*>(&choice)) return 10;
     if (const auto* c = dynamic_cast<const ChoiceElementalBlood*>(&choice))
