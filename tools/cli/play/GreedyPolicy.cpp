@@ -487,7 +487,7 @@ int32_t ChoiceScore(const IChoice& choice, const Player& player, const ManiacMan
     if (dynamic_cast<const ChoiceInspiration*>(&choice)) return 20;
     if (dynamic_cast<const ChoiceOpenTresure*>(&choice)) {
         if (player.GetJob() == Defs::JOB_TYPE::rogue) return 30;
-        // The chest tells its odds: one mimic in seven, or one in two on the harshest maniac levels.
+        // The chest tells its odds: a mimic one time in seven, or one in two from maniac level 7.
         const bool evenOdds = maniac.IsActive(ManiacManager::Type::Event);
         return Percent(hp, hpMax) >= (evenOdds ? 85 : 60) ? (evenOdds ? 8 : 15) : -10;
     }
