@@ -39,12 +39,12 @@ protected:
     // Plays with the bot until the run is won or lost, noting every enemy fought.
     void PlayOut() {
         const auto bot = play::SimPolicy::Make("greedy", GetParam().seed);
+        std::vector<play::PlayAction> actions;
         for (int32_t step = 0; step < 20000; ++step) {
             HeadlessGame::MainScene* main = session.Game().Main();
             if (!main || main->gameOverResult.IsShown()) return;
             if (const auto& enemy = main->managers.GetBattleManager().GetEnemy()) fought.insert(enemy->GetID());
-            auto actions = session.Choices();
-            std::erase_if(actions, [](const play::PlayAction& a) { return a.id.starts_with("menu:"); });
+            session.BotChoices(actions);
             ASSERT_FALSE(actions.empty()) << "no legal action in phase "
                                           << static_cast<int>(main->managers.GetGameManager().GetGameState());
             session.Take(actions[bot->Choose(session, actions)]);

@@ -84,7 +84,9 @@ TEST_F(GreedyPolicyTest, AtARestItHealsWhenHurtAndOtherwiseStrengthensItself) {
     EventManager& events = Managers().GetEventManager();
     auto rest = [&] {
         events.ShowEvent(events.CreateHealEvent(Adventurer(), 1), 1);
-        return session.Choices();
+        std::vector<PlayAction> actions;
+        session.BotChoices(actions);
+        return actions;
     };
     Adventurer().characterStatus.SetHP(Adventurer().GetHPMax() / 4);
     auto actions = rest();

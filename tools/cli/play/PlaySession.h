@@ -78,12 +78,10 @@ public:
     std::vector<PlayAction> Actions();
     // Only the identifiers, without building labels.
     std::vector<std::string> ActionIds();
-    // The legal actions without labels, for a bot that then takes one of them with Take.
-    std::vector<PlayAction> Choices() { return Collect(false); }
     // What a bot may take: the legal actions without labels and without the in-run menu (a bot ends a
     // run by death or victory only), written into `into`, whose room is kept from one call to the next.
     void BotChoices(std::vector<PlayAction>& into);
-    // Carries out an action of the last Choices (or Actions) and lets the game settle.
+    // Carries out an action of the last BotChoices (or Actions) and lets the game settle.
     void Take(PlayAction& action);
     nlohmann::json State();
     // What happened since the last call, in the current language.
