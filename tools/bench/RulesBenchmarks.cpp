@@ -2,7 +2,7 @@
 //   BM_BattleTurnPreviews  every preview of a battle turn (the attack and four skills)
 //   BM_AutosaveWrite       the automatic save written between rooms (with its size in bytes)
 //   BM_AutosaveRead        the same file read back into the run
-//   BM_RandomRun           one complete run played by the random bot, saves counted only
+//   BM_RandomRun           one complete run played by the random bot, saves skipped
 //   BM_RandomRunWithSaves  the same with every save written
 #include <benchmark/benchmark.h>
 

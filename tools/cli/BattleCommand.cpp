@@ -75,7 +75,7 @@ Defs::ENEMYS ParseEnemy(const std::string& text) {
     throw CLI::ValidationError("--enemy", "no enemy is named or numbered " + text);
 }
 
-int FightOne(const CliOptions& options, const BattleOptions& battleOptions) {
+void FightOne(const CliOptions& options, const BattleOptions& battleOptions) {
     const std::filesystem::path folder =
         ResolveDataFolder(options.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options.dataDir));
     const CatalogueStore catalogues(folder);
@@ -132,7 +132,6 @@ int FightOne(const CliOptions& options, const BattleOptions& battleOptions) {
     std::cout << word << " after " << counts.turns << (counts.turns == 1 ? " turn" : " turns") << ": damage dealt "
               << counts.dealt << ", taken " << counts.taken << ", blocked " << counts.blocked
               << (standAlone.secondForm ? "; the second form follows" : "") << '\n';
-    return 0;
 }
 
 }  // namespace

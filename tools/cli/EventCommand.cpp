@@ -212,7 +212,7 @@ bool RunAction(const std::string& action, HeadlessEventWindow& window, HeadlessS
     throw CLI::ValidationError("action", "\"" + action + "\" is none of push=N, skill=N, cancel");
 }
 
-int RunEvent(const EventCommandOptions& o, const CliOptions& common, std::ostream& out, std::istream& in) {
+void RunEvent(const EventCommandOptions& o, const CliOptions& common, std::ostream& out, std::istream& in) {
     const auto folder =
         ResolveDataFolder(common.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(common.dataDir));
     const CatalogueStore store(folder);
@@ -301,7 +301,6 @@ int RunEvent(const EventCommandOptions& o, const CliOptions& common, std::ostrea
         if (window.IsOpen() && !skillHeal.IsActive()) out << window.Describe();
         out << DescribePlayer(player, maniac, language.CurrentLanguage());
     }
-    return 0;
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ nlohmann::json TextRequest(const std::string& line, const nlohmann::json& lastAn
     return nlohmann::json{{"cmd", first}};
 }
 
-int Play(const CliOptions& options, const PlayCommandOptions& playOptions) {
+void Play(const CliOptions& options, const PlayCommandOptions& playOptions) {
     const auto folder =
         ResolveDataFolder(options.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options.dataDir));
     const play::PlayData data(folder);
@@ -93,7 +93,7 @@ int Play(const CliOptions& options, const PlayCommandOptions& playOptions) {
         }
         const bool ok = answer.value("ok", false);
         if (record.is_open() && !request.is_null()) {
-            play::RunRecord::Step step{request, ok, ok ? session.Digest() : std::string()};
+            play::RunRecord::Step step{request, ok, ok ? play::PlaySession::DigestOf(answer.at("state")) : std::string()};
             record << play::RunRecord::StepLine(step) << '\n' << std::flush;
         }
         if (playOptions.text) {
@@ -103,7 +103,6 @@ int Play(const CliOptions& options, const PlayCommandOptions& playOptions) {
         }
         if (ok) last = std::move(answer);
     }
-    return 0;
 }
 
 }  // namespace
@@ -114,10 +113,7 @@ void RegisterPlay(CLI::App& app, const CliOptions& options) {
     auto playOptions = std::make_shared<PlayCommandOptions>();
     command->add_option("--record", playOptions->record, "write the seed, the requests and a digest after each to FILE");
     command->add_flag("--text", playOptions->text, "plain text for a person at a terminal, with numbered actions");
-    command->callback([&options, playOptions] {
-        const int code = Play(options, *playOptions);
-        if (code != 0) throw CLI::RuntimeError(code);
-    });
+    command->callback([&options, playOptions] { Play(options, *playOptions); });
 }
 
 }  // namespace qb::cli

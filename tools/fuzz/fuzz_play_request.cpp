@@ -15,10 +15,14 @@
 
 namespace {
 
+// The session of the inputs so far; a quit ends it, and the next input begins a fresh one, so one
+// "quit" in the corpus does not stop the session's fuzzing for the rest of the process.
 qb::play::PlaySession& Session() {
     static const qb::play::PlayData data(QB_DEFAULT_DATA_DIR);
-    static qb::play::PlaySession session(data, qb::play::PlayOptions{1, "en", std::nullopt, true});
-    return session;
+    static std::unique_ptr<qb::play::PlaySession> session;
+    if (!session || session->IsQuit())
+        session = std::make_unique<qb::play::PlaySession>(data, qb::play::PlayOptions{1, "en", std::nullopt, true});
+    return *session;
 }
 
 }  // namespace
@@ -33,7 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         }
     }
     qb::play::PlaySession& session = Session();
-    if (session.IsQuit()) return 0;
     const nlohmann::json answer = nlohmann::json::parse(session.HandleLine(line), nullptr, false);
     // Every line gets one object that says whether it was taken.
     if (answer.is_discarded() || !answer.is_object() || !answer.contains("ok")) std::abort();

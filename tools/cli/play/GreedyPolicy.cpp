@@ -573,7 +573,7 @@ size_t GreedyPolicy::Choose(PlaySession& session, const Actions& actions) {
         case GameManager::GameState::reward: {
             const auto& list = managers.GetRewardManager().GetShownList();
             size_t best = Find(actions, "skip");
-            if (refusedPick) return best;
+            if (refusedPick && best != NONE) return best;
             int32_t bestGain = 0;
             for (size_t i = 0; i < list.size(); ++i) {
                 const size_t take = Find(actions, "take:" + std::to_string(i));
@@ -586,7 +586,7 @@ size_t GreedyPolicy::Choose(PlaySession& session, const Actions& actions) {
         }
         case GameManager::GameState::shop: {
             const size_t leave = Find(actions, "leave");
-            if (refusedPick) return leave;
+            if (refusedPick && leave != NONE) return leave;
             const auto& goods = main->screens.Shop().GetGoods();
             size_t best = leave;
             int32_t bestGain = 0;

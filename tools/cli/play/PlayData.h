@@ -23,7 +23,6 @@ public:
     const EffectTextTable& EffectTexts() const { return effectTexts; }
     const TextTable& GameOverTable() const { return gameOverTable; }
     const TextTable& PlayTable() const { return playTable; }
-    const std::filesystem::path& DataFolder() const { return catalogues.DataFolder(); }
 
 private:
     CatalogueStore catalogues;

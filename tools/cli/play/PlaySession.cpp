@@ -38,17 +38,16 @@ public:
     std::string lastError;
 };
 
-// Saves between rooms that are only counted. Whether the main scene starts as a continue is still
-// the save manager's answer.
-class PlaySession::CountedSaveSlot final : public ISaveLoadComponent {
+// Saves between rooms that are skipped. Whether the main scene starts as a continue is still the
+// save manager's answer.
+class PlaySession::SkippedSaveSlot final : public ISaveLoadComponent {
 public:
-    void DoSave(SaveDataType) override { ++saves; }
+    void DoSave(SaveDataType) override {}
     void ClearSaveData(SaveDataType) override {}
     bool IsReservedContiuneForGameManager() override {
         return manager != nullptr && manager->IsReservedContiuneForGameManager();
     }
     SaveLoadManager* manager = nullptr;
-    int32_t saves = 0;
 };
 
 namespace {
@@ -104,19 +103,17 @@ PlaySession::PlaySession(const PlayData& playData, const PlayOptions& options)
       text(playData.PlayTable(), language),
       playLog(text, playData.EffectTexts()) {
     if (!options.lang.empty()) Set("language", options.lang);
-    if (options.countSavesOnly) countedSaves = std::make_unique<CountedSaveSlot>();
+    if (options.skipSaves) skippedSaves = std::make_unique<SkippedSaveSlot>();
     game = std::make_unique<HeadlessGame>(HeadlessGame::Services{data.Catalogues(), data.Texts(), data.GameOverTable(),
                                                                  *preferences, *files, *clock, device, random, *log,
-                                                                 countedSaves.get()});
-    if (countedSaves) countedSaves->manager = &game->Persistent().GetSaveLoadManager();
+                                                                 skippedSaves.get()});
+    if (skippedSaves) skippedSaves->manager = &game->Persistent().GetSaveLoadManager();
     game->Boot();
 }
 
 PlaySession::~PlaySession() = default;
 
 int32_t PlaySession::LoggedErrors() const { return log->errors; }
-
-int32_t PlaySession::CountedSaves() const { return countedSaves ? countedSaves->saves : 0; }
 
 void PlaySession::Settle() { game->Settle(); }
 
@@ -208,8 +205,9 @@ nlohmann::json PlaySession::State() { return PlayStateWriter(data, text).Write(*
 
 nlohmann::json PlaySession::TakeLog() { return playLog.Take(); }
 
-std::string PlaySession::Digest() {
-    const nlohmann::json state = State();
+std::string PlaySession::Digest() { return DigestOf(State()); }
+
+std::string PlaySession::DigestOf(const nlohmann::json& state) {
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(Fnv1a(state.dump())));
     return hex;

@@ -44,9 +44,9 @@ struct PlayOptions {
     std::string lang;
     // The game's data folder on disk; none keeps everything in memory and writes nothing.
     std::optional<std::filesystem::path> saveDir;
-    // The runs' saves between rooms are counted, not written (what the bots do: a save never changes
+    // The runs' saves between rooms are skipped, not written (what the bots do: a save never changes
     // the course of a run, and writing one costs more than the rest of a room).
-    bool countSavesOnly = false;
+    bool skipSaves = false;
 };
 
 // One headless game as a person or a program plays it: requests in, the state and the legal actions
@@ -88,6 +88,8 @@ public:
     nlohmann::json TakeLog();
     // A digest of State(): sixteen hexadecimal digits.
     std::string Digest();
+    // The same digest of a state already made, such as the one a successful answer carries.
+    static std::string DigestOf(const nlohmann::json& state);
     // The full answer of a successful request: ok, state, actions and log.
     nlohmann::json Answer();
 
@@ -95,16 +97,13 @@ public:
     HeadlessGame& Game() { return *game; }
     const HeadlessGame& Game() const { return *game; }
     const PlayData& Data() const { return data; }
-    const PlayText& Text() const { return text; }
     IPreferenceStore& Preferences() { return *preferences; }
     // Errors the game wrote to its log since the session began.
     int32_t LoggedErrors() const;
-    // The saves asked for while only counting them.
-    int32_t CountedSaves() const;
 
 private:
     class SessionLog;
-    class CountedSaveSlot;
+    class SkippedSaveSlot;
 
     void Settle();
     struct Listing {
@@ -118,7 +117,7 @@ private:
 
     const PlayData& data;
     std::unique_ptr<SessionLog> log;
-    std::unique_ptr<CountedSaveSlot> countedSaves;
+    std::unique_ptr<SkippedSaveSlot> skippedSaves;
     std::unique_ptr<IFileSystem> files;
     std::unique_ptr<IClock> clock;
     std::unique_ptr<IPreferenceStore> preferences;

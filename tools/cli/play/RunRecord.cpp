@@ -61,7 +61,7 @@ std::optional<RunRecord::Divergence> RunRecord::Replay(const PlayData& data) con
         Step actual;
         actual.request = expected.request;
         actual.ok = answer.value("ok", false);
-        if (actual.ok) actual.digest = session.Digest();
+        if (actual.ok) actual.digest = PlaySession::DigestOf(answer.at("state"));
         if (actual.ok != expected.ok || actual.digest != expected.digest)
             return Divergence{i + 1, expected.request, expected, actual};
         if (session.IsQuit()) break;

@@ -118,7 +118,7 @@ SimRunner::RunResult SimRunner::PlayOne(int32_t index) const {
         const auto policy = SimPolicy::Make(options.policy, SplitMix64(result.seed));
         session.NewRun(result.config.job, result.config.difficulty, result.config.maniacLevel);
         int32_t phase = NO_PHASE;
-        int32_t runsBegun = session.Game().MainSceneEntries();
+        const int32_t runsBegun = session.Game().MainSceneEntries();
         std::vector<PlayAction> actions;
         for (;;) {
             HeadlessGame::MainScene* main = session.Game().Main();
@@ -165,7 +165,6 @@ SimRunner::RunResult SimRunner::PlayOne(int32_t index) const {
             ++result.actions;
             if (session.LoggedErrors() != errorsBefore) note("action " + chosen + " logged an error");
             for (const auto& broken : CheckInvariants(session, phase)) note("after " + chosen + ": " + broken);
-            if (session.Game().MainSceneEntries() != runsBegun) runsBegun = session.Game().MainSceneEntries();
         }
         if (HeadlessGame::MainScene* main = session.Game().Main()) {
             const DungeonManager& dungeon = main->managers.GetDungeonManager();

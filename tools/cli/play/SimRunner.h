@@ -34,7 +34,7 @@ public:
         uint64_t seed = 1;
         std::vector<Config> configs;  // run i plays configs[i % size]
         int32_t maxActions = 20000;   // a run still going after this many actions has stalled
-        bool writeSaves = false;      // write every save between rooms (else they are only counted)
+        bool writeSaves = false;      // write every save between rooms (else they are skipped)
     };
 
     enum class Outcome : int32_t { won = 0, lost = 1, stalled = 2, failed = 3 };
