@@ -29,10 +29,14 @@ std::shared_ptr<IDungeonEvent> DungeonCreater::CreateSingle(const DungeonData& d
 
 std::shared_ptr<DungeonEventEnemy> DungeonCreater::CreateEventBoss(const DungeonBossFloorParameter& boss,
                                                                    int32_t bossID) const {
+    const EnemyParameter& record = parts.enemyManager.GetData(BossOf(boss, bossID));
+    return std::make_shared<DungeonEventEnemy>(std::make_shared<Enemy>(record, BOSS_BASE_RANK, parts.enemyContext));
+}
+
+Defs::ENEMYS DungeonCreater::BossOf(const DungeonBossFloorParameter& boss, int32_t bossID) {
     const auto count = static_cast<int32_t>(boss.EnemyCandidate.size());
     if (count == 0 || bossID < 0) throw InputWrongException();
-    const EnemyParameter& record = parts.enemyManager.GetData(boss.EnemyCandidate[static_cast<size_t>(bossID % count)]);
-    return std::make_shared<DungeonEventEnemy>(std::make_shared<Enemy>(record, BOSS_BASE_RANK, parts.enemyContext));
+    return boss.EnemyCandidate[static_cast<size_t>(bossID % count)];
 }
 
 std::shared_ptr<DungeonEventRandom> DungeonCreater::CreateEventInfomation() const {

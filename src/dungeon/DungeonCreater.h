@@ -51,6 +51,9 @@ public:
     // The boss at bossID modulo the number of candidates, with base rank 1. No candidate raises
     // InputWrongException.
     std::shared_ptr<DungeonEventEnemy> CreateEventBoss(const DungeonBossFloorParameter& boss, int32_t bossID) const;
+    // The boss a floor holds for the run's boss choice: the candidate at bossID modulo their number.
+    // A floor without candidates or a negative choice is InputWrongException.
+    static Defs::ENEMYS BossOf(const DungeonBossFloorParameter& boss, int32_t bossID);
     std::shared_ptr<DungeonEventRandom> CreateEventInfomation() const;
     // One draw R(0, 100) against the running sums enemy, random, treasure, shop (in this order).
     // Frequencies that add up to less than 100 raise InputWrongException.

@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/IDungeonClearQuery.h"
 #include "dungeon/DungeonCreater.h"
 #include "dungeon/DungeonMoveType.h"
 #include "dungeon/DungeonNextData.h"
@@ -38,7 +37,7 @@ class IEvent;
 // position per chosen door with the rows ahead kept filled, the level-clear sequence (the last boss's
 // second form, the clear event, the change of level), the won run, and when the run is due a
 // continue checkpoint. Its saved part of the run is the place in the dungeon with the rows ahead.
-class DungeonManager final : public IDungeonComponent, public IDungeonClearQuery, public ISaveLoadTarget {
+class DungeonManager final : public IDungeonComponent, public ISaveLoadTarget {
 public:
     using DungeonMoveType = qb::DungeonMoveType;
 
@@ -92,8 +91,9 @@ public:
 
     // Clearing the current level wins the run: level index 1 on normal, level index 2 otherwise.
     bool IsGameClearedOnLevelClear() const;
-    // IDungeonClearQuery: the fight just ended was the run's final room.
-    bool isGameClearedOnEvent() const override;
+    // The fight just ended was the run's final room (told to the battle through a port, since the
+    // battle is made before the dungeon).
+    bool isGameClearedOnEvent() const;
 
     void NextLevelEvent();
     // The level's clear event, prepared at rank 2 x level + 3: the victory when clearing wins the run,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/WeightedPick.h"
+#include "player/RelicFunc.h"
 #include "player/Player.h"
 #include "player/PlayerObjManager.h"
 #include "rules/InputWrongException.h"
@@ -101,7 +102,7 @@ RandomFunc::ObjList RandomFunc::RemoveRepeats(const ObjList& candidates, int32_t
 std::shared_ptr<PlayerObj> RandomFunc::DrawObj(int32_t rank, bool fromTreasure) const {
     int32_t k = GetRandomRankItem(rank);
     const int32_t a = random.Range(0, 100);
-    const bool rogue = OwnsRelic(ownedRelics(), Defs::RELICS::rogue);
+    const bool rogue = RelicFunc::Holds(ownedRelics(), Defs::RELICS::rogue);
     if (fromTreasure && rogue && a < TREASURE_ROGUE_RANK_UP_BELOW) k += 1;
     const int32_t c = random.Range(0, 100);
     if (fromTreasure && (c < TREASURE_RELIC_BELOW || (rogue && c < TREASURE_RELIC_BELOW_ROGUE)))
@@ -227,10 +228,6 @@ Defs::RANDOM_EVENT_ID RandomFunc::GetRandomEventID() const {
     return random.Range(0, 100) >= EVENT_RANDOM_FROM ? Defs::RANDOM_EVENT_ID::Random : Defs::RANDOM_EVENT_ID::Heal;
 }
 
-bool RandomFunc::OwnsRelic(const RelicList& relics, Defs::RELICS id) const {
-    return std::ranges::any_of(relics, [id](const auto& relic) { return relic->GetRelicID() == id; });
-}
-
 bool RandomFunc::IsAvailableRelic(const RelicList& relics, const RelicParameter& relic) {
     if (relic.Rarity == Defs::RARITY::Special) return false;
     return std::ranges::none_of(relics, [&](const auto& owned) { return owned->GetID() == static_cast<int32_t>(relic.ID); });
@@ -239,7 +236,7 @@ bool RandomFunc::IsAvailableRelic(const RelicList& relics, const RelicParameter&
 std::shared_ptr<Relic> RandomFunc::GetElementalCurseRelic(const RelicList& relics) const {
     std::vector<const RelicParameter*> candidates;
     for (const Defs::RELICS curse : ELEMENTAL_CURSES)
-        if (!OwnsRelic(relics, curse)) candidates.push_back(&catalogues.relics.At(curse));
+        if (!RelicFunc::Holds(relics, curse)) candidates.push_back(&catalogues.relics.At(curse));
     if (candidates.empty()) return nullptr;
     const int32_t pick = random.Range(0, static_cast<int32_t>(candidates.size()));
     return std::make_shared<Relic>(*candidates[static_cast<size_t>(pick)]);

@@ -89,7 +89,6 @@ private:
     std::shared_ptr<PlayerObj> DrawObj(int32_t rank, bool fromTreasure) const;
     std::shared_ptr<PlayerObj> DrawObjGood(int32_t rank) const;
     std::shared_ptr<PlayerObj> DrawObjGreat(int32_t rank) const;
-    bool OwnsRelic(const RelicList& relics, Defs::RELICS id) const;
     // The records of each rank that may be drawn (every rarity but Special), in catalogue order,
     // gathered at the first draw of that rank: the catalogues do not change while the rules run.
     template <typename Record>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "player/RelicFunc.h"
 #include "rules/NotImplementedError.h"
 
 namespace qb {
@@ -122,10 +123,7 @@ void RewardFunc::MakeRare(Option& option, const StatusChangeParameter& record, i
 }
 
 void RewardFunc::AddWarriorBonus(OptionSet& options) const {
-    const RelicList& relics = ownedRelics();
-    const bool warrior = std::ranges::any_of(
-        relics, [](const std::shared_ptr<Relic>& r) { return r->GetRelicID() == Defs::RELICS::warrior; });
-    if (!warrior || random.Range(0, 100) >= WARRIOR_BONUS_BELOW) return;
+    if (!RelicFunc::Holds(ownedRelics(), Defs::RELICS::warrior) || random.Range(0, 100) >= WARRIOR_BONUS_BELOW) return;
     for (Option& option : options) {
         switch (random.Range(0, OPTION_COUNT)) {
             case OPTION_HP: option.status.HPMax += WARRIOR_BONUS_HP; break;

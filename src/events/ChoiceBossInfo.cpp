@@ -1,5 +1,6 @@
 #include "events/ChoiceBossInfo.h"
 
+#include "dungeon/DungeonCreater.h"
 #include "events/EventFlags.h"
 #include "player/Player.h"
 #include "rules/InputWrongException.h"
@@ -14,12 +15,8 @@ std::string ChoiceBossInfo::GetDesc() const { return Text(ID::ChoiceListenInfo);
 
 Defs::ENEMYS ChoiceBossInfo::FindLevelBoss(const DungeonData& dungeonData, const IEventDungeon& dungeon) {
     const DungeonLevelParameter& level = dungeonData.Level(dungeon.DungeonID(), dungeon.DungeonLevel());
-    for (const DungeonBossFloorParameter& floor : level.BossParameters) {
-        if (floor.Position != level.RoomNum) continue;
-        const auto count = static_cast<int32_t>(floor.EnemyCandidate.size());
-        if (count == 0) throw InputWrongException();
-        return floor.EnemyCandidate[static_cast<size_t>(dungeon.BossID() % count)];
-    }
+    for (const DungeonBossFloorParameter& floor : level.BossParameters)
+        if (floor.Position == level.RoomNum) return DungeonCreater::BossOf(floor, dungeon.BossID());
     throw InputWrongException();
 }
 

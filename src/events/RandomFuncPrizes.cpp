@@ -5,7 +5,7 @@
 namespace qb {
 
 void RandomFuncPrizes::AddElementalCurseRelic(Player& player) {
-    if (auto curse = random.GetElementalCurseRelic(player.GetCharacterRelics())) objManager.Add(curse);
+    random.AddElementalCurseRelic(player, objManager);
 }
 
 }  // namespace qb

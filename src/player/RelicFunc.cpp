@@ -43,6 +43,8 @@ int32_t CountRelics(const RelicFunc::Relics& relics, RELICS id) {
 
 }  // namespace
 
+bool RelicFunc::Holds(const Relics& relics, RELICS id) { return CountRelics(relics, id) > 0; }
+
 bool RelicFunc::HasDigitThree(int32_t hp) {
     for (int32_t rest = hp; rest >= 1; rest /= 10)
         if (rest % 10 == 3) return true;
@@ -160,7 +162,7 @@ int32_t RelicFunc::GainFixedMoney(int32_t money, const Relics& relics) {
 }
 
 int32_t RelicFunc::GainHPOnMove(const Relics& relics) {
-    return CountRelics(relics, RELICS::warrior) > 0 ? WARRIOR_STEP_HEAL : 0;
+    return Holds(relics, RELICS::warrior) ? WARRIOR_STEP_HEAL : 0;
 }
 
 }  // namespace qb

@@ -44,6 +44,8 @@ public:
     static int32_t GainFixedMoney(int32_t money, const Relics& relics);
     // HP healed at a step through a door: 2 with a warrior relic, else 0.
     static int32_t GainHPOnMove(const Relics& relics);
+    // Whether the list holds a relic with this identifier.
+    static bool Holds(const Relics& relics, Defs::RELICS id);
 
     // Whether some decimal digit of hp is 3 (hp of at least 1).
     static bool HasDigitThree(int32_t hp);
