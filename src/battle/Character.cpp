@@ -7,7 +7,7 @@
 #include "battle/ICharacterObserver.h"
 #include "battle/ICharacterRescueListener.h"
 #include "battle/RegistFunc.h"
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 #include "host/services/IRandomSource.h"
 #include "player/RelicFunc.h"
 #include "rules/InputWrongException.h"
@@ -315,14 +315,14 @@ void Character::WriteCharacterMembers(nlohmann::json& j) const {
 
 void Character::ReadCharacterMembers(const nlohmann::json& j, const EquipData& equips, const RelicData& relics) {
     constexpr const char* owner = "Character";
-    characterSkillEffect = CharacterEffect::FromJson(SaveMember::Get(j, owner, "characterSkillEffect"));
-    characterStatus = CharacterStatus::FromJson(SaveMember::Get(j, owner, "characterStatus"));
-    characterEquips = PlayerObjContainer::FromJson(SaveMember::Get(j, owner, "characterEquips"), [&](const nlohmann::json& slot) {
+    characterSkillEffect = CharacterEffect::FromJson(StoredMember::Get(j, owner, "characterSkillEffect"));
+    characterStatus = CharacterStatus::FromJson(StoredMember::Get(j, owner, "characterStatus"));
+    characterEquips = PlayerObjContainer::FromJson(StoredMember::Get(j, owner, "characterEquips"), [&](const nlohmann::json& slot) {
         return std::make_shared<Equip>(Equip::FromJson(slot, equips));
     });
-    characterRelics = PlayerRelicContainer::FromJson(SaveMember::Get(j, owner, "characterRelics"), relics);
-    _canAct = SaveMember::ReadBool(j, owner, "_canAct");
-    _slipDamage = SaveMember::ReadInt(j, owner, "_slipDamage");
+    characterRelics = PlayerRelicContainer::FromJson(StoredMember::Get(j, owner, "characterRelics"), relics);
+    _canAct = StoredMember::ReadBool(j, owner, "_canAct");
+    _slipDamage = StoredMember::ReadInt(j, owner, "_slipDamage");
 }
 
 }  // namespace qb

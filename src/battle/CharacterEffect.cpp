@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 
 namespace qb {
 
@@ -43,8 +43,8 @@ nlohmann::json CharacterEffect::ToJson() const {
 
 CharacterEffect CharacterEffect::FromJson(const nlohmann::json& j) {
     CharacterEffect result;
-    for (const auto& e : SaveMember::ReadArray(j, "CharacterEffect", "Effects")) result.Effects.push_back(Effect::FromJson(e));
-    result.Stacks = StackContainer::FromJson(SaveMember::Get(j, "CharacterEffect", "Stacks"));
+    for (const auto& e : StoredMember::ReadList(j, "CharacterEffect", "Effects")) result.Effects.push_back(Effect::FromJson(e));
+    result.Stacks = StackContainer::FromJson(StoredMember::Get(j, "CharacterEffect", "Stacks"));
     return result;
 }
 

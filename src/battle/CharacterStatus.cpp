@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 #include "rules/Defs.h"
 
 namespace qb {
@@ -36,7 +36,7 @@ void CharacterStatus::ChangeHPMax(int32_t val) {
 
 CharacterStatus CharacterStatus::FromJson(const nlohmann::json& j) {
     CharacterStatus status;
-    status.statusData = StatusData::FromJson(SaveMember::Get(j, "CharacterStatus", "statusData"));
+    status.statusData = StatusData::FromJson(StoredMember::Get(j, "CharacterStatus", "statusData"));
     return status;
 }
 

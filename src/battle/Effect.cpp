@@ -1,7 +1,7 @@
 #include "battle/Effect.h"
 
 #include "battle/EffectTextTable.h"
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 
 namespace qb {
 
@@ -26,8 +26,8 @@ nlohmann::json Effect::ToJson() const {
 }
 
 Effect Effect::FromJson(const nlohmann::json& j) {
-    return Effect(SaveMember::ReadEnum<Defs::EFFECTS>(j, "Effect", "effecttype"),
-                  SaveMember::ReadInt(j, "Effect", "effectvalue"), SaveMember::ReadInt(j, "Effect", "EffectTime"));
+    return Effect(StoredMember::ReadEnum<Defs::EFFECTS>(j, "Effect", "effecttype"),
+                  StoredMember::ReadInt(j, "Effect", "effectvalue"), StoredMember::ReadInt(j, "Effect", "EffectTime"));
 }
 
 }  // namespace qb

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/RegistFunc.h"
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 #include "host/services/IRandomSource.h"
 
 namespace qb {
@@ -36,9 +36,9 @@ nlohmann::json ToJson(const EffectParameter& e) {
 }
 
 std::string ReadText(const nlohmann::json& j, std::string_view owner, std::string_view member) {
-    const auto& v = SaveMember::Get(j, owner, member);
+    const auto& v = StoredMember::Get(j, owner, member);
     if (!v.is_string())
-        throw DataFileError({SaveMember::Where(owner, member) + ": expected a text, found " + v.type_name()});
+        throw DataFileError({StoredMember::Where(owner, member) + ": expected a text, found " + v.type_name()});
     return v.get<std::string>();
 }
 
@@ -46,9 +46,9 @@ EffectParameter EffectFromJson(const nlohmann::json& j, const std::string& owner
     EffectParameter e;
     e.Name = ReadText(j, owner, "Name");
     e.NameEN = ReadText(j, owner, "NameEN");
-    e.EffectID = SaveMember::ReadEnum<Defs::EFFECTS>(j, owner, "EffectID");
-    e.EffectValue = SaveMember::ReadInt(j, owner, "EffectValue");
-    e.EffectTime = SaveMember::ReadInt(j, owner, "EffectTime");
+    e.EffectID = StoredMember::ReadEnum<Defs::EFFECTS>(j, owner, "EffectID");
+    e.EffectValue = StoredMember::ReadInt(j, owner, "EffectValue");
+    e.EffectTime = StoredMember::ReadInt(j, owner, "EffectTime");
     return e;
 }
 
@@ -74,7 +74,7 @@ nlohmann::json ToJson(const AttackParameter& a) {
 std::vector<EffectParameter> EffectsFromJson(const nlohmann::json& j, const std::string& owner,
                                              std::string_view member) {
     std::vector<EffectParameter> list;
-    const auto& array = SaveMember::ReadArray(j, owner, member);
+    const auto& array = StoredMember::ReadList(j, owner, member);
     for (size_t i = 0; i < array.size(); ++i)
         list.push_back(EffectFromJson(array[i], owner + "." + std::string(member) + "[" + std::to_string(i) + "]"));
     return list;
@@ -84,19 +84,19 @@ AttackParameter AttackFromJson(const nlohmann::json& j, const std::string& owner
     AttackParameter a;
     a.Name = ReadText(j, owner, "Name");
     a.NameEN = ReadText(j, owner, "NameEN");
-    a.Power = SaveMember::ReadInt(j, owner, "Power");
-    const auto& elements = SaveMember::ReadArray(j, owner, "Element");
+    a.Power = StoredMember::ReadInt(j, owner, "Power");
+    const auto& elements = StoredMember::ReadList(j, owner, "Element");
     for (size_t i = 0; i < elements.size(); ++i) {
         const nlohmann::json wrapped = {{"Element", elements[i]}};
-        a.Element.push_back(SaveMember::ReadEnum<Defs::ELEMENTS>(wrapped, owner + ".Element[" + std::to_string(i) + "]",
+        a.Element.push_back(StoredMember::ReadEnum<Defs::ELEMENTS>(wrapped, owner + ".Element[" + std::to_string(i) + "]",
                                                                  "Element"));
     }
     a.EffectToSelf = EffectsFromJson(j, owner, "EffectToSelf");
     a.EffectToOpponent = EffectsFromJson(j, owner, "EffectToOpponent");
-    a.EnableOnSilence = SaveMember::ReadBool(j, owner, "EnableOnSilence");
-    a.NextAttackData = SaveMember::ReadInt(j, owner, "NextAttackData");
-    a.ID = SaveMember::ReadInt(j, owner, "ID");
-    a.Motion = SaveMember::ReadEnum<Defs::BATTLE_MOTION>(j, owner, "Motion");
+    a.EnableOnSilence = StoredMember::ReadBool(j, owner, "EnableOnSilence");
+    a.NextAttackData = StoredMember::ReadInt(j, owner, "NextAttackData");
+    a.ID = StoredMember::ReadInt(j, owner, "ID");
+    a.Motion = StoredMember::ReadEnum<Defs::BATTLE_MOTION>(j, owner, "Motion");
     return a;
 }
 
@@ -125,23 +125,23 @@ Enemy::Enemy(const EnemyParameter& enemyParam, int32_t baseRank, const EnemyCont
 
 std::unique_ptr<Enemy> Enemy::FromJson(const nlohmann::json& j, const EnemyData& enemies,
                                        const EnemyContext& context) {
-    const int32_t id = SaveMember::ReadInt(j, "Enemy", "ID");
+    const int32_t id = StoredMember::ReadInt(j, "Enemy", "ID");
     if (id < 0 || static_cast<size_t>(id) >= enemies.EnemyParameterList.size())
         throw DataFileError({"Enemy.ID: " + std::to_string(id) + " is outside EnemyData (" +
                              std::to_string(enemies.EnemyParameterList.size()) + " records)"});
     const EnemyParameter& record = enemies.EnemyParameterList[static_cast<size_t>(id)];
     auto enemy = std::make_unique<Enemy>(RestoreKey(), record, context);
-    enemy->BaseRank = SaveMember::ReadInt(j, "Enemy", "BaseRank");
-    const auto& slots = SaveMember::ReadArray(j, "Enemy", "enemyAttackData");
+    enemy->BaseRank = StoredMember::ReadInt(j, "Enemy", "BaseRank");
+    const auto& slots = StoredMember::ReadList(j, "Enemy", "enemyAttackData");
     if (slots.empty()) throw DataFileError({"Enemy.enemyAttackData: empty, expected at least the turn-limit attack"});
     for (size_t i = 0; i < slots.size(); ++i) {
         const std::string owner = "Enemy.enemyAttackData[" + std::to_string(i) + "]";
         const auto& slot = slots[i];
         auto attack = std::make_shared<const AttackParameter>(
-            AttackFromJson(SaveMember::Get(slot, owner, "attackParameter"), owner + ".attackParameter"));
-        EnemyAttackData data(std::move(attack), SaveMember::ReadInt(slot, owner, "frequency"),
-                             SaveMember::ReadInt(slot, owner, "coolDownMax"));
-        data.coolDownRemain = SaveMember::ReadInt(slot, owner, "coolDownRemain");
+            AttackFromJson(StoredMember::Get(slot, owner, "attackParameter"), owner + ".attackParameter"));
+        EnemyAttackData data(std::move(attack), StoredMember::ReadInt(slot, owner, "frequency"),
+                             StoredMember::ReadInt(slot, owner, "coolDownMax"));
+        data.coolDownRemain = StoredMember::ReadInt(slot, owner, "coolDownRemain");
         enemy->enemyAttackData.push_back(std::move(data));
     }
     enemy->DecideNextAttack();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/Effect.h"
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 #include "battle/StackData.h"
 
 namespace qb {
@@ -45,7 +45,7 @@ nlohmann::json StackContainer::ToJson() const {
 
 StackContainer StackContainer::FromJson(const nlohmann::json& j) {
     StackContainer stacks;
-    const auto& pairs = SaveMember::ReadArray(j, "StackContainer", "StackList");
+    const auto& pairs = StoredMember::ReadList(j, "StackContainer", "StackList");
     for (size_t i = 0; i < pairs.size(); ++i) {
         const auto& pair = pairs[i];
         const std::string where = "StackContainer.StackList[" + std::to_string(i) + "]";

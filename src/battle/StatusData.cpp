@@ -1,6 +1,6 @@
 #include "battle/StatusData.h"
 
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 
 namespace qb {
 
@@ -10,8 +10,8 @@ nlohmann::json StatusData::ToJson() const {
 
 StatusData StatusData::FromJson(const nlohmann::json& j) {
     constexpr const char* owner = "StatusData";
-    return StatusData(SaveMember::ReadInt(j, owner, "HPMax"), SaveMember::ReadInt(j, owner, "HP"),
-                      SaveMember::ReadInt(j, owner, "ATK"), SaveMember::ReadInt(j, owner, "DEF"));
+    return StatusData(StoredMember::ReadInt(j, owner, "HPMax"), StoredMember::ReadInt(j, owner, "HP"),
+                      StoredMember::ReadInt(j, owner, "ATK"), StoredMember::ReadInt(j, owner, "DEF"));
 }
 
 }  // namespace qb

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "battle/Enemy.h"
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 #include "flow/GameManager.h"
 
 namespace qb {
@@ -21,7 +21,7 @@ nlohmann::json DungeonEventEnemy::ToJson() const { return {{"kind", KIND}, {"ene
 
 std::shared_ptr<DungeonEventEnemy> DungeonEventEnemy::FromJson(const nlohmann::json& j,
                                                                const DungeonRestoreContext& context) {
-    const auto& stored = SaveMember::Get(j, KIND, "enemy");
+    const auto& stored = StoredMember::Get(j, KIND, "enemy");
     std::shared_ptr<Enemy> enemy = ReadAt(std::string(KIND) + ".enemy", [&] {
         return std::shared_ptr<Enemy>(Enemy::FromJson(stored, context.enemies, context.enemyContext));
     });

@@ -1,6 +1,6 @@
 #include "dungeon/DungeonEventRandom.h"
 
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 #include "dungeon/IEventFactory.h"
 #include "flow/GameManager.h"
 #include "rules/NotImplementedError.h"
@@ -29,8 +29,8 @@ nlohmann::json DungeonEventRandom::ToJson() const {
 }
 
 std::shared_ptr<DungeonEventRandom> DungeonEventRandom::FromJson(const nlohmann::json& j) {
-    return std::make_shared<DungeonEventRandom>(SaveMember::ReadEnum<Defs::RANDOM_EVENT_ID>(j, KIND, "RandomEventID"),
-                                                SaveMember::ReadInt(j, KIND, "rank"));
+    return std::make_shared<DungeonEventRandom>(StoredMember::ReadEnum<Defs::RANDOM_EVENT_ID>(j, KIND, "RandomEventID"),
+                                                StoredMember::ReadInt(j, KIND, "rank"));
 }
 
 }  // namespace qb

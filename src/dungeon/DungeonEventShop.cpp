@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 #include "dungeon/StoredObjList.h"
 #include "flow/GameManager.h"
 
@@ -14,7 +14,7 @@ nlohmann::json DungeonEventShop::ToJson() const { return {{"kind", KIND}, {"good
 
 std::shared_ptr<DungeonEventShop> DungeonEventShop::FromJson(const nlohmann::json& j, const Player::Catalogues& catalogues) {
     return std::make_shared<DungeonEventShop>(
-        StoredObjList::FromJson(SaveMember::Get(j, KIND, "goods"), catalogues, std::string(KIND) + ".goods"));
+        StoredObjList::FromJson(StoredMember::Get(j, KIND, "goods"), catalogues, std::string(KIND) + ".goods"));
 }
 
 }  // namespace qb

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 #include "dungeon/StoredObjList.h"
 #include "flow/GameManager.h"
 
@@ -14,7 +14,7 @@ nlohmann::json DungeonEventTreasure::ToJson() const { return {{"kind", KIND}, {"
 
 std::shared_ptr<DungeonEventTreasure> DungeonEventTreasure::FromJson(const nlohmann::json& j, const Player::Catalogues& catalogues) {
     return std::make_shared<DungeonEventTreasure>(
-        StoredObjList::FromJson(SaveMember::Get(j, KIND, "rewards"), catalogues, std::string(KIND) + ".rewards"));
+        StoredObjList::FromJson(StoredMember::Get(j, KIND, "rewards"), catalogues, std::string(KIND) + ".rewards"));
 }
 
 }  // namespace qb

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 #include "rules/DataFileError.h"
 #include "rules/InputWrongException.h"
 #include "rules/NotImplementedError.h"
@@ -42,9 +42,9 @@ void CheckPlace(const DungeonNextData& loaded, const DungeonData& dungeons) {
 
 std::optional<int32_t> ReadBossID(const nlohmann::json& stored) {
     if (!stored.is_object() || !stored.contains(BOSS_ID_MEMBER)) return std::nullopt;
-    const int32_t value = SaveMember::ReadInt(stored, OWNER, BOSS_ID_MEMBER);
+    const int32_t value = StoredMember::ReadInt(stored, OWNER, BOSS_ID_MEMBER);
     if (value < 0 || value >= DungeonManager::BOSS_ID_COUNT)
-        throw DataFileError({SaveMember::Where(OWNER, BOSS_ID_MEMBER) + ": " + std::to_string(value) + ", expected 0.." +
+        throw DataFileError({StoredMember::Where(OWNER, BOSS_ID_MEMBER) + ": " + std::to_string(value) + ", expected 0.." +
                              std::to_string(DungeonManager::BOSS_ID_COUNT - 1)});
     return value;
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 #include "dungeon/DungeonEventEnemy.h"
 #include "dungeon/DungeonEventRandom.h"
 #include "dungeon/DungeonEventShop.h"
@@ -19,7 +19,7 @@ constexpr const char* OWNER = "DungeonNextData";
 
 std::shared_ptr<IDungeonEvent> ReadRoom(const nlohmann::json& j, const DungeonRestoreContext& context,
                                         const std::string& at) {
-    const auto& kind = SaveMember::Get(j, at, "kind");
+    const auto& kind = StoredMember::Get(j, at, "kind");
     if (kind == DungeonEventEnemy::KIND) return DungeonEventEnemy::FromJson(j, context);
     if (kind == DungeonEventRandom::KIND) return DungeonEventRandom::FromJson(j);
     if (kind == DungeonEventShop::KIND) return DungeonEventShop::FromJson(j, context.objects);
@@ -45,9 +45,9 @@ DungeonEventList ReadRow(const nlohmann::json& j, size_t row, const DungeonResto
 }
 
 int32_t ReadNotNegative(const nlohmann::json& j, std::string_view member) {
-    const int32_t value = SaveMember::ReadInt(j, OWNER, member);
+    const int32_t value = StoredMember::ReadInt(j, OWNER, member);
     if (value < 0)
-        throw DataFileError({SaveMember::Where(OWNER, member) + ": " + std::to_string(value) + ", expected 0 or more"});
+        throw DataFileError({StoredMember::Where(OWNER, member) + ": " + std::to_string(value) + ", expected 0 or more"});
     return value;
 }
 
@@ -97,7 +97,7 @@ nlohmann::json DungeonNextData::ToJson() const {
 
 DungeonNextData DungeonNextData::FromJson(const nlohmann::json& j, const DungeonRestoreContext& context) {
     DungeonNextData data;
-    const auto& rows = SaveMember::ReadArray(j, OWNER, "dungeonEvents");
+    const auto& rows = StoredMember::ReadList(j, OWNER, "dungeonEvents");
     if (rows.size() != data.dungeonEvents.size())
         throw DataFileError({std::string(OWNER) + ".dungeonEvents: " + std::to_string(rows.size()) +
                              " rows, expected " + std::to_string(data.dungeonEvents.size())});

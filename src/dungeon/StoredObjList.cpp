@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 #include "dungeon/DungeonRestoreContext.h"
 #include "player/Equip.h"
 #include "player/Item.h"
@@ -36,12 +36,12 @@ nlohmann::json StoreOne(const PlayerObj& obj) {
 
 std::shared_ptr<PlayerObj> ReadOne(const nlohmann::json& j, const Player::Catalogues& catalogues,
                                    const std::string& owner) {
-    const auto& kind = SaveMember::Get(j, owner, KIND);
+    const auto& kind = StoredMember::Get(j, owner, KIND);
     if (kind == "Equip") return std::make_shared<Equip>(Equip::FromJson(j, catalogues.equips));
     if (kind == "Item") return std::make_shared<Item>(Item::FromJson(j, catalogues.items));
     if (kind == "Skill") return std::make_shared<Skill>(Skill::FromJson(j, catalogues.skills));
     if (kind == "Relic") return std::make_shared<Relic>(Relic::FromJson(j, catalogues.relics));
-    throw DataFileError({SaveMember::Where(owner, KIND) + ": " + kind.dump() +
+    throw DataFileError({StoredMember::Where(owner, KIND) + ": " + kind.dump() +
                          ", expected \"Equip\", \"Item\", \"Skill\" or \"Relic\""});
 }
 

@@ -13,9 +13,10 @@
 
 namespace qb {
 
-// Reads the named members of the records this folder stores (statistics, history records, totals).
-// A missing member or one of the wrong kind is reported with the record and the member
-// ("StatisticsData.gameTime: expected a number, found string"), which the library's own errors do not.
+// Reads the named members of every stored record (the run's objects, the dungeon, the statistics,
+// history records, totals). A missing member or one of the wrong kind is reported with the record
+// and the member ("StatisticsData.gameTime: expected a number, found string"), which the library's own
+// errors do not; a number is refused unless it fits 32 bits, whether stored signed or unsigned.
 namespace StoredMember {
 
 inline std::string Where(std::string_view owner, std::string_view member) {

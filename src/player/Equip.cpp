@@ -1,6 +1,6 @@
 #include "player/Equip.h"
 
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 #include "host/services/IRandomSource.h"
 #include "player/IPlayerSlots.h"
 #include "player/RecordLookup.h"
@@ -69,8 +69,8 @@ nlohmann::json Equip::ToJson() const { return nlohmann::json{{"isValid", isValid
 
 Equip Equip::FromJson(const nlohmann::json& j, const EquipData& catalogue) {
     Equip equip;
-    equip.isValid = SaveMember::ReadBool(j, "Equip", "isValid");
-    equip.id = SaveMember::ReadInt(j, "Equip", "id");
+    equip.isValid = StoredMember::ReadBool(j, "Equip", "isValid");
+    equip.id = StoredMember::ReadInt(j, "Equip", "id");
     if (equip.isValid)
         equip.equipParameter = &RecordLookup::At(catalogue.EquipParameterList, equip.id, "Equip", "EquipData");
     return equip;

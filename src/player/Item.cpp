@@ -1,6 +1,6 @@
 #include "player/Item.h"
 
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 #include "player/IPlayerSlots.h"
 #include "player/RecordLookup.h"
 
@@ -44,8 +44,8 @@ nlohmann::json Item::ToJson() const { return nlohmann::json{{"isValid", isValid}
 
 Item Item::FromJson(const nlohmann::json& j, const ItemData& catalogue) {
     Item item;
-    item.isValid = SaveMember::ReadBool(j, "Item", "isValid");
-    item.id = SaveMember::ReadInt(j, "Item", "id");
+    item.isValid = StoredMember::ReadBool(j, "Item", "isValid");
+    item.id = StoredMember::ReadInt(j, "Item", "id");
     if (item.isValid)
         item.itemParameter = &RecordLookup::At(catalogue.ItemParameterList, item.id - 1, "Item", "ItemData");
     return item;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 #include "economy/RandomFunc.h"
 #include "host/services/IPreferenceStore.h"
 #include "persistence/IRunSetupStatisticsSink.h"
@@ -109,22 +109,22 @@ std::unique_ptr<Player> Player::FromJson(const nlohmann::json& j, const Catalogu
     constexpr const char* owner = "Player";
     auto player = std::make_unique<Player>(statistics);
     player->ReadCharacterMembers(j, catalogues.equips, catalogues.relics);
-    player->playerItems = PlayerObjContainer::FromJson(SaveMember::Get(j, owner, "playerItems"), [&](const nlohmann::json& slot) {
+    player->playerItems = PlayerObjContainer::FromJson(StoredMember::Get(j, owner, "playerItems"), [&](const nlohmann::json& slot) {
         return std::make_shared<Item>(Item::FromJson(slot, catalogues.items));
     });
-    player->playerSkills = PlayerObjContainer::FromJson(SaveMember::Get(j, owner, "playerSkills"), [&](const nlohmann::json& slot) {
+    player->playerSkills = PlayerObjContainer::FromJson(StoredMember::Get(j, owner, "playerSkills"), [&](const nlohmann::json& slot) {
         return std::make_shared<Skill>(Skill::FromJson(slot, catalogues.skills));
     });
-    player->Money = SaveMember::ReadInt(j, owner, "Money");
-    const auto& flags = SaveMember::ReadArray(j, owner, "eventFlags");
+    player->Money = StoredMember::ReadInt(j, owner, "Money");
+    const auto& flags = StoredMember::ReadList(j, owner, "eventFlags");
     for (size_t i = 0; i < flags.size(); ++i) {
         if (!flags[i].is_number_integer() || !Defs::IsDefined<Defs::EVENT_FLAG>(flags[i].get<int32_t>()))
             throw DataFileError({"Player.eventFlags[" + std::to_string(i) + "]: not an event flag"});
         player->eventFlags.push_back(static_cast<Defs::EVENT_FLAG>(flags[i].get<int32_t>()));
     }
-    player->Difficulty = SaveMember::ReadEnum<Defs::DIFFICULTY_TYPE>(j, owner, "Difficulty");
-    player->Job = SaveMember::ReadEnum<Defs::JOB_TYPE>(j, owner, "Job");
-    player->ManiacLV = SaveMember::ReadInt(j, owner, "ManiacLV");
+    player->Difficulty = StoredMember::ReadEnum<Defs::DIFFICULTY_TYPE>(j, owner, "Difficulty");
+    player->Job = StoredMember::ReadEnum<Defs::JOB_TYPE>(j, owner, "Job");
+    player->ManiacLV = StoredMember::ReadInt(j, owner, "ManiacLV");
     return player;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 #include "rules/DataFileError.h"
 #include "rules/InputWrongException.h"
 
@@ -44,8 +44,8 @@ nlohmann::json PlayerObjContainer::ToJson() const {
 PlayerObjContainer PlayerObjContainer::FromJson(
     const nlohmann::json& j, const std::function<std::shared_ptr<PlayerObj>(const nlohmann::json&)>& restoreSlot) {
     PlayerObjContainer container;
-    container.itemMax = SaveMember::ReadInt(j, "PlayerObjContainer", "itemMax");
-    const auto& items = SaveMember::ReadArray(j, "PlayerObjContainer", "Items");
+    container.itemMax = StoredMember::ReadInt(j, "PlayerObjContainer", "itemMax");
+    const auto& items = StoredMember::ReadList(j, "PlayerObjContainer", "Items");
     // The slot list must keep its full length, or every later slot rule would be off.
     if (container.itemMax < 0 || items.size() != static_cast<size_t>(container.itemMax))
         throw DataFileError({"PlayerObjContainer.Items: " + std::to_string(items.size()) + " slots, itemMax is " +

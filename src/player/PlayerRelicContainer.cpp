@@ -1,6 +1,6 @@
 #include "player/PlayerRelicContainer.h"
 
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 
 namespace qb {
 
@@ -12,7 +12,7 @@ nlohmann::json PlayerRelicContainer::ToJson() const {
 
 PlayerRelicContainer PlayerRelicContainer::FromJson(const nlohmann::json& j, const RelicData& catalogue) {
     PlayerRelicContainer container;
-    for (const auto& item : SaveMember::ReadArray(j, "PlayerRelicContainer", "Items"))
+    for (const auto& item : StoredMember::ReadList(j, "PlayerRelicContainer", "Items"))
         container.Items.push_back(std::make_shared<Relic>(Relic::FromJson(item, catalogue)));
     return container;
 }

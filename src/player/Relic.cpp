@@ -1,6 +1,6 @@
 #include "player/Relic.h"
 
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 #include "player/RecordLookup.h"
 
 namespace qb {
@@ -27,9 +27,9 @@ nlohmann::json Relic::ToJson() const {
 
 Relic Relic::FromJson(const nlohmann::json& j, const RelicData& catalogue) {
     Relic relic;
-    relic.isValid = SaveMember::ReadBool(j, "Relic", "isValid");
-    relic.id = SaveMember::ReadEnum<Defs::RELICS>(j, "Relic", "id");
-    relic.RemainEffect = SaveMember::ReadBool(j, "Relic", "RemainEffect");
+    relic.isValid = StoredMember::ReadBool(j, "Relic", "isValid");
+    relic.id = StoredMember::ReadEnum<Defs::RELICS>(j, "Relic", "id");
+    relic.RemainEffect = StoredMember::ReadBool(j, "Relic", "RemainEffect");
     if (relic.isValid)
         relic.relicParameter =
             &RecordLookup::At(catalogue.RelicParameterList, static_cast<int32_t>(relic.id), "Relic", "RelicData");

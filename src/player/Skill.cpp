@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/SaveMember.h"
+#include "persistence/StoredMember.h"
 #include "persistence/ManiacManager.h"
 #include "player/IPlayerSlots.h"
 #include "player/RecordLookup.h"
@@ -110,9 +110,9 @@ nlohmann::json Skill::ToJson() const {
 
 Skill Skill::FromJson(const nlohmann::json& j, const SkillData& catalogue) {
     Skill skill;
-    skill.isValid = SaveMember::ReadBool(j, "Skill", "isValid");
-    skill.id = SaveMember::ReadInt(j, "Skill", "id");
-    skill.remainTimesOfUse = SaveMember::ReadInt(j, "Skill", "remainTimesOfUse");
+    skill.isValid = StoredMember::ReadBool(j, "Skill", "isValid");
+    skill.id = StoredMember::ReadInt(j, "Skill", "id");
+    skill.remainTimesOfUse = StoredMember::ReadInt(j, "Skill", "remainTimesOfUse");
     if (skill.isValid)
         skill.skillParameter = &RecordLookup::At(catalogue.SkillParameterList, skill.id, "Skill", "SkillData");
     return skill;

@@ -377,7 +377,7 @@ TEST(EnemyTest, ADamagedStoredEnemyIsRefusedWithTheFieldNamed) {
     auto noSlots = enemy.ToJson();
     noSlots["enemyAttackData"] = nlohmann::json::array();
     for (const Case& c : {Case{"id", badId, "Enemy.ID: 9 is outside EnemyData (3 records)"},
-                          {"power", badPower, "Enemy.enemyAttackData[1].attackParameter.Power: expected an integer"},
+                          {"power", badPower, "Enemy.enemyAttackData[1].attackParameter.Power: expected a whole number"},
                           {"motion", badMotion, "Enemy.enemyAttackData[0].attackParameter.Motion: 40 is not a member"},
                           {"rank", noRank, "Enemy.BaseRank: missing"},
                           {"slots", noSlots, "Enemy.enemyAttackData: empty"}}) {
