@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "battle/RegistFunc.h"
-#include "persistence/StoredMember.h"
 #include "host/services/IRandomSource.h"
+#include "persistence/StoredMember.h"
 
 namespace qb {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "battle/Effect.h"
-#include "persistence/StoredMember.h"
 #include "battle/StackData.h"
+#include "persistence/StoredMember.h"
 
 namespace qb {
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "battle/Enemy.h"
-#include "persistence/StoredMember.h"
 #include "flow/GameManager.h"
+#include "persistence/StoredMember.h"
 
 namespace qb {
 

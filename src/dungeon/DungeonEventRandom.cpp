@@ -1,8 +1,8 @@
 #include "dungeon/DungeonEventRandom.h"
 
-#include "persistence/StoredMember.h"
 #include "dungeon/IEventFactory.h"
 #include "flow/GameManager.h"
+#include "persistence/StoredMember.h"
 #include "rules/NotImplementedError.h"
 
 namespace qb {

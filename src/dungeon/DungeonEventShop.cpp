@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "persistence/StoredMember.h"
 #include "dungeon/StoredObjList.h"
 #include "flow/GameManager.h"
+#include "persistence/StoredMember.h"
 
 namespace qb {
 

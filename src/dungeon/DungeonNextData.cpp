@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "persistence/StoredMember.h"
 #include "dungeon/DungeonEventEnemy.h"
 #include "dungeon/DungeonEventRandom.h"
 #include "dungeon/DungeonEventShop.h"
 #include "dungeon/DungeonEventTreasure.h"
+#include "persistence/StoredMember.h"
 #include "rules/DataFileError.h"
 #include "rules/NotImplementedError.h"
 

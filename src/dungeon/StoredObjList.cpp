@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "persistence/StoredMember.h"
 #include "dungeon/DungeonRestoreContext.h"
+#include "persistence/StoredMember.h"
 #include "player/Equip.h"
 #include "player/Item.h"
 #include "player/Relic.h"

@@ -33,12 +33,6 @@ void ManiacProgress::Lower() {
     if (CanLower()) prefs.SetInt(KEY_SETTING_MANIAC_LEVEL, GetSelectedLevel() - 1);
 }
 
-int32_t ManiacProgress::GetLevelForNewRun(Defs::DIFFICULTY_TYPE difficulty) const {
-    // The level the selector shows, also when the player never changed it: a maniac run always has
-    // level 1 at least, so its clear unlocks the next level.
-    return difficulty == Defs::DIFFICULTY_TYPE::maniac ? GetSelectedLevel() : 0;
-}
-
 void ManiacProgress::RecordClear(Defs::DIFFICULTY_TYPE difficulty, int32_t maniacLV) {
     switch (difficulty) {
         case Defs::DIFFICULTY_TYPE::maniac: {

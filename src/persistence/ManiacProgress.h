@@ -34,9 +34,6 @@ public:
     void Raise();
     void Lower();
 
-    // The maniac level a new run of this difficulty starts at: the selected level for maniac, else 0.
-    int32_t GetLevelForNewRun(Defs::DIFFICULTY_TYPE difficulty) const;
-
     // A run of this difficulty and level has been won.
     void RecordClear(Defs::DIFFICULTY_TYPE difficulty, int32_t maniacLV);
 

@@ -1,7 +1,7 @@
 #include "player/Equip.h"
 
-#include "persistence/StoredMember.h"
 #include "host/services/IRandomSource.h"
+#include "persistence/StoredMember.h"
 #include "player/IPlayerSlots.h"
 #include "player/RecordLookup.h"
 

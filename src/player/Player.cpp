@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "persistence/StoredMember.h"
 #include "economy/RandomFunc.h"
 #include "host/services/IPreferenceStore.h"
 #include "persistence/IRunSetupStatisticsSink.h"
 #include "persistence/IRunStatisticsSink.h"
+#include "persistence/StoredMember.h"
 #include "player/PlayerObjManager.h"
 #include "rules/DataFileError.h"
 #include "rules/NotImplementedError.h"
@@ -25,7 +25,11 @@ void Player::InitSetting(const NewRunContext& context) {
     if (!Defs::IsDefined<Defs::DIFFICULTY_TYPE>(difficulty))
         throw NotImplementedError("Player::InitSetting: difficulty " + std::to_string(difficulty) + " has no rule");
     Difficulty = static_cast<Defs::DIFFICULTY_TYPE>(difficulty);
-    ManiacLV = Difficulty == Defs::DIFFICULTY_TYPE::maniac ? context.preferences.GetInt(KEY_SETTING_MANIAC_LEVEL, 0) : 0;
+    // A maniac run is level 1 at least: the selector shows 1 before it is ever touched (nothing is
+    // stored then), and a level-0 clear would unlock nothing. A damaged level stays within 1 to 10.
+    ManiacLV = Difficulty == Defs::DIFFICULTY_TYPE::maniac
+                   ? std::clamp(context.preferences.GetInt(KEY_SETTING_MANIAC_LEVEL, 0), 1, Defs::MANIAC_LEVEL_MAX)
+                   : 0;
     const int32_t job = context.preferences.GetInt(KEY_SETTING_JOB, 0);
     if (!Defs::IsDefined<Defs::JOB_TYPE>(job))
         throw NotImplementedError("Player::InitSetting: job " + std::to_string(job) + " has no start object");

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "persistence/StoredMember.h"
 #include "persistence/ManiacManager.h"
+#include "persistence/StoredMember.h"
 #include "player/IPlayerSlots.h"
 #include "player/RecordLookup.h"
 

@@ -74,22 +74,11 @@ TEST(ManiacProgressTest, TheSelectorMovesBetweenOneAndTheUnlockedBoundAndStoresE
     EXPECT_EQ(prefs.GetInt("SETTING_MANIAC_LEVEL"), 2);
 }
 
-TEST(ManiacProgressTest, ANewRunTakesTheSelectedLevelOnlyOnManiac) {
-    MemoryPreferenceStore prefs;
-    prefs.SetInt("GROVAL_CLEARED_MANIAC", 4);
-    prefs.SetInt("SETTING_MANIAC_LEVEL", 5);
-    const ManiacProgress progress(prefs);
-    EXPECT_EQ(progress.GetLevelForNewRun(DIFFICULTY_TYPE::maniac), 5);
-    EXPECT_EQ(progress.GetLevelForNewRun(DIFFICULTY_TYPE::hard), 0);
-    EXPECT_EQ(progress.GetLevelForNewRun(DIFFICULTY_TYPE::normal), 0);
-}
-
-TEST(ManiacProgressTest, AManiacRunStartedWithoutEverTouchingTheSelectorIsLevelOne) {
-    // The selector shows 1 before any change; the run must be that level, or its clear unlocks nothing.
+TEST(ManiacProgressTest, TheSelectorShowsLevelOneBeforeAnyChangeAndItsClearUnlocksTheNext) {
     MemoryPreferenceStore prefs;
     ManiacProgress progress(prefs);
-    EXPECT_EQ(progress.GetLevelForNewRun(DIFFICULTY_TYPE::maniac), 1);
-    progress.RecordClear(DIFFICULTY_TYPE::maniac, progress.GetLevelForNewRun(DIFFICULTY_TYPE::maniac));
+    EXPECT_EQ(progress.GetSelectedLevel(), 1);
+    progress.RecordClear(DIFFICULTY_TYPE::maniac, progress.GetSelectedLevel());
     EXPECT_EQ(prefs.GetInt("GROVAL_CLEARED_MANIAC"), 1);
     EXPECT_EQ(prefs.GetInt("SETTING_MANIAC_LEVEL"), 2);
 }
@@ -102,7 +91,6 @@ TEST(ManiacProgressTest, ADamagedSelectionIsKeptInsideTheUnlockedLevels) {
         prefs.SetInt("GROVAL_CLEARED_MANIAC", 2);
         prefs.SetInt("SETTING_MANIAC_LEVEL", c.stored);
         EXPECT_EQ(ManiacProgress(prefs).GetSelectedLevel(), c.read);
-        EXPECT_EQ(ManiacProgress(prefs).GetLevelForNewRun(DIFFICULTY_TYPE::maniac), c.read);
     }
 }
 

@@ -71,6 +71,24 @@ TEST(PlayerTest, TheManiacLevelIsReadOnlyForManiacRuns) {
     EXPECT_THAT(world.statistics.calls, ElementsAre("ClearAllData", "SetDifficulty hard 0", "SetJob rogue"));
 }
 
+TEST(PlayerTest, AManiacRunIsLevelOneToTenWhateverIsStored) {
+    struct Case {
+        const char* name;
+        bool stored;
+        int32_t level, expected;
+    };
+    for (const Case c : {Case{"never touched", false, 0, 1}, {"zero", true, 0, 1}, {"below", true, -4, 1},
+                         {"chosen", true, 5, 5}, {"damaged", true, 99, 10}}) {
+        SCOPED_TRACE(c.name);
+        test::PlayerWorld world;
+        world.preferences.SetInt(Player::KEY_SETTING_DIFFICULTY, static_cast<int32_t>(Defs::DIFFICULTY_TYPE::maniac));
+        if (c.stored) world.preferences.SetInt(Player::KEY_SETTING_MANIAC_LEVEL, c.level);
+        if (c.expected >= 8) world.random.Push(0);  // the start's elemental curse
+        world.playerManager.StartNewRun(world.Context());
+        EXPECT_EQ(world.player().GetManiacLV(), c.expected);
+    }
+}
+
 TEST(PlayerTest, PreferencesDefaultToANormalWarriorRun) {
     test::PlayerWorld world;
     world.playerManager.StartNewRun(world.Context());
