@@ -68,15 +68,18 @@ void Application::Back() {
 }
 
 void Application::FixedStep() {
+    // By index: a fixed update (a long press, say) may add behaviours.
+    const auto run = [&](const std::vector<std::unique_ptr<Behaviour>>& list) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            Behaviour& b = *list[i];
+            if (b.enabled && b.started) boundary.Run("fixed update of \"" + b.name + "\"", [&] { b.FixedUpdate(); });
+        }
+    };
     if (Scene* scene = scenes.Current()) {
         boundary.Run("fixed update of scene \"" + scene->Name() + "\"", [&] { scene->FixedUpdate(); });
-        for (const auto& b : scene->Behaviours()) {
-            if (b->enabled && b->started) boundary.Run("fixed update of \"" + b->name + "\"", [&] { b->FixedUpdate(); });
-        }
+        run(scene->Behaviours());
     }
-    for (const auto& b : persistent) {
-        if (b->enabled && b->started) boundary.Run("fixed update of \"" + b->name + "\"", [&] { b->FixedUpdate(); });
-    }
+    run(persistent);
 }
 
 void Application::StartBehaviours() {

@@ -22,8 +22,11 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
             continue;
         }
         if (i + len > text.size()) {
+            // Cut short: one replacement for the lead and what follows of it, then the text goes on.
             out.push_back(REPLACEMENT_CHARACTER);
-            break;
+            ++i;
+            while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+            continue;
         }
         char32_t cp = lead & (0x7Fu >> len);
         bool ok = true;

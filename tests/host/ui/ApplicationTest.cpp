@@ -26,6 +26,16 @@ struct Counter final : Behaviour {
     void FixedUpdate() override { ++fixed; }
 };
 
+// Adds behaviours to its scene from its fixed update, as a long-press handler may.
+struct Spawner final : Behaviour {
+    Spawner(std::string n, Scene& s) : Behaviour(std::move(n)), scene(s) {}
+    Scene& scene;
+    int spawned = 0;
+    void FixedUpdate() override {
+        for (int k = 0; k < 8 && spawned < 16; ++k, ++spawned) scene.AddBehaviour<Counter>("Spawned");
+    }
+};
+
 class BackScene final : public Scene {
 public:
     BackScene(Application& a, bool usesBack) : Scene("back", a), uses(usesBack) {}
@@ -47,6 +57,23 @@ TEST_F(ApplicationTest, FixedStepsRunFiftyTimesASecondWhateverTheFrameRate) {
     EXPECT_EQ(c.starts, 1);
     Frames(30, 1.0 / 30.0);  // one more second at 30 frames
     EXPECT_EQ(c.fixed, 100);
+}
+
+TEST_F(ApplicationTest, BehavioursAddedByAFixedStepStartBeforeTheirFirstUpdate) {
+    app.Scenes().Register("a", [&](Application& a) { return std::make_unique<test::ScriptedScene>("a", a, 1, journal); });
+    app.Scenes().LoadScene("a");
+    Frames(3);
+    ASSERT_NE(app.CurrentScene(), nullptr);
+    Scene& scene = *app.CurrentScene();
+    const size_t before = scene.Behaviours().size();
+    scene.AddBehaviour<Spawner>("Spawner", scene);
+    Frames(3);
+    ASSERT_EQ(scene.Behaviours().size(), before + 17);
+    for (size_t i = before + 1; i < scene.Behaviours().size(); ++i) {
+        const auto& spawned = static_cast<const Counter&>(*scene.Behaviours()[i]);
+        EXPECT_EQ(spawned.starts, 1);
+        EXPECT_GE(spawned.updates, 1);
+    }
 }
 
 TEST_F(ApplicationTest, ALongPauseDoesNotMakeThingsJump) {

@@ -33,6 +33,7 @@ TEST(DesignCanvasTest, TheCanvasFitsTheWindowWithBarsWhereItDoesNot) {
 TEST(Utf8Test, DecodesAndMarksMalformedSequences) {
     EXPECT_EQ(DecodeUtf8("aあ😀"), (std::vector<char32_t>{U'a', U'あ', U'😀'}));
     EXPECT_EQ(DecodeUtf8("\xE3\x81"), (std::vector<char32_t>{REPLACEMENT_CHARACTER}));        // cut short
+    EXPECT_EQ(DecodeUtf8("ab\xF0" "cd"), (std::vector<char32_t>{U'a', U'b', REPLACEMENT_CHARACTER, U'c', U'd'}));
     EXPECT_EQ(DecodeUtf8("\xC0\xAF" "b"), (std::vector<char32_t>{REPLACEMENT_CHARACTER, REPLACEMENT_CHARACTER, U'b'}));  // overlong
     EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), (std::vector<char32_t>{REPLACEMENT_CHARACTER, REPLACEMENT_CHARACTER, REPLACEMENT_CHARACTER}));
     EXPECT_EQ(EncodeUtf8(U'あ'), "あ");
