@@ -317,7 +317,8 @@ void Character::ReadCharacterMembers(const nlohmann::json& j, const EquipData& e
     constexpr const char* owner = "Character";
     characterSkillEffect = CharacterEffect::FromJson(StoredMember::Get(j, owner, "characterSkillEffect"));
     characterStatus = CharacterStatus::FromJson(StoredMember::Get(j, owner, "characterStatus"));
-    characterEquips = PlayerObjContainer::FromJson(StoredMember::Get(j, owner, "characterEquips"), [&](const nlohmann::json& slot) {
+    characterEquips = PlayerObjContainer::FromJson(StoredMember::Get(j, owner, "characterEquips"), Defs::PLAYER_EQUIP_MAX,
+                                                 "Character.characterEquips", [&](const nlohmann::json& slot) {
         return std::make_shared<Equip>(Equip::FromJson(slot, equips));
     });
     characterRelics = PlayerRelicContainer::FromJson(StoredMember::Get(j, owner, "characterRelics"), relics);

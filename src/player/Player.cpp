@@ -113,10 +113,10 @@ std::unique_ptr<Player> Player::FromJson(const nlohmann::json& j, const Catalogu
     constexpr const char* owner = "Player";
     auto player = std::make_unique<Player>(statistics);
     player->ReadCharacterMembers(j, catalogues.equips, catalogues.relics);
-    player->playerItems = PlayerObjContainer::FromJson(StoredMember::Get(j, owner, "playerItems"), [&](const nlohmann::json& slot) {
+    player->playerItems = PlayerObjContainer::FromJson(StoredMember::Get(j, owner, "playerItems"), Defs::PLAYER_ITEM_MAX, "Player.playerItems", [&](const nlohmann::json& slot) {
         return std::make_shared<Item>(Item::FromJson(slot, catalogues.items));
     });
-    player->playerSkills = PlayerObjContainer::FromJson(StoredMember::Get(j, owner, "playerSkills"), [&](const nlohmann::json& slot) {
+    player->playerSkills = PlayerObjContainer::FromJson(StoredMember::Get(j, owner, "playerSkills"), Defs::PLAYER_SKILL_MAX, "Player.playerSkills", [&](const nlohmann::json& slot) {
         return std::make_shared<Skill>(Skill::FromJson(slot, catalogues.skills));
     });
     player->Money = StoredMember::ReadInt(j, owner, "Money");

@@ -54,4 +54,15 @@ PlayerObjContainer PlayerObjContainer::FromJson(
     return container;
 }
 
+PlayerObjContainer PlayerObjContainer::FromJson(
+    const nlohmann::json& j, int32_t slots, const std::string& where,
+    const std::function<std::shared_ptr<PlayerObj>(const nlohmann::json&)>& restoreSlot) {
+    PlayerObjContainer container = FromJson(j, restoreSlot);
+    // A file with fewer skill slots would load and then fail at every rest that looks at all four.
+    if (container.itemMax != slots)
+        throw DataFileError({where + ".itemMax: " + std::to_string(container.itemMax) + ", expected " +
+                             std::to_string(slots)});
+    return container;
+}
+
 }  // namespace qb

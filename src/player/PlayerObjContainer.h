@@ -39,6 +39,10 @@ public:
     nlohmann::json ToJson() const;
     static PlayerObjContainer FromJson(const nlohmann::json& j,
                                        const std::function<std::shared_ptr<PlayerObj>(const nlohmann::json&)>& restoreSlot);
+    // The same, for slots whose number is fixed by the rules (the adventurer's two items, four skills,
+    // two pieces of equipment): a stored container of another size is refused, naming `where`.
+    static PlayerObjContainer FromJson(const nlohmann::json& j, int32_t slots, const std::string& where,
+                                       const std::function<std::shared_ptr<PlayerObj>(const nlohmann::json&)>& restoreSlot);
 
 private:
     PlayerObjContainer() = default;

@@ -3,6 +3,7 @@
 
 #include "player/PlayerFixtures.h"
 #include "rules/CatalogueStore.h"
+#include "rules/DataFileError.h"
 #include "rules/NotImplementedError.h"
 
 namespace qb {
@@ -171,6 +172,29 @@ TEST(PlayerTest, StoredPlayerComesBackWithItsSlotsMoneyFlagsAndRunSettings) {
     EXPECT_EQ(back->GetJob(), JOB_TYPE::tourist);
     EXPECT_EQ(back->GetManiacLV(), 4);
     EXPECT_EQ(back->ToJson(), json);
+}
+
+TEST(PlayerTest, AStoredPlayerWithSlotsOfAnotherNumberIsRefused) {
+    test::PlayerWorld world;
+    world.StartRun(JOB_TYPE::rogue);
+    const auto good = world.player().ToJson();
+    struct Case {
+        const char* member;
+        int32_t slots;  // a list of this length with a matching itemMax
+        const char* message;
+    };
+    for (const Case c : {Case{"playerSkills", 2, "Player.playerSkills.itemMax: 2, expected 4"},
+                         {"playerItems", 3, "Player.playerItems.itemMax: 3, expected 2"},
+                         {"characterEquips", 3, "Character.characterEquips.itemMax: 3, expected 2"}}) {
+        SCOPED_TRACE(c.member);
+        auto json = good;
+        auto& container = json[c.member];
+        container["Items"] = nlohmann::json::array();
+        for (int32_t i = 0; i < c.slots; ++i) container["Items"].push_back(good[c.member]["Items"][0]);
+        container["itemMax"] = c.slots;
+        EXPECT_THAT([&] { Player::FromJson(json, world.catalogues.ForPlayer(), world.statistics); },
+                    ::testing::ThrowsMessage<DataFileError>(::testing::HasSubstr(c.message)));
+    }
 }
 
 TEST(PlayerTest, TheShippedCataloguesHoldEveryJobsStartObject) {
