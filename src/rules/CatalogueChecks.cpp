@@ -1,9 +1,11 @@
 #include "rules/CatalogueChecks.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <utility>
+
+#include "battle/ItemEffectTable.h"
+#include "player/Player.h"
 
 namespace qb {
 
@@ -14,10 +16,7 @@ constexpr size_t ELEMENT_TAGS_MAX = 4;
 // Hard and maniac runs descend three levels of the dungeon.
 constexpr size_t DUNGEON_LEVELS_MIN = 3;
 // The tourist starts with the item at this position.
-constexpr size_t TOURIST_ITEM_POSITION = 3;
-// Item effect types that act on the enemy; outside a battle there is none, so such an item must not
-// be usable while walking.
-constexpr std::array ENEMY_ITEM_EFFECT_TYPES{2, 7, 8, 9, 10, 11, 12, 13, 18, 22, 24, 26};
+constexpr auto TOURIST_ITEM_POSITION = static_cast<size_t>(Player::TOURIST_ITEM_POSITION);
 
 std::string FieldPath(const RecordSite& site, std::string_view field) {
     return std::string(site.path) + "." + std::string(field);
@@ -168,7 +167,9 @@ void CheckRecord(const ActivationParameter& r, const RecordSite& site, Catalogue
     NotNegative(r.Price, FieldPath(site, "Price"), problems);
     RankFromOne(r.Rank, site, problems);
     FewElements(r.Element, site, problems);
-    if (r.canActivateInStateMove && Defs::Contains(ENEMY_ITEM_EFFECT_TYPES, r.EffectType))
+    // An item that acts on the enemy has nothing to act on outside a battle.
+    const ItemEffectRow* row = FindItemEffectRow(r.EffectType);
+    if (r.canActivateInStateMove && row != nullptr && row->TouchesEnemy())
         problems.Add(FieldPath(site, "canActivateInStateMove"), "true, expected false: EffectType " +
                                                                      Num(r.EffectType) +
                                                                      " acts on the enemy, which only a battle has");
