@@ -12,9 +12,6 @@ namespace qb {
 // beside the difficulty row.
 class SettingUI {
 public:
-    static constexpr const char* KEY_SETTING_JOB = "SETTING_JOB";
-    static constexpr const char* KEY_SETTING_DIFFICULTY = "SETTING_DIFFICULTY";
-
     SettingUI(SceneChanger& scenes, IPreferenceStore& preferences, ILog& log);
 
     void Start();

@@ -183,8 +183,8 @@ struct TestMainScene {
         // What the player's manager does when the scene starts: a fresh adventurer from the settings,
         // and the run statistics begun anew.
         const IPreferenceStore& prefs = s.preferences;
-        player.job = static_cast<Defs::JOB_TYPE>(prefs.GetInt(SettingUI::KEY_SETTING_JOB, 0));
-        player.difficulty = static_cast<Defs::DIFFICULTY_TYPE>(prefs.GetInt(SettingUI::KEY_SETTING_DIFFICULTY, 0));
+        player.job = static_cast<Defs::JOB_TYPE>(prefs.GetInt(Player::KEY_SETTING_JOB, 0));
+        player.difficulty = static_cast<Defs::DIFFICULTY_TYPE>(prefs.GetInt(Player::KEY_SETTING_DIFFICULTY, 0));
         player.maniacLevel =
             player.difficulty == Defs::DIFFICULTY_TYPE::maniac ? prefs.GetInt("SETTING_MANIAC_LEVEL", 0) : 0;
         StatisticsManager& statistics = persistent.GetStatisticsManager();

@@ -123,8 +123,8 @@ void PlaySession::NewRun(Defs::JOB_TYPE job, Defs::DIFFICULTY_TYPE difficulty, i
     if (difficulty == Defs::DIFFICULTY_TYPE::maniac && (maniacLevel < 1 || maniacLevel > Defs::MANIAC_LEVEL_MAX))
         throw PlayError("maniacLevel must be 1 to " + std::to_string(Defs::MANIAC_LEVEL_MAX) + " on maniac");
     // What the settings scene leaves in the preferences, then the start screen's start button.
-    preferences->SetInt(SettingUI::KEY_SETTING_JOB, static_cast<int32_t>(job));
-    preferences->SetInt(SettingUI::KEY_SETTING_DIFFICULTY, static_cast<int32_t>(difficulty));
+    preferences->SetInt(Player::KEY_SETTING_JOB, static_cast<int32_t>(job));
+    preferences->SetInt(Player::KEY_SETTING_DIFFICULTY, static_cast<int32_t>(difficulty));
     if (difficulty == Defs::DIFFICULTY_TYPE::maniac) preferences->SetInt(Player::KEY_SETTING_MANIAC_LEVEL, maniacLevel);
     game->JumpTo(std::string(SceneNames::GAME_START));
     GameStartManager* start = game->GameStart();
@@ -173,8 +173,8 @@ void PlaySession::Set(const std::string& key, const nlohmann::json& value) {
             return;
         }
     }
-    if (key == SettingUI::KEY_SETTING_JOB || key == SettingUI::KEY_SETTING_DIFFICULTY) {
-        const int32_t count = key == SettingUI::KEY_SETTING_JOB ? Defs::JOB_TYPE_COUNT : Defs::DIFFICULTY_TYPE_COUNT;
+    if (key == Player::KEY_SETTING_JOB || key == Player::KEY_SETTING_DIFFICULTY) {
+        const int32_t count = key == Player::KEY_SETTING_JOB ? Defs::JOB_TYPE_COUNT : Defs::DIFFICULTY_TYPE_COUNT;
         if (v < 0 || v >= count) throw PlayError("the value of " + key + " is out of range");
         preferences->SetInt(key, v);
         return;
