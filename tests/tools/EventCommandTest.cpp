@@ -26,6 +26,13 @@ TEST(EventCommandTest, TheWindowIsShownAndAPushedButtonHandsOver) {
     EXPECT_THAT(run.output, HasSubstr("> push=0\n-> move\nadventurer: HP 15/20"));
 }
 
+TEST(EventCommandTest, AFolderOfCataloguesOnlyTakesTheShippedTexts) {
+    const CliRun run = qb::testing::RunCli(std::string("--seed 1 --lang en --data ") + QB_TEST_DATA_DIR +
+                                           "/minimal event --event EventFountain --hp 5 push=0");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("== Well ==\n"));
+}
+
 TEST(EventCommandTest, AnUnpushableButtonIsRefused) {
     const CliRun run = RunEvent("--event EventFountain push=0");
     EXPECT_EQ(run.exitCode, 0) << run.output;

@@ -16,6 +16,7 @@
 #include "persistence/FixedRunDifficulty.h"
 #include "persistence/ManiacManager.h"
 #include "player/PlayerManager.h"
+#include "play/PlayData.h"
 #include "rules/CatalogueStore.h"
 #include "rules/DataFolder.h"
 #include "text/FixedLanguageSource.h"
@@ -59,12 +60,6 @@ struct StandAlone final : IBattleOutcomeListener, IDungeonClearQuery {
     bool secondForm = false;
 };
 
-// The interface texts of the data folder, or the shipped ones when it has none (a test fixture).
-std::filesystem::path TextFolder(const std::filesystem::path& dataFolder) {
-    return std::filesystem::exists(dataFolder / TextStore::GAME_STRING_FILE) ? dataFolder
-                                                                             : std::filesystem::path(QB_DEFAULT_DATA_DIR);
-}
-
 Defs::ENEMYS ParseEnemy(const std::string& text) {
     if (const auto named = Defs::FromString<Defs::ENEMYS>(text)) return *named;
     try {
@@ -76,10 +71,9 @@ Defs::ENEMYS ParseEnemy(const std::string& text) {
 }
 
 void FightOne(const CliOptions& options, const BattleOptions& battleOptions) {
-    const std::filesystem::path folder =
-        ResolveDataFolder(options.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options.dataDir));
+    const std::filesystem::path folder = options.DataFolder();
     const CatalogueStore catalogues(folder);
-    const TextStore textStore(TextFolder(folder));
+    const TextStore textStore(play::PlayData::TextFolderFor(folder));
     FixedLanguageSource language(options.lang == "jp" ? Defs::LANGUAGE::jp : Defs::LANGUAGE::en);
     const GameString texts(textStore.GameStringTable(), language);
     const auto difficulty = Defs::FromString<Defs::DIFFICULTY_TYPE>(battleOptions.difficulty);

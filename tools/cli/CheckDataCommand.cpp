@@ -134,10 +134,7 @@ void RegisterCheckData(CLI::App& app, const CliOptions& options) {
         "check every data file of a folder: catalogues and their links, text tables, effect texts, achievements");
     // --data belongs to the main program; fallthrough lets it follow the subcommand too.
     command->callback([&options] {
-        const auto fromCommandLine = options.dataDir.empty()
-                                         ? std::nullopt
-                                         : std::optional<std::filesystem::path>(options.dataDir);
-        const int result = CheckData(ResolveDataFolder(fromCommandLine), std::cout, std::cerr);
+        const int result = CheckData(options.DataFolder(), std::cout, std::cerr);
         if (result != 0) throw CLI::RuntimeError(result);
     });
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+
+#include "rules/DataFolder.h"
 
 namespace CLI {
 class App;
@@ -16,6 +19,9 @@ struct CliOptions {
     std::string saveDir;            // the game's data folder (preferences, SaveData/); empty means the user's
     std::optional<uint64_t> seed;   // a fixed seed makes a run reproducible
     std::string lang;               // "en" or "jp"; empty keeps the stored setting
+
+    // The catalogue folder: --data, else the QUENDRABASK_DATA_DIR setting, else the shipped data/.
+    std::filesystem::path DataFolder() const { return ResolveDataFolder(std::filesystem::path(dataDir)); }
 };
 
 // Each subcommand lives in its own file and registers itself here.

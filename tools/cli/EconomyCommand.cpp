@@ -29,6 +29,7 @@
 #include "persistence/ManiacManager.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerObjManager.h"
+#include "play/PlayData.h"
 #include "rules/CatalogueStore.h"
 #include "rules/DataFolder.h"
 #include "text/FixedLanguageSource.h"
@@ -85,11 +86,6 @@ struct Walking final : IMoveStateEntry {
     void EnterMoveState() override { returned = true; }
 };
 
-std::filesystem::path TextFolder(const std::filesystem::path& dataFolder) {
-    return std::filesystem::exists(dataFolder / TextStore::GAME_STRING_FILE) ? dataFolder
-                                                                             : std::filesystem::path(QB_DEFAULT_DATA_DIR);
-}
-
 template <typename E>
 E ParseEnum(const std::string& text, const std::string& option) {
     if (const auto named = Defs::FromString<E>(text)) return *named;
@@ -125,10 +121,9 @@ std::string Describe(const PlayerObj& obj, Defs::LANGUAGE lang) {
 class Session {
 public:
     Session(const CliOptions& options, const EconomyOptions& economy)
-        : folder(ResolveDataFolder(options.dataDir.empty() ? std::nullopt
-                                                           : std::optional<std::filesystem::path>(options.dataDir))),
+        : folder(options.DataFolder()),
           catalogues(folder),
-          textStore(TextFolder(folder)),
+          textStore(play::PlayData::TextFolderFor(folder)),
           language(options.lang == "jp" ? Defs::LANGUAGE::jp : Defs::LANGUAGE::en),
           texts(textStore.GameStringTable(), language),
           random(options.seed) {

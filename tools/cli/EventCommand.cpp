@@ -45,6 +45,7 @@
 #include "persistence/IRunStatisticsSink.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerObjManager.h"
+#include "play/PlayData.h"
 #include "rules/CatalogueStore.h"
 #include "rules/DataFolder.h"
 #include "text/FixedLanguageSource.h"
@@ -213,10 +214,9 @@ bool RunAction(const std::string& action, HeadlessEventWindow& window, HeadlessS
 }
 
 void RunEvent(const EventCommandOptions& o, const CliOptions& common, std::ostream& out, std::istream& in) {
-    const auto folder =
-        ResolveDataFolder(common.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(common.dataDir));
+    const auto folder = common.DataFolder();
     const CatalogueStore store(folder);
-    const TextStore texts(folder);
+    const TextStore texts(play::PlayData::TextFolderFor(folder));
     FixedLanguageSource language(common.lang == "jp" ? Defs::LANGUAGE::jp : Defs::LANGUAGE::en);
     const StringGetter strings(texts.StringGetterTable(), language);
     RandomSource random(common.seed);

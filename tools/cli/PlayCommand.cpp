@@ -60,8 +60,7 @@ nlohmann::json TextRequest(const std::string& line, const nlohmann::json& lastAn
 }
 
 void Play(const CliOptions& options, const PlayCommandOptions& playOptions) {
-    const auto folder =
-        ResolveDataFolder(options.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options.dataDir));
+    const auto folder = options.DataFolder();
     const play::PlayData data(folder);
     play::PlayOptions sessionOptions{options.seed, options.lang, std::nullopt};
     if (!options.saveDir.empty()) sessionOptions.saveDir = options.saveDir;

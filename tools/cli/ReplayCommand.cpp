@@ -28,8 +28,7 @@ int Replay(const CliOptions& options, const std::string& file) {
         std::cerr << "replay: " << file << ": " << e.what() << '\n';
         return 2;
     }
-    const auto folder =
-        ResolveDataFolder(options.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options.dataDir));
+    const auto folder = options.DataFolder();
     const play::PlayData data(folder);
     const auto divergence = record.Replay(data);
     if (!divergence) {

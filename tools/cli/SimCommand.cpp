@@ -78,8 +78,7 @@ void Progress(int32_t done, int32_t total, std::chrono::steady_clock::time_point
 }
 
 int Simulate(const CliOptions& options, const SimOptions& sim) {
-    const auto folder =
-        ResolveDataFolder(options.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options.dataDir));
+    const auto folder = options.DataFolder();
     const play::PlayData data(folder);
     play::SimRunner::Options run;
     run.runs = sim.runs;

@@ -8,11 +8,6 @@ namespace qb::play {
 
 namespace {
 
-std::filesystem::path TextFolderFor(const std::filesystem::path& dataFolder) {
-    return std::filesystem::exists(dataFolder / TextStore::GAME_STRING_FILE) ? dataFolder
-                                                                             : std::filesystem::path(QB_DEFAULT_DATA_DIR);
-}
-
 std::filesystem::path EffectFolderFor(const std::filesystem::path& dataFolder) {
     return std::filesystem::exists(dataFolder / EffectTextTable::FILE_NAME) ? dataFolder
                                                                             : std::filesystem::path(QB_DEFAULT_DATA_DIR);
@@ -24,6 +19,11 @@ const CatalogueStore& Loaded(const CatalogueStore& store) {
 }
 
 }  // namespace
+
+std::filesystem::path PlayData::TextFolderFor(const std::filesystem::path& dataFolder) {
+    return std::filesystem::exists(dataFolder / TextStore::GAME_STRING_FILE) ? dataFolder
+                                                                             : std::filesystem::path(QB_DEFAULT_DATA_DIR);
+}
 
 PlayData::PlayData(const std::filesystem::path& dataFolder)
     : catalogues(dataFolder),

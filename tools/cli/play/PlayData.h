@@ -20,6 +20,10 @@ public:
 
     const CatalogueStore& Catalogues() const { return catalogues; }
     const TextStore& Texts() const { return texts; }
+
+    // The folder of the interface texts for a data folder: its own, or the shipped ones when it has
+    // none (a test fixture folder carries catalogues only).
+    static std::filesystem::path TextFolderFor(const std::filesystem::path& dataFolder);
     const EffectTextTable& EffectTexts() const { return effectTexts; }
     const TextTable& GameOverTable() const { return gameOverTable; }
     const TextTable& PlayTable() const { return playTable; }
