@@ -313,7 +313,8 @@ void RegisterEvent(CLI::App& app, const CliOptions& options) {
     command->add_option("--rank", o->rank, "the rank the event is prepared at");
     command->add_option("--job", o->job, "warrior, rogue, priest or tourist");
     command->add_option("--difficulty", o->difficulty, "normal, hard or maniac");
-    command->add_option("--maniac-level", o->maniacLevel, "maniac level 1 to 10 (7 brings the harsher events)");
+    command->add_option("--maniac-level", o->maniacLevel, "maniac level 1 to 10 (7 brings the harsher events)")
+        ->check(CLI::Range(1, Defs::MANIAC_LEVEL_MAX));
     command->add_option("--hp-max", o->hpMax, "maximum HP");
     command->add_option("--hp", o->hp, "HP");
     command->add_option("--atk", o->atk, "the adventurer's own ATK");
