@@ -10,7 +10,7 @@ namespace qb {
 class StatisticsCountStop final : public IStatisticsCountStop {
 public:
     explicit StatisticsCountStop(StatisticsManager& statisticsManager) : statistics(statisticsManager) {}
-    void CountStop(const Player& player) override { statistics.CountStop(player.ToJson()); }
+    void CountStop(const Player& player) override { statistics.CountStop(player); }
 
 private:
     StatisticsManager& statistics;

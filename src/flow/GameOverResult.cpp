@@ -39,7 +39,7 @@ void GameOverResult::SetData() {
     recordText = DeathRecord();
     Player& player = parts.playerManager.GetPlayer();
     player.ClearSkillEffects();
-    parts.history.AddData(parts.statistics.GetData(), player.ToJson(), false, recordText);
+    parts.history.AddData(parts.statistics.GetData(), player, false, recordText);
     isNormal = player.GetDifficulty() == Defs::DIFFICULTY_TYPE::normal;
     shown = true;
 }
