@@ -23,9 +23,8 @@ void HeadlessBattleAnimeView::PlayEffect(BattleSide actor, BattleSide on, Defs::
          std::string(ToString(on)));
 }
 
-void HeadlessBattleAnimeView::RemoveEffect(BattleSide actor) {
-    if (keepLog && logRemovals) Note("remove effect of " + std::string(ToString(actor)));
-}
+// The end of an effect's animation shows nothing new; no line is kept for it.
+void HeadlessBattleAnimeView::RemoveEffect(BattleSide) {}
 
 void HeadlessBattleAnimeView::PlayEnemyCue(EnemyCue cue) {
     if (keepLog) Note("enemy cue " + std::string(ToString(cue)));

@@ -31,14 +31,12 @@ public:
     const std::vector<std::string>& GetLog() const { return log; }
     void ClearLog() { log.clear(); }
     // Effect removals are frequent and rarely of interest; they are logged only when asked.
-    void SetLogRemovals(bool value) { logRemovals = value; }
     // A bot that never reads the lines turns them off, and the requests then cost nothing.
     void SetKeepLog(bool value) { keepLog = value; }
     bool IsKeepingLog() const { return keepLog; }
 
 private:
     std::vector<std::string> log;
-    bool logRemovals = false;
     bool keepLog = true;
 };
 

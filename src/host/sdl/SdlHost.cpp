@@ -626,7 +626,6 @@ CanvasPixels SdlHost::ReadCanvas(ui::Application& app) {
     return impl->Read();
 }
 
-bool SdlHost::SaveCanvasPng(ui::Application& app, const std::string& path) { return impl->SavePng(ReadCanvas(app), path); }
 
 void SdlHost::InjectTouch(ui::PointerPhase phase, ui::Vec2 canvasPoint, int64_t finger) {
     impl->RefreshBox();

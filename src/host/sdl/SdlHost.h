@@ -59,7 +59,6 @@ public:
     bool PumpEvents(ui::Application& app);
     void Render(ui::Application& app);
     CanvasPixels ReadCanvas(ui::Application& app);
-    bool SaveCanvasPng(ui::Application& app, const std::string& path);
     // Queues a touch as a phone sends it: the finger event and the mouse event SDL makes from it.
     void InjectTouch(ui::PointerPhase phase, ui::Vec2 canvasPoint, int64_t finger);
     // Queues a mouse event and the touch event SDL makes from it where it does so.

@@ -87,7 +87,7 @@ std::optional<std::vector<uint8_t>> LocalFileSystem::Read(const std::string& pat
 bool LocalFileSystem::WriteAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
     const auto target = Resolve(path, "WriteAtomic");
     if (!target) return false;
-    const std::filesystem::path temp = target->string() + ".tmp";
+    const std::filesystem::path temp = TempPathFor(target->string());
 
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {

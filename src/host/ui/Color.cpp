@@ -53,12 +53,6 @@ Color Color::Modulated(Color o) const {
     return {mul(r, o.r), mul(g, o.g), mul(b, o.b), mul(a, o.a)};
 }
 
-Color Color::Lerp(Color from, Color to, float t) {
-    const auto mix = [t](uint8_t x, uint8_t y) {
-        return static_cast<uint8_t>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t));
-    };
-    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
-}
 
 std::optional<Color> ParseColor(std::string_view text) {
     if (!text.empty() && text.front() == '#') {

@@ -17,7 +17,6 @@ struct Color {
     Color WithAlpha(float alpha) const;     // replaces the opacity
     Color MultipliedAlpha(float factor) const;
     Color Modulated(Color o) const;         // component-wise product
-    static Color Lerp(Color from, Color to, float t);
 
     friend bool operator==(Color, Color) = default;
 };

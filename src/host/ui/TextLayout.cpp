@@ -167,7 +167,7 @@ TextLayout LayoutAtSize(const std::vector<TextSpan>& spans, const std::vector<To
                     text += line.items[j].token.text;
                     ++j;
                 }
-                const TextExtent e = engine.Measure(first.token.kind == TokenKind::Sprite ? style.font : style.font,
+                const TextExtent e = engine.Measure(style.font,
                                                     first.pixelSize, text);
                 piece.text = std::move(text);
                 piece.rect = {x, y + ascent - first.ascent, e.width / ppu, e.lineHeight / ppu};
