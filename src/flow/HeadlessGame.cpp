@@ -36,11 +36,8 @@ HeadlessGame::HeadlessGame(const Services& s)
       gameOverText(s.gameOverTable, language),
       persistent({s.preferences, s.files, s.clock, s.log, gameServices, sound}, AchievementIdentifiers()),
       scenes(loader, s.log),
-      endingRoute(scenes, persistent.GetStatisticsManager()) {
+      endingRoute({scenes, persistent.GetEndingEntry(), persistent.GetStatisticsManager(), s.log}) {
     loader.onActivated = [this](const std::string& name) { Enter(name); };
-    endingRoute.SetTransitionNormal([this] {
-        if (ending) ending->manager.StartTransitionNormal();
-    });
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -71,6 +68,8 @@ void HeadlessGame::LeaveAll() {
 
 void HeadlessGame::Enter(const std::string& name) {
     LeaveAll();
+    // The run-won choice hears of the ending before it starts, so the ending holds its buttons.
+    endingRoute.OnSceneLoaded(name);
     SaveLoadManager& save = persistent.GetSaveLoadManager();
     if (name == SceneNames::TITLE) {
         title = std::make_unique<TitleUI>(
@@ -103,7 +102,6 @@ void HeadlessGame::Enter(const std::string& name) {
         history->Start();
         persistent.GetHistory().Start();
     }
-    endingRoute.NotifySceneLoaded(name);
 }
 
 void HeadlessGame::Frame() {

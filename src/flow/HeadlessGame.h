@@ -20,7 +20,7 @@
 #include "flow/MenuSceneChanges.h"
 #include "flow/PersistentComponents.h"
 #include "flow/SceneChanger.h"
-#include "flow/SceneEndingRoute.h"
+#include "flow/EndingRoute.h"
 #include "flow/SettingUI.h"
 #include "flow/StatsSceneChanges.h"
 #include "flow/TitleUI.h"
@@ -139,7 +139,7 @@ private:
     PersistentComponents persistent;
     NullSceneLoader loader;
     SceneChanger scenes;
-    SceneEndingRoute endingRoute;
+    EndingRoute endingRoute;
 
     std::unique_ptr<TitleUI> title;
     std::unique_ptr<SettingUI> setting;
