@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "economy/WeightedPick.h"
 #include "events/ChoiceExercise.h"
 #include "events/ChoiceHeal.h"
 #include "events/ChoiceThink.h"
@@ -53,20 +54,11 @@ void EventManager::FillPool() {
 }
 
 std::shared_ptr<IEvent> EventManager::GetEventRandom(Player& player, int32_t rank) {
-    std::vector<std::shared_ptr<IEvent>> eligible;
-    int32_t total = 0;
-    for (const auto& ev : events) {
-        if (!ev->IsHappen(player, rank)) continue;
-        eligible.push_back(ev);
-        total += ev->GetRatio();
-    }
-    int32_t a = parts.random.Range(0, total);
-    for (const auto& ev : eligible) {
-        a -= ev->GetRatio();
-        if (a < 0) return ev;
-    }
-    // Only when nothing is eligible, which the always-eligible gold event rules out.
-    throw InputWrongException();
+    std::vector<const std::shared_ptr<IEvent>*> eligible;
+    for (const auto& ev : events)
+        if (ev->IsHappen(player, rank)) eligible.push_back(&ev);
+    // Nothing eligible is InputWrongException, which the always-eligible gold event rules out.
+    return PickWeighted(parts.random, eligible, [](const std::shared_ptr<IEvent>& ev) { return ev->GetRatio(); });
 }
 
 void EventManager::EventStart(std::shared_ptr<IEvent> ev) {
