@@ -6,34 +6,15 @@ and commit the JSON it writes."""
 
 import json
 import pathlib
+import sys
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "tests" / "data" / "minimal"
 
-ATTACKS = """Standard Powerful Fireball Spark Icebolt Dissolve Roar Encourage FireSlash Paralyze SilenceAttack
-Poison Heal Barrier DivinePunishment BattleCry ShieldCharge Holler Smash UltimatePower Prank Sharpen DeathBolt
-Charge GhastyWind Explosion NoAction Drain PoisonMist DeathShout Rooting Harden FireBreath ClawAttack DoubleUp
-ChangeType ThunderBolt Immortalize BloodMagic BlackCurse DeathMark SwordOfOath HeroesAura HeroesThunder
-Reassemble HoneHoneDance BoneAttack SkullAttack GhastyStorm CurseOfHell PowUpLeo DrainSoul Cleave Chaos Mirrage
-Concentration MagicAttack BreathFire BreathIce BreathThunder ParalizeEye CrawStrong PoisonFang CurseOfFly Aymur
-Yagrush DeathRoar HellFire Dance GetSerious IcyPenetrate Stomping GroundBeat DimensionalWarp DimensionalBurst
-AtkUpDefDown DemiGodBuff DemiGodDebuff DemiGodAttack DemiGodLaugh DemiGodFinal DarkLordAura1 DarkLordFlame
-DarkLordice DarkLordThunder DarkLoadHeal DarkLordDebuff1 DarkLordDebuff2 DarkLordPunch DarkLordAura2
-DarkLordLaughter KirinThunder KirinMark KirinFlash Bite WurmPoison WurmDesolve SilenceAttackStrong IronTail
-GigaSpark DK_Roar1 DK_PoisonFire DK_Attack DK_Breath DK_Roar2 DK_SilenceIce DK_Heal DK_Roar3 DK_ParalyzeThunder
-DK_Aura SuperDance""".split()
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "content"))
+from generate import enum_names  # noqa: E402  the names as the rules' own vocabulary spells them
 
-ENEMYS = """Slime Warm WaterElemental FireElemental Imp Golem Goblin RedSlime Ork Gargoyle ThunderElemental
-DragonPuppy Drake Ogre Salamander FloatingEye Monk GhostKnight HobbGoblin MantisLord DeathAngel Chariot Mage
-Automata Mandrake Turtos Zombie Gemini Necromancer DarkHero GiantSkellton GateKeeper Leosura CountDevil Hydra
-Chimaeros Beelzebub Dragon Goldrake Blizzard Murdelephant DimensionEvil Steelscale DeVDoolla DaMoul DaMoul2
-Kirin DeathWurm Shenlong Mimic""".split()
-
-RELICS = """attackUp defenceUp hpUp attackUpRate defenceUpRate getSale afterBattleRegan fireRegist iceRegist
-thunderRegist curseRegist paralyzeRegist silenceRegist poisonRegist darknessRegist phoenix pinch_elementRegist
-three_attackUp pinch_attackUp hpMax_defenceUp debuff_attackUp buffPlusOneTurn debuffMinusOneTurn cursed_skull
-warrior rogue priest curse_fire curse_ice curse_thunder""".split()
-
-assert len(ATTACKS) == 111 and len(ENEMYS) == 50 and len(RELICS) == 30
+_NAMES = enum_names()
+ATTACKS, ENEMYS, RELICS = _NAMES["ATTACKS"], _NAMES["ENEMYS"], _NAMES["RELICS"]
 
 
 def jp(name):
