@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace qb {
@@ -17,6 +19,8 @@ struct SdlAudio::Impl {
     bool open = false;
     std::map<std::string, Mix_Chunk*> clips;
     std::vector<bool> channelInUse;
+    // What each living source does once the device opens, by its channel.
+    std::map<int, std::function<void()>> onOpen;
 
     Impl(ILog& l, std::string dir) : log(l), soundDir(std::move(dir)) {}
 
@@ -60,8 +64,12 @@ class MixerSource final : public ui::IAudioSource {
 public:
     explicit MixerSource(std::shared_ptr<SdlAudio::Impl> device) : audio(std::move(device)), channel(audio->AcquireChannel()) {
         ApplyVolume();
+        audio->onOpen[channel] = [this] { OnDeviceOpened(); };
     }
-    ~MixerSource() override { audio->ReleaseChannel(channel); }
+    ~MixerSource() override {
+        audio->onOpen.erase(channel);
+        audio->ReleaseChannel(channel);
+    }
 
     void SetClip(const std::string& c) override { clip = c; }
     const std::string& Clip() const override { return clip; }
@@ -73,17 +81,28 @@ public:
     }
     float Volume() const override { return volume; }
     void Play() override {
+        // Music asked for before the device opens (the first scene's) starts when it does; a one-shot
+        // effect that late would be out of place.
+        if (!audio->open) {
+            waitingLoop = loop;
+            return;
+        }
         Mix_Chunk* chunk = audio->Clip(clip);
         if (!chunk) return;
         ApplyVolume();
         Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
     }
     void Stop() override {
+        waitingLoop = false;
         if (audio->open) Mix_HaltChannel(channel);
     }
     bool IsPlaying() const override { return audio->open && Mix_Playing(channel) != 0; }
 
 private:
+    void OnDeviceOpened() {
+        ApplyVolume();
+        if (std::exchange(waitingLoop, false)) Play();
+    }
     void ApplyVolume() const {
         if (audio->open) Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
     }
@@ -93,6 +112,7 @@ private:
     std::string clip;
     bool loop = false;
     float volume = 1.0f;
+    bool waitingLoop = false;
 };
 
 }  // namespace
@@ -115,6 +135,11 @@ bool SdlAudio::OpenDevice() {
     }
     impl->open = true;
     Mix_AllocateChannels(static_cast<int>(impl->channelInUse.size()));
+    // By channel, looked up afresh: a source may be made or dropped while the waiting ones start.
+    std::vector<int> channels;
+    for (const auto& [channel, start] : impl->onOpen) channels.push_back(channel);
+    for (const int channel : channels)
+        if (const auto it = impl->onOpen.find(channel); it != impl->onOpen.end()) it->second();
     return true;
 }
 

@@ -40,6 +40,22 @@ TEST(SdlAudioTest, SourcesPlayAClipOnceOrLoopingAtAVolume) {
     EXPECT_THAT(log.Errors(), ::testing::IsEmpty());
 }
 
+TEST(SdlAudioTest, MusicAskedForBeforeTheDeviceOpensStartsWhenItDoesAndAnEffectDoesNot) {
+    test::TestLog log;
+    SdlAudio audio(log, SOUNDS, false);
+    auto music = audio.CreateSource();
+    auto effect = audio.CreateSource();
+    music->SetClip("sample_chime");
+    music->SetLoop(true);
+    music->Play();
+    effect->SetClip("sample_click");
+    effect->Play();
+    EXPECT_FALSE(music->IsPlaying());
+    if (!audio.OpenDevice()) GTEST_SKIP() << "no sound driver here";
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_FALSE(effect->IsPlaying());
+}
+
 TEST(SdlAudioTest, AnUnknownClipPlaysNothingAndIsReportedOnce) {
     test::TestLog log;
     SdlAudio audio(log, SOUNDS);
