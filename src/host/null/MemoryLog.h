@@ -29,6 +29,15 @@ public:
             if (e.line.find(part) != std::string::npos) return true;
         return false;
     }
+    // The lines of one level, in order.
+    std::vector<std::string> At(Level level) const {
+        std::vector<std::string> out;
+        for (const auto& e : entries)
+            if (e.level == level) out.push_back(e.line);
+        return out;
+    }
+    std::vector<std::string> Errors() const { return At(Level::Error); }
+    std::vector<std::string> Warnings() const { return At(Level::Warning); }
     int32_t Count(Level level) const {
         int32_t n = 0;
         for (const auto& e : entries) n += e.level == level ? 1 : 0;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "host/TestLog.h"
+#include "host/null/MemoryLog.h"
 #include "host/sample/SampleScenes.h"
 #include "host/sdl/SdlHost.h"
 #include "host/ui/Animator.h"
@@ -38,7 +38,7 @@ HostOptions SampleOptions() {
 
 class SampleScenesTest : public ::testing::Test {
 protected:
-    test::TestLog log;
+    MemoryLog log;
     SdlHost host{SampleOptions(), log};
     ui::Application app{log, host.Audio(), host.Services([this](const std::string& t) { app.ShowNotice(t); })};
 

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "host/TestLog.h"
+#include "host/null/MemoryLog.h"
 
 namespace qb {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 const std::string SOUNDS = std::string(QB_DATA_DIR) + "/sounds";
 
 TEST(SdlAudioTest, SourcesPlayAClipOnceOrLoopingAtAVolume) {
-    test::TestLog log;
+    MemoryLog log;
     SdlAudio audio(log, SOUNDS);
     if (audio.IsMuted()) GTEST_SKIP() << "no sound driver here (the tests run with SDL_AUDIODRIVER=dummy)";
     ASSERT_TRUE(audio.HasClip("sample_click"));
@@ -41,7 +41,7 @@ TEST(SdlAudioTest, SourcesPlayAClipOnceOrLoopingAtAVolume) {
 }
 
 TEST(SdlAudioTest, MusicAskedForBeforeTheDeviceOpensStartsWhenItDoesAndAnEffectDoesNot) {
-    test::TestLog log;
+    MemoryLog log;
     SdlAudio audio(log, SOUNDS, false);
     auto music = audio.CreateSource();
     auto effect = audio.CreateSource();
@@ -57,7 +57,7 @@ TEST(SdlAudioTest, MusicAskedForBeforeTheDeviceOpensStartsWhenItDoesAndAnEffectD
 }
 
 TEST(SdlAudioTest, AnUnknownClipPlaysNothingAndIsReportedOnce) {
-    test::TestLog log;
+    MemoryLog log;
     SdlAudio audio(log, SOUNDS);
     auto source = audio.CreateSource();
     source->SetClip("no_such_clip");
@@ -75,7 +75,7 @@ TEST(SdlAudioTest, WithoutASoundDeviceTheGameRunsMutedWithoutErrors) {
     const std::string saved = before ? before : "";
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     {
-        test::TestLog log;
+        MemoryLog log;
         SdlAudio audio(log, SOUNDS);
         EXPECT_TRUE(audio.IsMuted());
         auto source = audio.CreateSource();

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "host/TestLog.h"
+#include "host/null/MemoryLog.h"
 #include "host/ui/Application.h"
 #include "host/ui/Button.h"
 #include "host/ui/Label.h"
@@ -36,7 +36,7 @@ HostOptions Headless(int32_t w, int32_t h) {
 }
 
 TEST(SdlHostTest, AStillScreenIsNotRedrawnWhileNothingHappens) {
-    test::TestLog log;
+    MemoryLog log;
     SdlHost host(Headless(180, 320), log);
     ui::Application app(log, host.Audio());
     auto& counter = app.AddPersistent<FrameCounter>();
@@ -49,7 +49,7 @@ TEST(SdlHostTest, AStillScreenIsNotRedrawnWhileNothingHappens) {
 }
 
 TEST(SdlHostTest, TheCanvasKeepsItsShapeInAnyWindowAndPointersMapIntoIt) {
-    test::TestLog log;
+    MemoryLog log;
     SdlHost host(Headless(400, 400), log);  // square: bars at the sides
     ui::Application app(log, host.Audio());
     app.Scenes().Register("empty", [](ui::Application& a) { return std::make_unique<EmptyScene>(a); });
@@ -77,7 +77,7 @@ TEST(SdlHostTest, TheCanvasKeepsItsShapeInAnyWindowAndPointersMapIntoIt) {
 }
 
 TEST(SdlHostTest, ASceneDrawnTwiceGivesTheSamePixels) {
-    test::TestLog log;
+    MemoryLog log;
     SdlHost host(Headless(180, 320), log);
     ui::Application app(log, host.Audio());
     app.Scenes().Register("empty", [](ui::Application& a) { return std::make_unique<EmptyScene>(a); });

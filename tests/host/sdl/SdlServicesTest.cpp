@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "host/TestLog.h"
+#include "host/null/MemoryLog.h"
 #include "host/sdl/SdlSystemInfo.h"
 #include "host/sdl/SdlUrlOpener.h"
 
@@ -35,7 +35,7 @@ TEST(SdlUrlOpenerTest, OpensOnlyWebAddresses) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(SdlUrlOpener::IsWebAddress(c.url), c.web);
     }
-    test::TestLog log;
+    MemoryLog log;
     EXPECT_FALSE(SdlUrlOpener(log).OpenUrl("file:///etc/passwd"));
     EXPECT_THAT(log.Warnings(), ::testing::ElementsAre("[Browser] refused to open an address that is not http or https"));
 }

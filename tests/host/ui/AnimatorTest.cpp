@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "host/TestLog.h"
+#include "host/null/MemoryLog.h"
 #include "host/ui/Node.h"
 
 namespace qb::ui {
@@ -11,7 +11,7 @@ namespace {
 
 class AnimatorTest : public ::testing::Test {
 protected:
-    qb::test::TestLog log;
+    MemoryLog log;
     ErrorBoundary boundary{log};
     Node node{"Thing"};
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "host/TestLog.h"
+#include "host/null/MemoryLog.h"
 #include "host/ui/Button.h"
 
 namespace qb::ui {
@@ -14,7 +14,7 @@ using ::testing::IsEmpty;
 
 class InputRouterTest : public ::testing::Test {
 protected:
-    qb::test::TestLog log;
+    MemoryLog log;
     ErrorBoundary boundary{log};
     InputRouter router{boundary};
     Node root{"Root"};

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "host/TestLog.h"
+#include "host/null/MemoryLog.h"
 
 namespace qb::ui {
 namespace {
@@ -16,7 +16,7 @@ struct Outcome {
 
 // Presses, holds for `heldSteps` fixed steps, then releases (or cancels), then runs 5 more steps.
 Outcome HoldAndLetGo(int32_t heldSteps, bool cancel) {
-    qb::test::TestLog log;
+    MemoryLog log;
     ErrorBoundary boundary(log);
     LongPressDetector d(boundary);
     Outcome o;
@@ -61,7 +61,7 @@ TEST(LongPressDetectorTest, ACancelledPressGivesNothing) {
 }
 
 TEST(LongPressDetectorTest, TheShortPressComesOnTheStepAfterTheRelease) {
-    qb::test::TestLog log;
+    MemoryLog log;
     ErrorBoundary boundary(log);
     LongPressDetector d(boundary);
     int32_t shorts = 0;

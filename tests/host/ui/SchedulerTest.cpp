@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "host/TestLog.h"
+#include "host/null/MemoryLog.h"
 
 namespace qb::ui {
 namespace {
@@ -31,7 +31,7 @@ Sequence Until(bool* flag, int* resumed) {
 
 class SchedulerTest : public ::testing::Test {
 protected:
-    qb::test::TestLog log;
+    MemoryLog log;
     ErrorBoundary boundary{log};
     Scheduler scheduler{boundary};
     std::vector<std::string> journal;

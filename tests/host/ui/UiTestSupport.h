@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/TestLog.h"
+#include "host/null/MemoryLog.h"
 #include "host/ui/Application.h"
 #include "host/ui/ICanvas.h"
 #include "host/ui/NullAudio.h"
@@ -26,7 +26,7 @@ public:
 // An application without a machine behind it.
 struct AppFixture {
     std::vector<std::string> journal;  // first, so that scenes still write to it while the app goes
-    qb::test::TestLog log;
+    MemoryLog log;
     NullAudio audio;
     Application app{log, audio};
 
