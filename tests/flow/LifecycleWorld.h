@@ -43,6 +43,7 @@
 #include "text/ITipsUI.h"
 #include "text/ShippedTexts.h"
 #include "text/TipsChecker.h"
+#include "text/TipsTestSupport.h"
 #include "text/TipsManager.h"
 
 namespace qb::test {
@@ -83,17 +84,6 @@ public:
     bool closeAtOnce = true;
     int32_t requests = 0;
     std::vector<std::function<void()>> showing;
-};
-
-class RecordingTipsWindow final : public ITipsUI {
-public:
-    void Activate(const std::string& text) override {
-        shown.push_back(text);
-        open = true;
-    }
-    void Deactivate() override { open = false; }
-    std::vector<std::string> shown;
-    bool open = false;
 };
 
 // The adventurer of a test run: made from the settings as the main scene makes it, stored and loaded
@@ -222,7 +212,7 @@ struct TestMainScene {
     SaveLoadManager& save;
     RunPlayer player;
     RunDungeon dungeon;
-    RecordingTipsWindow window;
+    RecordingTipsUI window;
     EnvironmentLanguageSource language;
     TipsManager tips;
     TipsChecker tipsChecker;
