@@ -9,6 +9,7 @@
 #include "persistence/StoredMember.h"
 #include "player/IPlayerSlots.h"
 #include "player/RecordLookup.h"
+#include "rules/SkillDescription.h"
 
 namespace qb {
 
@@ -18,31 +19,6 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
     if (from.empty()) return;
     for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
         text.replace(pos, from.size(), to);
-}
-
-// The placeholders of one pass, left to right as they stand when the pass starts: the opening text
-// (a hash sign and a bracket, or the bracket alone), one decimal digit and the closing bracket.
-std::vector<std::string> FindPlaceholders(const std::string& text, std::string_view open, char close) {
-    std::vector<std::string> found;
-    const size_t length = open.size() + 2;
-    for (size_t i = 0; i + length <= text.size();) {
-        const char digit = text[i + open.size()];
-        if (text.compare(i, open.size(), open) == 0 && digit >= '0' && digit <= '9' && text[i + length - 1] == close) {
-            found.push_back(text.substr(i, length));
-            i += length;
-        } else {
-            ++i;
-        }
-    }
-    return found;
-}
-
-// One pass of the description: every placeholder found has all its occurrences replaced with the
-// number its digit names.
-template <typename Lookup>
-void FillPlaceholders(std::string& text, std::string_view open, char close, Lookup lookup) {
-    for (const auto& match : FindPlaceholders(text, open, close))
-        ReplaceAll(text, match, lookup(match.substr(open.size(), 1)));
 }
 
 }  // namespace
@@ -64,12 +40,11 @@ int32_t Skill::GetID() const { return skillParameter ? skillParameter->ID : id; 
 std::string Skill::GetInstruction(Defs::LANGUAGE language) const {
     if (skillParameter == nullptr) return {};
     std::string text = PickText(language, skillParameter->Instruction, skillParameter->InstructionEN);
-    // Durations before values of the same list, so "#{0}" is replaced whole and never read as "#"
-    // followed by the value placeholder "{0}".
-    FillPlaceholders(text, "#{", '}', [&](const std::string& d) { return GetEffectString(d, true, false); });
-    FillPlaceholders(text, "{", '}', [&](const std::string& d) { return GetEffectString(d, false, false); });
-    FillPlaceholders(text, "#(", ')', [&](const std::string& d) { return GetEffectString(d, true, true); });
-    FillPlaceholders(text, "(", ')', [&](const std::string& d) { return GetEffectString(d, false, true); });
+    // Every placeholder a pass finds has all its occurrences replaced with the number its digit names.
+    for (const auto& pass : SkillDescription::PASSES)
+        for (const auto& placeholder : SkillDescription::Find(text, pass))
+            ReplaceAll(text, placeholder.text,
+                       GetEffectString(std::to_string(placeholder.index), pass.time, pass.opponent));
     return text;
 }
 

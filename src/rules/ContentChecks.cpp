@@ -9,6 +9,7 @@
 #include "events/ChoiceFountainDraw.h"
 #include "flow/GameManager.h"
 #include "rules/CatalogueProblems.h"
+#include "rules/SkillDescription.h"
 
 namespace qb {
 
@@ -159,18 +160,6 @@ void CheckItems(const ItemData& items, FileFindings& out) {
     }
 }
 
-// One pass of the skill description: an opening text, one decimal digit, a closing bracket, and the
-// effect list and number it is filled from.
-struct DescriptionPass {
-    std::string_view open;
-    char close;
-    bool opponent;
-    bool time;
-};
-// In the order the description is filled: durations before values of the same list.
-constexpr DescriptionPass DESCRIPTION_PASSES[] = {
-    {"#{", '}', false, true}, {"{", '}', false, false}, {"#(", ')', true, true}, {"(", ')', true, false}};
-
 // A description being filled as the skill fills it, with a mark on every character that was written in
 // the catalogue (not put there by an earlier pass).
 struct MarkedText {
@@ -191,29 +180,6 @@ struct MarkedText {
     }
 };
 
-struct Placeholder {
-    size_t position;
-    std::string text;
-    size_t index;
-};
-
-// Left to right and without overlaps, as the skill finds them.
-std::vector<Placeholder> FindPlaceholders(const std::string& text, const DescriptionPass& pass) {
-    std::vector<Placeholder> found;
-    const size_t length = pass.open.size() + 2;
-    for (size_t i = 0; i + length <= text.size();) {
-        const char digit = text[i + pass.open.size()];
-        if (text.compare(i, pass.open.size(), pass.open) == 0 && digit >= '0' && digit <= '9' &&
-            text[i + length - 1] == pass.close) {
-            found.push_back({i, text.substr(i, length), static_cast<size_t>(digit - '0')});
-            i += length;
-        } else {
-            ++i;
-        }
-    }
-    return found;
-}
-
 // The end of a bracketed run of text: just past its closing bracket, or the end of the text.
 size_t TokenEnd(const std::string& text, size_t from, char close) {
     const size_t end = text.find(close, from);
@@ -229,11 +195,11 @@ std::string EntryCount(size_t count, std::string_view list) {
 void CheckPlaceholders(const SkillParameter& skill, const std::string& at, const std::string& description,
                        FileFindings& out) {
     MarkedText marked{description, std::vector<bool>(description.size(), true)};
-    for (const auto& pass : DESCRIPTION_PASSES) {
+    for (const auto& pass : SkillDescription::PASSES) {
         const auto& effects = pass.opponent ? skill.EffectToOpponent : skill.EffectToSelf;
         const std::string_view list = pass.opponent ? "EffectToOpponent" : "EffectToSelf";
         std::set<std::string> reported;
-        for (const auto& placeholder : FindPlaceholders(marked.text, pass)) {
+        for (const auto& placeholder : SkillDescription::Find(marked.text, pass)) {
             if (!reported.insert(placeholder.text).second) continue;
             const std::string entry = std::string(list) + "[" + Num(static_cast<int64_t>(placeholder.index)) + "]";
             if (!marked.AllWritten(placeholder.position, placeholder.text.size()))
@@ -243,7 +209,7 @@ void CheckPlaceholders(const SkillParameter& skill, const std::string& at, const
                 out.errors.Add(at, Quoted(placeholder.text) + " names " + entry + ", but the skill has " +
                                        EntryCount(effects.size(), list) + ", so it shows as an empty text");
         }
-        for (const auto& placeholder : FindPlaceholders(marked.text, pass)) {
+        for (const auto& placeholder : SkillDescription::Find(marked.text, pass)) {
             std::string value;
             if (placeholder.index < effects.size()) {
                 const auto& effect = effects[placeholder.index];
