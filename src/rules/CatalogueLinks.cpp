@@ -9,11 +9,9 @@ namespace qb {
 
 namespace {
 
-std::string FileOf(std::string_view resourceName) { return std::string(resourceName) + ".json"; }
-
 void CheckEnemyAttacks(const EnemyData& enemies, const AttackData& attacks, CatalogueProblems& problems) {
     const size_t known = attacks.AttackParameterList.size();
-    const std::string where = " is not in " + FileOf(AttackData::RESOURCE_NAME) + " (" + std::to_string(known) +
+    const std::string where = " is not in " + CatalogueFileOf(AttackData::RESOURCE_NAME) + " (" + std::to_string(known) +
                               " records)";
     const auto check = [&](Defs::ATTACKS attack, const std::string& path) {
         if (static_cast<size_t>(attack) >= known)
@@ -32,20 +30,9 @@ void CheckEnemyAttacks(const EnemyData& enemies, const AttackData& attacks, Cata
     }
 }
 
-template <typename Visit> void ForEachLevel(const DungeonData& dungeons, Visit visit) {
-    for (size_t d = 0; d < dungeons.DungeonParameterList.size(); ++d) {
-        const auto& dungeon = dungeons.DungeonParameterList[d];
-        const std::string dungeonPath = RecordPath("DungeonParameterList", d, DisplayName(dungeon));
-        for (size_t l = 0; l < dungeon.LevelParameters.size(); ++l) {
-            const auto& level = dungeon.LevelParameters[l];
-            visit(level, RecordPath(dungeonPath + ".LevelParameters", l, DisplayName(level)));
-        }
-    }
-}
-
 void CheckBossCandidates(const DungeonData& dungeons, const EnemyData& enemies, CatalogueProblems& problems) {
     const size_t known = enemies.EnemyParameterList.size();
-    ForEachLevel(dungeons, [&](const DungeonLevelParameter& level, const std::string& levelPath) {
+    ForEachDungeonLevel(dungeons, [&](const DungeonLevelParameter& level, size_t, const std::string& levelPath) {
         for (size_t b = 0; b < level.BossParameters.size(); ++b) {
             const auto& boss = level.BossParameters[b];
             const std::string path = RecordPath(levelPath + ".BossParameters", b, boss.Name) + ".EnemyCandidate";
@@ -53,7 +40,7 @@ void CheckBossCandidates(const DungeonData& dungeons, const EnemyData& enemies, 
                 const Defs::ENEMYS candidate = boss.EnemyCandidate[c];
                 if (static_cast<size_t>(candidate) < known) continue;
                 problems.Add(RecordPath(path, c, ""), "enemy " + std::string(Defs::ToString(candidate)) + " is not in " +
-                                                          FileOf(EnemyData::RESOURCE_NAME) + " (" +
+                                                          CatalogueFileOf(EnemyData::RESOURCE_NAME) + " (" +
                                                           std::to_string(known) + " records)");
             }
         }
@@ -72,7 +59,7 @@ void CheckGrowthTables(const EnemyData& enemies, const StatusChangeData& growth,
     for (const auto& [rank, enemy] : firstEnemyOfMissingRank)
         problems.Add("StatusChangeParameterList",
                      std::to_string(tables) + " records, no growth table for rank " + std::to_string(rank) + " of " +
-                         FileOf(EnemyData::RESOURCE_NAME) + " " + enemy + ", expected one record per rank from 1");
+                         CatalogueFileOf(EnemyData::RESOURCE_NAME) + " " + enemy + ", expected one record per rank from 1");
 }
 
 // A random encounter draws among the enemies of its rank that are not Special.
@@ -82,13 +69,13 @@ void CheckRoomRanks(const DungeonData& dungeons, const EnemyData& enemies, Catal
             return e.Rank == rank && e.Rarity != Defs::RARITY::Special;
         });
     };
-    ForEachLevel(dungeons, [&](const DungeonLevelParameter& level, const std::string& levelPath) {
+    ForEachDungeonLevel(dungeons, [&](const DungeonLevelParameter& level, size_t, const std::string& levelPath) {
         for (size_t r = 0; r < level.RoomParameters.size(); ++r) {
             const auto& room = level.RoomParameters[r];
             if (drawable(room.Rank)) continue;
             problems.Add(RecordPath(levelPath + ".RoomParameters", r, room.Name) + ".Rank",
                          std::to_string(room.Rank) + ", expected a rank with an enemy in " +
-                             FileOf(EnemyData::RESOURCE_NAME) + " that is not Special");
+                             CatalogueFileOf(EnemyData::RESOURCE_NAME) + " that is not Special");
         }
     });
 }
@@ -96,9 +83,9 @@ void CheckRoomRanks(const DungeonData& dungeons, const EnemyData& enemies, Catal
 }  // namespace
 
 std::vector<std::string> CheckCatalogueLinks(const CatalogueSet& set) {
-    CatalogueProblems enemyProblems(FileOf(EnemyData::RESOURCE_NAME));
-    CatalogueProblems growthProblems(FileOf(StatusChangeData::RESOURCE_NAME));
-    CatalogueProblems dungeonProblems(FileOf(DungeonData::RESOURCE_NAME));
+    CatalogueProblems enemyProblems(CatalogueFileOf(EnemyData::RESOURCE_NAME));
+    CatalogueProblems growthProblems(CatalogueFileOf(StatusChangeData::RESOURCE_NAME));
+    CatalogueProblems dungeonProblems(CatalogueFileOf(DungeonData::RESOURCE_NAME));
     if (set.enemies && set.attacks) CheckEnemyAttacks(*set.enemies, *set.attacks, enemyProblems);
     if (set.enemies && set.growth) CheckGrowthTables(*set.enemies, *set.growth, growthProblems);
     if (set.dungeons && set.enemies) {

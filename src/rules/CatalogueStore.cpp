@@ -50,7 +50,7 @@ std::string ReadWholeFile(const std::filesystem::path& path, const std::string& 
 template <typename Data>
 const Data& Fetch(const std::filesystem::path& folder, std::unique_ptr<const Data>& slot) {
     if (!slot) {
-        const std::string fileName = std::string(Data::RESOURCE_NAME) + ".json";
+        const std::string fileName = CatalogueFileOf(Data::RESOURCE_NAME);
         const std::string text = ReadWholeFile(folder / fileName, fileName);
         slot = std::make_unique<const Data>(CatalogueLoader::Load<Data>(fileName, text));
     }

@@ -8,14 +8,13 @@
 #include "battle/ItemEffectTable.h"
 #include "events/ChoiceFountainDraw.h"
 #include "flow/GameManager.h"
+#include "rules/CatalogueLinks.h"
 #include "rules/CatalogueProblems.h"
 #include "rules/SkillDescription.h"
 
 namespace qb {
 
 namespace {
-
-std::string FileOf(std::string_view resourceName) { return std::string(resourceName) + ".json"; }
 
 std::string Num(int64_t v) { return std::to_string(v); }
 
@@ -24,7 +23,7 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 // The errors and warnings of one file.
 struct FileFindings {
     explicit FileFindings(std::string_view resourceName)
-        : errors(FileOf(resourceName)), warnings(FileOf(resourceName)) {}
+        : errors(CatalogueFileOf(resourceName)), warnings(CatalogueFileOf(resourceName)) {}
     CatalogueProblems errors;
     CatalogueProblems warnings;
 };
@@ -244,27 +243,16 @@ void CheckSkills(const SkillData& skills, FileFindings& out) {
     }
 }
 
-template <typename Visit> void ForEachLevel(const DungeonData& dungeons, Visit visit) {
-    for (size_t d = 0; d < dungeons.DungeonParameterList.size(); ++d) {
-        const auto& dungeon = dungeons.DungeonParameterList[d];
-        const std::string dungeonPath = RecordPath("DungeonParameterList", d, DisplayName(dungeon));
-        for (size_t l = 0; l < dungeon.LevelParameters.size(); ++l) {
-            const auto& level = dungeon.LevelParameters[l];
-            visit(level, l, RecordPath(dungeonPath + ".LevelParameters", l, DisplayName(level)));
-        }
-    }
-}
-
 // A priest who rests is offered the growth of the room's rank.
 void CheckRoomGrowth(const DungeonData& dungeons, const StatusChangeData& growth, FileFindings& out) {
     const auto tables = static_cast<int64_t>(growth.StatusChangeParameterList.size());
-    ForEachLevel(dungeons, [&](const DungeonLevelParameter& level, size_t, const std::string& levelPath) {
+    ForEachDungeonLevel(dungeons, [&](const DungeonLevelParameter& level, size_t, const std::string& levelPath) {
         for (size_t r = 0; r < level.RoomParameters.size(); ++r) {
             const int32_t rank = level.RoomParameters[r].Rank;
             if (rank >= 1 && rank <= tables) continue;
             out.errors.Add(RecordPath(levelPath + ".RoomParameters", r, level.RoomParameters[r].Name) + ".Rank",
                            Num(rank) + ", expected a rank with a growth table in " +
-                               FileOf(StatusChangeData::RESOURCE_NAME) + " (" + Num(tables) +
+                               CatalogueFileOf(StatusChangeData::RESOURCE_NAME) + " (" + Num(tables) +
                                " records): a priest who rests here grows by the room's rank");
         }
     });
@@ -279,20 +267,20 @@ void CheckNormalRoomEnemies(const DungeonData& dungeons, const EnemyData& enemie
                    (!onNormal || e.NerfType != Defs::ENEMY_NERF_TYPE::delete_);
         });
     };
-    ForEachLevel(dungeons, [&](const DungeonLevelParameter& level, size_t index, const std::string& levelPath) {
+    ForEachDungeonLevel(dungeons, [&](const DungeonLevelParameter& level, size_t index, const std::string& levelPath) {
         if (index >= static_cast<size_t>(ContentChecks::NORMAL_LEVELS_WALKED)) return;
         for (size_t r = 0; r < level.RoomParameters.size(); ++r) {
             const int32_t rank = level.RoomParameters[r].Rank;
             if (!met(rank, false) || met(rank, true)) continue;
             out.errors.Add(RecordPath(levelPath + ".RoomParameters", r, level.RoomParameters[r].Name) + ".Rank",
-                           Num(rank) + ", but every enemy of this rank in " + FileOf(EnemyData::RESOURCE_NAME) +
+                           Num(rank) + ", but every enemy of this rank in " + CatalogueFileOf(EnemyData::RESOURCE_NAME) +
                                " has NerfType delete, expected one that a normal run, which walks this level, meets");
         }
     });
 }
 
 void CheckLastBoss(const DungeonData& dungeons, const EnemyData* enemies, FileFindings& out) {
-    ForEachLevel(dungeons, [&](const DungeonLevelParameter& level, size_t index, const std::string& levelPath) {
+    ForEachDungeonLevel(dungeons, [&](const DungeonLevelParameter& level, size_t index, const std::string& levelPath) {
         if (index != static_cast<size_t>(ContentChecks::SECOND_FORM_LEVEL)) return;
         for (size_t b = 0; b < level.BossParameters.size(); ++b) {
             const auto& boss = level.BossParameters[b];
