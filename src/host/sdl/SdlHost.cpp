@@ -219,6 +219,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     std::vector<PendingCapture> captures;
     bool ttfStarted = false;
     bool soundOpened = false;
+    Layer* layer = nullptr;
 
     Impl(HostOptions o, ILog& l) : options(std::move(o)), log(l) {}
 
@@ -382,6 +383,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         SDL_RenderSetClipRect(renderer, &canvas);
         app.Draw(*this);
         SDL_RenderSetClipRect(renderer, nullptr);
+        if (layer) layer->DrawOver();
         textCache.Trim(frame);
         spriteCache.Trim(frame);
     }
@@ -442,6 +444,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     bool Handle(const SDL_Event& e, ui::Application& app) {
         using ui::PointerEvent;
         using ui::PointerPhase;
+        if (layer && e.type != SDL_QUIT && layer->TakeEvent(&e)) return true;
         switch (e.type) {
             case SDL_QUIT: app.Quit(); return false;
             case SDL_MOUSEBUTTONDOWN:
@@ -598,6 +601,10 @@ ui::Vec2 SdlHost::OutputPixels() const {
     SDL_GetRendererOutputSize(impl->renderer, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
 }
+
+void SdlHost::SetLayer(Layer* layer) { impl->layer = layer; }
+void* SdlHost::NativeWindow() const { return impl->window; }
+void* SdlHost::NativeRenderer() const { return impl->renderer; }
 
 void SdlHost::SetWindowSize(int32_t width, int32_t height) {
     SDL_SetWindowSize(impl->window, width, height);
@@ -758,7 +765,7 @@ int SdlHost::Run(ui::Application& app, const RunOptions& run) {
             if (!PumpEvents(app)) break;
         }
         const double frameStart = now();
-        app.Frame(frameStart - last);
+        app.Frame(m.layer ? m.layer->ScaleTime(frameStart - last) : frameStart - last);
         last = frameStart;
         pacer.NoteFrame(frameStart);
         Render(app);
