@@ -3,14 +3,33 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "ads/screens/DesktopAds.h"
 #include "host/sample/SampleScenes.h"
+#include "host/sdl/ImGuiOverlay.h"
 #include "host/sdl/SdlHost.h"
 #include "host/sdl/SdlSystemInfo.h"
+#include "host/services/FilePreferenceStore.h"
+#include "host/services/GameDataFolder.h"
+#include "host/services/LocalFileSystem.h"
 #include "host/services/StdLog.h"
 #include "host/services/SystemClock.h"
 #include "host/ui/Application.h"
+#include "presentation/debug/DebugPanel.h"
+#include "presentation/debug/ProcessMemory.h"
+#include "text/EnvironmentLanguageSource.h"
+#include "text/TextStore.h"
+
+namespace {
+#ifdef NDEBUG
+constexpr bool DEBUG_BUILD = false;
+#else
+constexpr bool DEBUG_BUILD = true;
+#endif
+}  // namespace
 
 int main(int argc, char** argv) {
     qb::HostOptions options;
@@ -19,6 +38,8 @@ int main(int argc, char** argv) {
     double benchIdle = 0.0;
     double quitAfter = 0.0;
     bool noSound = false;
+    std::string adsMode = "ready";
+    bool debugPanel = DEBUG_BUILD;
 
     CLI::App cli{"Quendrabask"};
     cli.add_option("--data", options.dataDir, "the data folder (fonts/, sounds/)");
@@ -32,10 +53,14 @@ int main(int argc, char** argv) {
     cli.add_option("--quit-after", quitAfter, "quit after this many seconds");
     cli.add_option("--bench-idle", benchIdle,
                    "print \"first-frame\" once the first frame is drawn, then wait this many seconds and quit");
+    cli.add_option("--ads", adsMode, "the desktop's stand-in ad networks: every ad ready, none ready, or failing")
+        ->check(CLI::IsMember({"ready", "none", "fail"}));
+    cli.add_flag("--debug,!--no-debug", debugPanel, "the developers' panel over every scene (F1 hides it); on in a debug build");
     CLI11_PARSE(cli, argc, argv);
     options.sound = !noSound;
 
-    qb::StdLog log;
+    qb::StdLog stdLog;
+    qb::presentation::DebugLog log(stdLog);
     try {
         qb::SdlHost host(options, log);
         qb::SystemClock clock;
@@ -48,6 +73,33 @@ int main(int argc, char** argv) {
         services.systemInfo = &systemInfo;
         qb::ui::Application app(log, host.Audio(), services);
         appPtr = &app;
+
+        // The advertisements are made at start, before any scene may ask for one; the game's flow asks
+        // through ads.Getter() (the continue and the change of level) and opens the rewarded-video window
+        // (presentation/ads/InGameShopUI) over it.
+        qb::LocalFileSystem gameFiles(qb::GameDataFolder::Open(std::nullopt), log);
+        qb::FilePreferenceStore preferences(gameFiles, log, clock);
+        const qb::TextStore texts(options.dataDir);
+        const qb::TextTable adTable = qb::AdText::LoadTable(options.dataDir);
+        const qb::EnvironmentLanguageSource language(qb::GameEnvironment(preferences, systemInfo));
+        qb::ads::DesktopAds::Settings adSettings;
+        adSettings.mode = *qb::StandInAdModeFromName(adsMode);
+        qb::ads::DesktopAds ads({app, adTable, texts.TipsTable(), language, preferences, clock, log}, adSettings);
+
+        // The developers' panel; it edits the run of the main scene once one is showing.
+        std::unique_ptr<qb::ImGuiOverlay> overlay;
+        std::unique_ptr<qb::presentation::DebugPanel> panel;
+        if (debugPanel) {
+            overlay = std::make_unique<qb::ImGuiOverlay>(host);
+            qb::presentation::DebugPanel::Parts parts;
+            parts.currentRun = [] { return static_cast<qb::MainSceneManagers*>(nullptr); };
+            parts.preferences = &preferences;
+            parts.log = &log;
+            parts.memoryBytes = qb::presentation::ResidentMemoryBytes;
+            parts.timeScale = &overlay->timeScale;
+            panel = std::make_unique<qb::presentation::DebugPanel>(std::move(parts));
+            overlay->build = [&panel] { panel->Build(); };
+        }
 
         log.Info("The game's screens come later; this shows the host's sample scenes.");
         qb::sample::RegisterSampleScenes(app);

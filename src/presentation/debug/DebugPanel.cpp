@@ -68,9 +68,9 @@ std::string CatalogueName(const CatalogueStore& catalogues, int kind, int id) {
 DebugPanel::DebugPanel(Parts panelParts) : parts(std::move(panelParts)) {}
 
 DebugCommands* DebugPanel::Commands() {
-    MainSceneManagers* run = parts.currentRun ? parts.currentRun() : nullptr;
+    MainSceneManagers* run = parts.currentRun && parts.saves && parts.preferences ? parts.currentRun() : nullptr;
     if (run != commandsRun) {
-        commands = run ? std::make_unique<DebugCommands>(*run, parts.saves, parts.preferences) : nullptr;
+        commands = run ? std::make_unique<DebugCommands>(*run, *parts.saves, *parts.preferences) : nullptr;
         commandsRun = run;
         editedEnemy = nullptr;
     }

@@ -29,8 +29,10 @@ public:
     struct Parts {
         // The run of the main scene now showing; null in every other scene.
         std::function<MainSceneManagers*()> currentRun;
-        SaveLoadManager& saves;
-        IPreferenceStore& preferences;
+        // Where the third run file goes and the settings the panel changes; without them the panel only
+        // shows.
+        SaveLoadManager* saves = nullptr;
+        IPreferenceStore* preferences = nullptr;
         const DebugLog* log = nullptr;
         std::function<int64_t()> memoryBytes;
         double* timeScale = nullptr;  // the game's time factor, where the host offers one

@@ -44,7 +44,7 @@ struct BattleRun {
     MainSceneManagers& Managers() { return session.Game().Main()->managers; }
     DebugPanel::Parts PanelParts() {
         return {[this] { return session.Game().Main() ? &Managers() : nullptr; },
-                session.Game().Persistent().GetSaveLoadManager(), session.Preferences(), &log,
+                &session.Game().Persistent().GetSaveLoadManager(), &session.Preferences(), &log,
                 [] { return int64_t{48} * 1024 * 1024; }, &timeScale};
     }
 
