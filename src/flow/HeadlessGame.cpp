@@ -90,7 +90,8 @@ void HeadlessGame::Enter(const std::string& name) {
         main = std::make_unique<MainScene>(managerServices, scenes, gameOverText, persistent.GetHistory());
         main->managers.Start();
     } else if (name == SceneNames::DUMMY) {
-        continueScene = std::make_unique<ContinueManager>(ContinueManager::Parts{scenes, save, ads});
+        IInterstitialAdComponent& continueAds = services.ads ? *services.ads : ads;
+        continueScene = std::make_unique<ContinueManager>(ContinueManager::Parts{scenes, save, continueAds});
         continueScene->Start();
     } else if (name == SceneNames::ENDING) {
         ending = std::make_unique<EndingScene>(scenes, persistent);

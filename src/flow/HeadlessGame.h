@@ -54,6 +54,8 @@ public:
         ILog& log;
         // Passed to the main scene's managers (MainSceneManagers::Services::runSaves).
         ISaveLoadComponent* runSaves = nullptr;
+        // The full-screen advertisements the continue asks for; none is ever due when null.
+        IInterstitialAdComponent* ads = nullptr;
     };
 
     // The main scene with what its screens hold beside the managers: the menu, the game-over screen

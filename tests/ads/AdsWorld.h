@@ -30,33 +30,37 @@ inline const TextTable& ShippedAdTable() {
     return table;
 }
 
-// A house card that stays up until the test closes it.
+// A house card that stays up until the test closes it, or one closed as soon as it shows.
 class HeldCardView final : public IHouseCardView {
 public:
     void ShowCard(const HouseCard& card, std::function<void()> onClosed) override {
         cards.push_back(card);
         close = std::move(onClosed);
+        if (instant) Close();
     }
     bool IsOpen() const { return static_cast<bool>(close); }
     void Close() { std::exchange(close, nullptr)(); }
 
     std::vector<HouseCard> cards;
+    bool instant = false;
 
 private:
     std::function<void()> close;
 };
 
-// A house video that plays until the test ends it.
+// A house video that plays until the test ends it, or one watched to its end as soon as it starts.
 class HeldVideoView final : public IHouseVideoView {
 public:
     void ShowVideo(const std::string& placement, std::function<void(ShowResult)> onEnded) override {
         placements.push_back(placement);
         end = std::move(onEnded);
+        if (instant) End(ShowResult::Finished);
     }
     bool IsPlaying() const { return static_cast<bool>(end); }
     void End(ShowResult result) { std::exchange(end, nullptr)(result); }
 
     std::vector<std::string> placements;
+    bool instant = false;
 
 private:
     std::function<void(ShowResult)> end;
