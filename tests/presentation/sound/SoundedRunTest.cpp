@@ -70,7 +70,7 @@ protected:
 
 private:
     play::PlayOptions MakeOptions() {
-        play::PlayOptions options{11, "en", std::nullopt, true};
+        play::PlayOptions options{11, "en", std::nullopt, false};
         options.music = &sound;
         options.soundEffects = &sound;
         return options;
@@ -104,6 +104,23 @@ TEST_F(SoundedRunTest, ALostRunEndsOnTheDefeatAndItsMusic) {
     ASSERT_GE(clips.size(), 2u);
     EXPECT_EQ(clips[clips.size() - 2], "SE defeat");
     EXPECT_EQ(clips.back(), "BGM lose");
+}
+
+TEST_F(SoundedRunTest, ALoadedRunSoundsTheChangeOfLevelAndWithoutCameraMovementThereAreNoFootsteps) {
+    session.Preferences().SetInt(GameEnvironment::GetKey(GameEnvironment::EnvID::enableCameraMove), 0);
+    session.NewRun(Defs::JOB_TYPE::warrior, Defs::DIFFICULTY_TYPE::normal, 0);
+    const auto bot = play::SimPolicy::Make("greedy", 7);
+    std::vector<play::PlayAction> actions;
+    while (session.Game().Main()->managers.GetDungeonManager().DungeonPosition() < 3) {
+        session.BotChoices(actions);
+        ASSERT_FALSE(actions.empty());
+        session.Take(actions[bot->Choose(session, actions)]);
+    }
+    EXPECT_THAT(Clips(), Contains("SE attack_sword"));
+    EXPECT_THAT(Clips(), ::testing::Not(Contains("SE footsteps")));
+    log.Clear();
+    session.LoadRun();
+    EXPECT_TRUE(InOrder(Clips(), {"BGM title", "BGM field", "SE stage_change"}));
 }
 
 }  // namespace
