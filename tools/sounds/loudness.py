@@ -5,22 +5,20 @@ from scipy import signal
 
 
 def k_weighting(rate):
-    """The two filters of the K-weighting (a high shelf and a high pass), for any sample rate."""
-    gain_db, f0, q = 3.999843853973347, 1681.974450955533, 0.7071752369554196
-    a = 10 ** (gain_db / 40)
-    w0 = 2 * np.pi * f0 / rate
-    alpha = np.sin(w0) / (2 * q)
-    cos = np.cos(w0)
-    shelf_b = [a * ((a + 1) + (a - 1) * cos + 2 * np.sqrt(a) * alpha), -2 * a * ((a - 1) + (a + 1) * cos),
-               a * ((a + 1) + (a - 1) * cos - 2 * np.sqrt(a) * alpha)]
-    shelf_a = [(a + 1) - (a - 1) * cos + 2 * np.sqrt(a) * alpha, 2 * ((a - 1) - (a + 1) * cos),
-               (a + 1) - (a - 1) * cos - 2 * np.sqrt(a) * alpha]
+    """The two filters of the K-weighting (a high shelf and a high pass), for any sample rate; at
+    48 kHz they are the standard's own coefficients."""
+    f0, gain_db, q = 1681.974450955533, 3.999843853973347, 0.7071752369554196
+    k = np.tan(np.pi * f0 / rate)
+    vh = 10 ** (gain_db / 20)
+    vb = vh ** 0.4996667741545416
+    a0 = 1 + k / q + k * k
+    shelf_b = [(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0]
+    shelf_a = [1.0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0]
     f0, q = 38.13547087602444, 0.5003270373238773
-    w0 = 2 * np.pi * f0 / rate
-    alpha = np.sin(w0) / (2 * q)
-    cos = np.cos(w0)
-    high_b = [(1 + cos) / 2, -(1 + cos), (1 + cos) / 2]
-    high_a = [1 + alpha, -2 * cos, 1 - alpha]
+    k = np.tan(np.pi * f0 / rate)
+    a0 = 1 + k / q + k * k
+    high_b = [1.0, -2.0, 1.0]
+    high_a = [1.0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0]
     return (shelf_b, shelf_a), (high_b, high_a)
 
 
@@ -95,3 +93,24 @@ def limit(x, ceiling, release_seconds=0.25, rate=44100):
     smooth = np.convolve(np.concatenate([np.ones(ahead), gain]), kernel, mode="valid")[: len(gain)]
     gain = np.minimum(gain, smooth)
     return x * gain[:, None]
+
+
+def _self_check():
+    """The standard's filters at 48 kHz, and a full-scale 1 kHz sine in one channel of two measuring
+    -3.01 LUFS (-23.01 at -20 dBFS)."""
+    rate = 48000
+    (sb, sa), (hb, ha) = k_weighting(rate)
+    assert np.allclose(sb, [1.53512485958697, -2.69169618940638, 1.19839281085285], atol=1e-9)
+    assert np.allclose(sa, [1.0, -1.69065929318241, 0.73248077421585], atol=1e-9)
+    assert np.allclose(ha, [1.0, -1.99004745483398, 0.99007225036621], atol=1e-9)
+    t = np.arange(rate * 5) / rate
+    for level in (0.0, -20.0):
+        sine = 10 ** (level / 20) * np.sin(2 * np.pi * 997 * t)
+        stereo = np.stack([sine, np.zeros_like(sine)], axis=1)
+        measured = integrated(stereo, rate)
+        assert abs(measured - (level - 3.01)) < 0.05, (level, measured)
+        print(f"sine at {level:.0f} dBFS in one channel: {measured:.2f} LUFS")
+
+
+if __name__ == "__main__":
+    _self_check()

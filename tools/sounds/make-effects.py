@@ -4,24 +4,34 @@
 Every effect is made here from sines, FM, noise, envelopes and filters, with a fixed seed per effect,
 so running this again writes the same bytes:
     /usr/bin/python3 tools/sounds/make-effects.py
-Each clip is cleaned the same way at the end: no DC, a short fade at both ends, and its peak set to
-the level in LEVELS (never above -1 dBFS).
+Each clip is cleaned the same way at the end: no DC, a short fade at both ends, and its level set to
+its loudness in LOUDNESS, its peak never above -1.5 dBFS.
 """
 import pathlib
 import wave
 
+import sys
+
 import numpy as np
 from scipy import signal
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import loudness  # noqa: E402
 
 RATE = 44100
 OUT = pathlib.Path(__file__).resolve().parents[2] / "data" / "sounds"
 
-# Peak of each clip in dBFS: the soft interface sounds sit below the battle's.
-LEVELS = {
-    "attack_sword": -2.0, "select": -8.0, "long_push": -8.0, "purchase": -5.0, "heal": -4.0,
-    "buff": -4.0, "debuff": -4.0, "fire": -2.5, "ice": -3.5, "thunder": -1.5, "stage_change": -3.0,
-    "footsteps": -3.0, "blow": -1.5, "dodge": -5.0, "poison": -4.0, "defeat": -3.0, "fanfare": -3.0,
+# How loud each clip is at its loudest 400 ms, in LUFS (the music plays at -16 LUFS integrated): the
+# battle's sounds about as loud as the music's loud moments, the walk and the interface below them.
+# A clip whose peak would pass PEAK_CEILING_DB at that loudness has its first strike eased by a smooth
+# limiter, by at most LIMIT_DB, and stays quieter beyond that.
+LOUDNESS = {
+    "attack_sword": -14.0, "select": -20.0, "long_push": -20.0, "purchase": -16.0, "heal": -15.0,
+    "buff": -16.0, "debuff": -16.0, "fire": -14.0, "ice": -15.0, "thunder": -13.0, "stage_change": -15.0,
+    "footsteps": -21.0, "blow": -14.0, "dodge": -17.0, "poison": -17.0, "defeat": -15.0, "fanfare": -14.0,
 }
+PEAK_CEILING_DB = -1.5
+LIMIT_DB = 4.0
 
 
 def t_of(seconds):
@@ -278,15 +288,18 @@ EFFECTS = [attack_sword, select, long_push, purchase, heal, buff, debuff, fire, 
 
 
 def finish(name, x):
-    """No DC, 3 ms in and 20 ms out, the peak at the clip's level."""
+    """No DC, 3 ms in and 20 ms out, the clip's loudness, the peak under the ceiling."""
     x = highpass(x - np.mean(x), 25)
     n_in, n_out = int(RATE * 0.003), int(RATE * 0.02)
     x[:n_in] *= np.linspace(0.0, 1.0, n_in)
     x[-n_out:] *= np.linspace(1.0, 0.0, n_out) ** 2
     x -= np.mean(x)
-    peak = np.max(np.abs(x))
-    target = 10 ** (min(LEVELS[name], -1.0) / 20)
-    return x * (target / peak)
+    gain_db = LOUDNESS[name] - loudness.momentary_max(x, RATE)
+    gain_db = min(gain_db, PEAK_CEILING_DB + LIMIT_DB - loudness.true_peak_db(x, RATE))
+    ceiling = 10 ** ((PEAK_CEILING_DB - 0.3) / 20)
+    x = loudness.limit(x * 10 ** (gain_db / 20), ceiling, release_seconds=0.04, rate=RATE)[:, 0]
+    over = loudness.true_peak_db(x, RATE) - PEAK_CEILING_DB
+    return x * 10 ** (-max(over, 0.0) / 20)
 
 
 def write_wav(path, x):
