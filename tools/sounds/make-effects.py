@@ -126,7 +126,7 @@ def long_push(rng):
     t = t_of(0.32)
     rise = glide(t, 520, 880) * env(t, 0.03, 0.5) * np.clip((0.32 - t) / 0.08, 0, 1)
     shimmer = 0.25 * glide(t, 1040, 1760) * env(t, 0.05, 0.3)
-    return lowpass(rise + shimmer, 4000) + 0.0 * rng.standard_normal(len(t))
+    return lowpass(rise + shimmer, 4000)
 
 
 def purchase(rng):
@@ -278,9 +278,8 @@ def fanfare(rng):
                                   (0.42, 0.65, (72, 76, 79, 84))):
         for note in notes:
             out += at(total, start, brass(seconds, note) * 0.3)
-    t = t_of(total)
     out += at(total, 0.42, fm_bell(t_of(0.65), midi_hz(96), ratio=2.0, index=1.0, decay=0.6) * 0.15)
-    return out + 0.0 * rng.standard_normal(len(t))
+    return out
 
 
 EFFECTS = [attack_sword, select, long_push, purchase, heal, buff, debuff, fire, ice, thunder, stage_change,
