@@ -1,23 +1,41 @@
 #include "host/ui/InputRouter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "host/ui/Button.h"
 
 namespace qb::ui {
+
+namespace {
+
+bool Usable(const Node& node) {
+    const auto* button = dynamic_cast<const Button*>(&node);
+    return node.IsVisibleInTree() && node.IsInputEnabledInTree() && (!button || button->enabled);
+}
+
+}  // namespace
+
+bool InputRouter::AnyDragging() const {
+    return std::ranges::any_of(presses, [](const auto& entry) { return entry.second.dragging; });
+}
 
 void InputRouter::Handle(const PointerEvent& e, const std::vector<Node*>& layers) {
     switch (e.phase) {
         case PointerPhase::Down: {
             if (auto it = presses.find(e.pointerId); it != presses.end()) {
                 // A second press of the same pointer without a release: the first one is over.
-                Cancel(it->second);
+                Press old = it->second;
                 presses.erase(it);
+                if (old.dragging) EndDrag(old, PointerEvent{e.pointerId, PointerPhase::Up, old.last}, true);
+                if (!old.cancelled) Cancel(old);
             }
             for (Node* layer : layers) {
                 if (!layer) continue;
                 Node* hit = HitTest(*layer, e.position);
                 if (!hit) continue;
                 if (hit->TakesPointer()) {
-                    presses[e.pointerId] = Press{NodeRef(hit), e.position, false};
+                    presses[e.pointerId] = Press{NodeRef(hit), NodeRef(), e.position, e.position};
                     hit->OnPointerDown(e, boundary);
                 }
                 break;  // the topmost layer with something under the pointer takes it, or blocks it
@@ -28,19 +46,19 @@ void InputRouter::Handle(const PointerEvent& e, const std::vector<Node*>& layers
             const auto it = presses.find(e.pointerId);
             if (it == presses.end()) break;
             it->second.last = e.position;
-            Node* node = it->second.node.Get();
-            if (!node) {
+            if (!it->second.node.Get() && !it->second.dragging) {
                 presses.erase(it);
                 break;
             }
-            if (!it->second.cancelled && !node->ContainsPoint(e.position)) Cancel(it->second);
+            Move(it->second, e);
             break;
         }
         case PointerPhase::Up: {
             const auto it = presses.find(e.pointerId);
             if (it == presses.end()) break;
-            const Press press = it->second;
+            Press press = it->second;
             presses.erase(it);
+            if (press.dragging) EndDrag(press, e, false);
             if (Node* node = press.node.Get()) {
                 const bool inside = !press.cancelled && node->ContainsPoint(e.position) && node->IsVisibleInTree() &&
                                     node->IsInputEnabledInTree();
@@ -51,31 +69,81 @@ void InputRouter::Handle(const PointerEvent& e, const std::vector<Node*>& layers
     }
 }
 
+void InputRouter::Move(Press& press, const PointerEvent& e) {
+    if (press.dragging) {
+        if (Node* dragger = press.dragger.Get()) dragger->OnDragMove(e, boundary);
+        return;
+    }
+    Node* node = press.node.Get();
+    const Vec2 delta = e.position - press.origin;
+    if (!press.dragDecided && std::hypot(delta.x, delta.y) > DRAG_THRESHOLD) {
+        press.dragDecided = true;
+        Node* dragger = nullptr;
+        for (Node* n = node; n; n = n->Parent()) {
+            if (n->WantsDrag(delta) && n->IsVisibleInTree() && n->IsInputEnabledInTree()) {
+                dragger = n;
+                break;
+            }
+        }
+        if (dragger) {
+            // The tap underneath is over: a drag is no press of what it started on.
+            if (!press.cancelled && dragger != node) Cancel(press);
+            press.cancelled = true;
+            press.dragging = true;
+            press.dragger = NodeRef(dragger);
+            dragger->OnDragStart(press.origin, boundary);
+            if (Node* d = press.dragger.Get()) d->OnDragMove(e, boundary);
+            return;
+        }
+    }
+    if (press.cancelled || !node) return;
+    const bool inside = node->ContainsPoint(e.position);
+    if (!inside && !node->keepsPressOutside) {
+        Cancel(press);
+        return;
+    }
+    node->OnPointerMove(e, inside, boundary);
+}
+
+void InputRouter::EndDrag(Press& press, const PointerEvent& e, bool cancelled) {
+    press.dragging = false;
+    if (Node* dragger = press.dragger.Get()) dragger->OnDragEnd(e, cancelled, boundary);
+}
+
 void InputRouter::Cancel(Press& press) {
     press.cancelled = true;
     if (Node* node = press.node.Get()) node->OnPointerCancel(boundary);
 }
 
 void InputRouter::CancelAll() {
-    for (auto& [id, press] : presses) {
-        if (!press.cancelled) Cancel(press);
-        if (Node* node = press.node.Get()) {
-            node->OnPointerUp(PointerEvent{id, PointerPhase::Up, press.last}, false, boundary);
-        }
-    }
+    // Taken out first: a handler may press or release again.
+    auto all = std::move(presses);
     presses.clear();
+    for (auto& [id, press] : all) {
+        const PointerEvent up{id, PointerPhase::Up, press.last};
+        if (press.dragging) EndDrag(press, up, true);
+        if (!press.cancelled) Cancel(press);
+        if (Node* node = press.node.Get()) node->OnPointerUp(up, false, boundary);
+    }
 }
 
 void InputRouter::Revalidate() {
     for (auto it = presses.begin(); it != presses.end();) {
-        Node* node = it->second.node.Get();
-        if (!node) {
+        Press& press = it->second;
+        if (press.dragging) {
+            Node* dragger = press.dragger.Get();
+            if (!dragger || !dragger->IsVisibleInTree() || !dragger->IsInputEnabledInTree()) {
+                EndDrag(press, PointerEvent{it->first, PointerPhase::Up, press.last}, true);
+            }
+        }
+        Node* node = press.node.Get();
+        if (!node && !press.dragging) {
             it = presses.erase(it);
             continue;
         }
-        const auto* button = dynamic_cast<const Button*>(node);
-        const bool usable = node->IsVisibleInTree() && node->IsInputEnabledInTree() && (!button || button->enabled);
-        if (!it->second.cancelled && (!usable || !node->ContainsPoint(it->second.last))) Cancel(it->second);
+        if (node && !press.cancelled && (!Usable(*node) || (!node->keepsPressOutside && !node->ContainsPoint(press.last)))) {
+            Cancel(press);
+        }
         ++it;
     }
 }

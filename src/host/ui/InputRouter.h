@@ -12,27 +12,40 @@
 namespace qb::ui {
 
 // Sends the pointer stream to the nodes: a press goes to the topmost node that takes the pointer
-// under it; moving out of that node cancels the press; the release goes to the node that took the
-// press. Each pointer (a mouse, each finger) has its own press.
+// under it, which then hears that pointer's moves; moving out of it cancels the press unless the node
+// keeps its presses outside; the release goes to the node that took the press. A pointer that goes
+// further than DRAG_THRESHOLD from where it went down may become a drag of a node above (see
+// Node::WantsDrag), which cancels the press. Each pointer (a mouse, each finger) has its own press.
 class InputRouter {
 public:
+    // Layout units: a finger wobbles a few units during a tap.
+    static constexpr float DRAG_THRESHOLD = 16.0f;
+
     explicit InputRouter(const ErrorBoundary& errorBoundary) : boundary(errorBoundary) {}
 
     // Layers from the top one down (the overlay above the scene).
     void Handle(const PointerEvent& e, const std::vector<Node*>& layers);
-    // Cancels every press (a scene change, a cover coming up).
+    // Cancels every press and drag (a scene change, a cover coming up).
     void CancelAll();
-    // Cancels presses whose node is gone, hidden, disabled for input or no longer under its pointer.
+    // Cancels presses whose node is gone, hidden, disabled for input or no longer under its pointer, and
+    // drags whose node is gone, hidden or disabled.
     void Revalidate();
     bool AnyPressed() const { return !presses.empty(); }
+    bool AnyDragging() const;
 
 private:
     struct Press {
         NodeRef node;
+        NodeRef dragger;
+        Vec2 origin;
         Vec2 last;
         bool cancelled = false;
+        bool dragDecided = false;  // the pointer has passed the threshold once; a drag started or not
+        bool dragging = false;
     };
     void Cancel(Press& press);
+    void Move(Press& press, const PointerEvent& e);
+    void EndDrag(Press& press, const PointerEvent& e, bool cancelled);
 
     const ErrorBoundary& boundary;
     std::map<int64_t, Press> presses;

@@ -118,14 +118,19 @@ void DrawNode(const Node& node, ICanvas& canvas, const Affine& parentWorld, floa
     const float opacity = parentOpacity * node.opacity;
     if (opacity <= 0.0f) return;
     node.DrawSelf(canvas, world, opacity);
+    if (node.Children().empty()) return;
+    if (node.clipChildren) canvas.PushClip(world.MapRect(node.LocalRect()).Bounds());
     for (const Node* child : node.ChildrenInDrawOrder()) DrawNode(*child, canvas, world, opacity);
+    if (node.clipChildren) canvas.PopClip();
 }
 
 Node* HitNode(Node& node, Vec2 p) {
     if (!node.visible || node.IsDestroyed() || !node.inputEnabled) return nullptr;
-    const auto kids = node.ChildrenInDrawOrder();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        if (Node* hit = HitNode(**it, p)) return hit;
+    if (!node.clipChildren || node.ContainsPoint(p)) {
+        const auto kids = node.ChildrenInDrawOrder();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            if (Node* hit = HitNode(**it, p)) return hit;
+        }
     }
     if ((node.TakesPointer() || node.blocksPointer) && node.ContainsPoint(p)) return &node;
     return nullptr;
