@@ -34,6 +34,12 @@ void InputRouter::Handle(const PointerEvent& e, const std::vector<Node*>& layers
                 if (!layer) continue;
                 Node* hit = HitTest(*layer, e.position);
                 if (!hit) continue;
+                for (Node* n = hit->Parent(); n; n = n->Parent()) {
+                    if (n->TakesPointer() && n->InterceptsPress(e) && n->IsVisibleInTree() && n->IsInputEnabledInTree()) {
+                        hit = n;
+                        break;
+                    }
+                }
                 if (hit->TakesPointer()) {
                     presses[e.pointerId] = Press{NodeRef(hit), NodeRef(), e.position, e.position};
                     hit->OnPointerDown(e, boundary);

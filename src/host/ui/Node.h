@@ -101,6 +101,10 @@ public:
     // nearest such node, from the pressed one up, that wants a drag in that direction takes it: the press
     // underneath is cancelled (no tap) and the moves go to the drag until the release.
     virtual bool WantsDrag(Vec2 /*delta*/) const { return false; }
+    // A press that lands on a node below this one may be taken by this node instead (a list in a fling
+    // stops at a touch, and the row under the finger hears nothing); the nearest node, from the pressed
+    // one up, that returns true takes the press as if it had been pressed itself.
+    virtual bool InterceptsPress(const PointerEvent& /*e*/) const { return false; }
     // `origin`: where the pointer went down.
     virtual void OnDragStart(Vec2 /*origin*/, const ErrorBoundary& /*boundary*/) {}
     virtual void OnDragMove(const PointerEvent& /*e*/, const ErrorBoundary& /*boundary*/) {}

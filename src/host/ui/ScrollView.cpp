@@ -126,6 +126,11 @@ void ScrollView::OnPointerDown(const PointerEvent&, const ErrorBoundary&) {
     velocity = 0.0f;  // a touch stops a fling
 }
 
+bool ScrollView::InterceptsPress(const PointerEvent&) const {
+    // A touch during a fling stops it; it is no tap of the row that happened to pass under the finger.
+    return velocity != 0.0f;
+}
+
 bool ScrollView::WantsDrag(Vec2 delta) const {
     return MaxOffset() > 0.0f && std::fabs(delta.y) >= std::fabs(delta.x);
 }

@@ -62,6 +62,7 @@ public:
     void DrawSelf(ICanvas& canvas, const Affine& world, float alpha) const override;
     bool TakesPointer() const override { return true; }
     void OnPointerDown(const PointerEvent& e, const ErrorBoundary& boundary) override;
+    bool InterceptsPress(const PointerEvent& e) const override;
     bool WantsDrag(Vec2 delta) const override;
     void OnDragStart(Vec2 origin, const ErrorBoundary& boundary) override;
     void OnDragMove(const PointerEvent& e, const ErrorBoundary& boundary) override;
