@@ -114,6 +114,9 @@ public:
     // Children draw only inside this node's rectangle (its bounds on the canvas when it is turned) and
     // take the pointer only there.
     bool clipChildren = false;
+    // Children whose own rectangle lies wholly outside the clip in force are not drawn at all (the rows
+    // of a long list): for children that draw nothing beyond their rectangle.
+    bool cullsChildren = false;
 
     // --- per frame ---
     // Called once a frame, after the animations, for nodes that set `ticks` (scrolling, flinging).

@@ -35,6 +35,7 @@ ScrollView::ScrollView(std::string viewName) : Node(std::move(viewName)) {
     auto made = std::make_unique<Node>("Content");
     made->anchor = {0.0f, 0.0f};
     made->pivot = {0.0f, 0.0f};
+    made->cullsChildren = true;
     content = &AddChild(std::move(made));
     auto barNode = std::make_unique<Bar>(*this);
     barNode->anchor = {0.0f, 0.0f};

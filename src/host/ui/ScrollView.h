@@ -15,7 +15,8 @@ namespace qb::ui {
 // becomes a drag is no tap of the row), flung on with a speed that dies away, clipped to its own
 // rectangle, with a scroll bar at its right edge. What scrolls lives in Content(): either nodes the
 // screen adds itself (then it sets ContentHeight), or rows of one height made by a factory a few per
-// frame, so a long list does not hold up the frame that opens it.
+// frame, so a long list does not hold up the frame that opens it. Only the rows that meet the view are
+// drawn, so a row draws nothing beyond its own rectangle.
 class ScrollView : public Node {
 public:
     using RowFactory = std::function<std::unique_ptr<Node>(int32_t index)>;

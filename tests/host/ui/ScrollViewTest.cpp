@@ -166,14 +166,14 @@ TEST_F(ScrollViewTest, RowsOutsideTheViewAreClippedAndTakeNoPress) {
     DrawTree(app.Overlay(), canvas);
     EXPECT_EQ(canvas.deepest, 1u);
     EXPECT_EQ(canvas.ClipDepth(), 0u);
-    int rowsShown = 0;
+    int rowsDrawn = 0;
     for (const auto& d : canvas.drawn) {
         ASSERT_TRUE(d.clip.has_value());
         EXPECT_EQ(*d.clip, (Rect{60, 200, 600, 800}));
-        const bool row = d.quad.Bounds().w == 600.0f;
-        rowsShown += row && d.Shows() ? 1 : 0;
+        EXPECT_TRUE(d.Shows());
+        rowsDrawn += d.quad.Bounds().w == 600.0f ? 1 : 0;
     }
-    EXPECT_EQ(rowsShown, 9);  // rows 2 to 10, the first and last in part
+    EXPECT_EQ(rowsDrawn, 9);  // rows 2 to 10, the first and last in part: the other 91 are not drawn
     // Row 1 lies above the view, under the top bar of the screen: a press there is not its.
     EXPECT_EQ(HitTest(app.Overlay(), {360, 150}), nullptr);
     Pointer(PointerPhase::Down, {360, 150});
