@@ -519,6 +519,16 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 app.Pointer(PointerEvent{static_cast<int64_t>(e.tfinger.fingerId) + 1, phase, box.ToCanvas(pixel)});
                 return true;
             }
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
+                RefreshBox();
+                const float notches = (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f) * e.wheel.preciseY;
+                if (notches != 0.0f) {
+                    app.Wheel(box.ToCanvas(WindowToPixels(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY))),
+                              notches);
+                }
+                return true;
+            }
             case SDL_KEYDOWN:
                 if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE)) app.Back();
                 return true;
@@ -731,6 +741,20 @@ void SdlHost::InjectMouse(ui::PointerPhase phase, ui::Vec2 canvasPoint) {
     touch.tfinger.x = pixel.x / out.x;
     touch.tfinger.y = pixel.y / out.y;
     SDL_PushEvent(&touch);
+}
+
+void SdlHost::InjectWheel(ui::Vec2 canvasPoint, float notches) {
+    impl->RefreshBox();
+    const Vec2 win = impl->PixelsToWindow(impl->box.ToPixels(canvasPoint));
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.which = 0;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    wheel.wheel.y = static_cast<Sint32>(std::lround(notches));
+    wheel.wheel.preciseY = notches;
+    wheel.wheel.mouseX = RoundPx(win.x);
+    wheel.wheel.mouseY = RoundPx(win.y);
+    SDL_PushEvent(&wheel);
 }
 
 void SdlHost::InjectBackKey() {

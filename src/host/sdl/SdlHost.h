@@ -69,6 +69,8 @@ public:
     void InjectTouch(ui::PointerPhase phase, ui::Vec2 canvasPoint, int64_t finger);
     // Queues a mouse event and the touch event SDL makes from it where it does so.
     void InjectMouse(ui::PointerPhase phase, ui::Vec2 canvasPoint);
+    // Queues a turn of the mouse wheel with the pointer at that point (positive: away from the user).
+    void InjectWheel(ui::Vec2 canvasPoint, float notches);
     void InjectBackKey();
     void SetWindowSize(int32_t width, int32_t height);
 

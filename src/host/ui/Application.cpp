@@ -59,6 +59,13 @@ void Application::Pointer(const PointerEvent& e) {
     input.Handle(e, layers);
 }
 
+void Application::Wheel(Vec2 position, float notches) {
+    std::vector<Node*> layers{overlay.get()};
+    if (Scene* scene = scenes.Current()) layers.push_back(&scene->Root());
+    input.Wheel(position, notches, layers);
+    KeepAwakeFor(0.25);
+}
+
 void Application::Back() {
     if (fader->IsFading()) return;
     if (windows.Back(boundary)) return;

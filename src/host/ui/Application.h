@@ -89,6 +89,8 @@ public:
 
     // --- driven by the back end ---
     void Pointer(const PointerEvent& e);
+    // A mouse wheel turned by `notches` (positive: away from the user) with the pointer at `position`.
+    void Wheel(Vec2 position, float notches);
     void Back();
     void Frame(double seconds);
     void Draw(ICanvas& canvas) const;

@@ -75,6 +75,18 @@ void InputRouter::Handle(const PointerEvent& e, const std::vector<Node*>& layers
     }
 }
 
+void InputRouter::Wheel(Vec2 position, float notches, const std::vector<Node*>& layers) {
+    for (Node* layer : layers) {
+        if (!layer) continue;
+        Node* hit = HitTest(*layer, position);
+        if (!hit) continue;
+        for (Node* n = hit; n; n = n->Parent()) {
+            if (n->OnWheel(notches, boundary)) return;
+        }
+        return;  // the topmost layer with something under the pointer has it, as it has a press
+    }
+}
+
 void InputRouter::Move(Press& press, const PointerEvent& e) {
     if (press.dragging) {
         if (Node* dragger = press.dragger.Get()) dragger->OnDragMove(e, boundary);

@@ -25,6 +25,8 @@ public:
 
     // Layers from the top one down (the overlay above the scene).
     void Handle(const PointerEvent& e, const std::vector<Node*>& layers);
+    // A mouse wheel over `position`: to the node under it, then up its parents until one uses it.
+    void Wheel(Vec2 position, float notches, const std::vector<Node*>& layers);
     // Cancels every press and drag (a scene change, a cover coming up).
     void CancelAll();
     // Cancels presses whose node is gone, hidden, disabled for input or no longer under its pointer, and

@@ -111,6 +111,10 @@ public:
     // `cancelled`: the drag did not end by a release (a scene change, the node hidden or disabled).
     virtual void OnDragEnd(const PointerEvent& /*e*/, bool /*cancelled*/, const ErrorBoundary& /*boundary*/) {}
 
+    // A mouse wheel turned over this node or one below it, in notches (positive: away from the user, to
+    // see what is above); true when the node used it, otherwise it goes on to the node above.
+    virtual bool OnWheel(float /*notches*/, const ErrorBoundary& /*boundary*/) { return false; }
+
     // Children draw only inside this node's rectangle (its bounds on the canvas when it is turned) and
     // take the pointer only there.
     bool clipChildren = false;

@@ -168,6 +168,12 @@ void ScrollView::OnDragEnd(const PointerEvent&, bool cancelled, const ErrorBound
     samples.clear();
 }
 
+bool ScrollView::OnWheel(float notches, const ErrorBoundary&) {
+    if (MaxOffset() <= 0.0f || dragging) return false;
+    ScrollTo(offset - notches * wheelStep);
+    return true;
+}
+
 void ScrollView::Tick(float dt, const ErrorBoundary& boundary) {
     clock += dt;
     if (builtRows < rowCount) BuildRows(builtRows + rowsEachFrame, boundary);

@@ -52,6 +52,7 @@ public:
     float friction = 3.0f;
     float maxFlingSpeed = 6000.0f;  // units a second
     float stopSpeed = 20.0f;        // slower than this, a fling is over
+    float wheelStep = 120.0f;       // units a notch of a mouse wheel scrolls
     // --- look ---
     Color background{0, 0, 0, 0};
     Color barColor = look::DIM_TEXT.WithAlpha(0.55f);
@@ -68,6 +69,7 @@ public:
     void OnDragStart(Vec2 origin, const ErrorBoundary& boundary) override;
     void OnDragMove(const PointerEvent& e, const ErrorBoundary& boundary) override;
     void OnDragEnd(const PointerEvent& e, bool cancelled, const ErrorBoundary& boundary) override;
+    bool OnWheel(float notches, const ErrorBoundary& boundary) override;
     void Tick(float dt, const ErrorBoundary& boundary) override;
     bool IsMoving() const override { return velocity != 0.0f || builtRows < rowCount; }
 

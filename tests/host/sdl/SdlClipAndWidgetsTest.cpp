@@ -8,6 +8,7 @@
 #include "host/sdl/PngFile.h"
 #include "host/sdl/SdlHost.h"
 #include "host/ui/Application.h"
+#include "host/ui/Button.h"
 #include "host/ui/ScrollView.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Toggle.h"
@@ -131,6 +132,59 @@ TEST(SdlWidgetsTest, AListASliderAndTogglesDrawInTheGamesLook) {
     EXPECT_EQ(At(p, {258, 944}), ui::look::TEXT);
     EXPECT_EQ(At(p, {542, 944}), ui::look::FRAME);
     EXPECT_EQ(At(p, {462, 944}), ui::look::TEXT);
+}
+
+TEST(SdlWidgetsTest, MouseAndTouchDragsTheWheelAndTheBackKeyReachTheWidgetsThroughSdl) {
+    MemoryLog log;
+    SdlHost host(Headless(360, 640), log);
+    ui::Application app(log, host.Audio());
+    auto& list = Box<ui::ScrollView>(app.Overlay(), "List", {60, 80, 600, 800});
+    int taps = 0;
+    list.SetRows(100, 100, [&](int32_t) {
+        auto row = std::make_unique<ui::Button>("Row");
+        row->click.Connect([&] { ++taps; });
+        return row;
+    });
+    auto& slider = Box<ui::Slider>(app.Overlay(), "Slider", {120, 1000, 480, 88});
+    for (int i = 0; i < 20; ++i) app.Frame(1.0 / 60.0);
+
+    host.InjectMouse(ui::PointerPhase::Down, {360, 700});
+    for (int y = 680; y >= 400; y -= 20) host.InjectMouse(ui::PointerPhase::Move, {360, static_cast<float>(y)});
+    host.PumpEvents(app);
+    app.Frame(1.0 / 60.0);
+    app.Frame(1.0 / 60.0);  // held still: no fling
+    host.InjectMouse(ui::PointerPhase::Up, {360, 400});
+    host.PumpEvents(app);
+    EXPECT_NEAR(list.Offset(), 300.0f, 2.0f);  // a window pixel is two layout units here
+    EXPECT_EQ(taps, 0);
+
+    host.InjectWheel({360, 500}, 1.0f);  // one notch up
+    host.PumpEvents(app);
+    EXPECT_NEAR(list.Offset(), 300.0f - list.wheelStep, 2.0f);
+    host.InjectWheel({360, 1200}, -1.0f);  // not over the list: nothing scrolls
+    host.PumpEvents(app);
+    EXPECT_NEAR(list.Offset(), 300.0f - list.wheelStep, 2.0f);
+
+    host.InjectTouch(ui::PointerPhase::Down, {120 + slider.KnobCentre(0).x, 1044}, 3);
+    host.InjectTouch(ui::PointerPhase::Move, {120 + slider.KnobCentre(9).x, 1044}, 3);
+    host.InjectTouch(ui::PointerPhase::Up, {120 + slider.KnobCentre(9).x, 1044}, 3);
+    host.PumpEvents(app);
+    EXPECT_EQ(slider.Value(), 9);
+
+    std::vector<std::string> heard;
+    app.onBackUnhandled = [&] { heard.push_back("game"); };
+    Node& window = Box<Panel>(app.Overlay(), "Window", {100, 300, 520, 600});
+    app.Windows().Open(window, [&] {
+        heard.push_back("window");
+        window.Destroy();
+        return true;
+    });
+    host.InjectBackKey();
+    host.PumpEvents(app);
+    app.Frame(1.0 / 60.0);
+    host.InjectBackKey();
+    host.PumpEvents(app);
+    EXPECT_THAT(heard, ::testing::ElementsAre("window", "game"));
 }
 
 }  // namespace
