@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "host/null/MemoryLog.h"
@@ -17,7 +18,11 @@ const std::string SOUNDS = std::string(QB_DATA_DIR) + "/sounds";
 // not the machine's, so a slow or busy machine changes nothing of what it sees.
 void WaitForSound(const SdlAudio& audio, double seconds) {
     const double until = audio.PlayedSeconds() + seconds;
-    while (audio.PlayedSeconds() < until) std::this_thread::yield();
+    // A device that stops mixing fails the test rather than hanging it.
+    for (int64_t spins = 0; audio.PlayedSeconds() < until; ++spins) {
+        ASSERT_LT(spins, int64_t{1} << 32) << "the sound device stopped mixing";
+        std::this_thread::yield();
+    }
 }
 
 TEST(SdlAudioTest, SourcesPlayAClipOnceOrLoopingAtAVolume) {
