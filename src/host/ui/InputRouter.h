@@ -44,13 +44,17 @@ private:
         bool cancelled = false;
         bool dragDecided = false;  // the pointer has passed the threshold once; a drag started or not
         bool dragging = false;
+        uint64_t serial = 0;  // tells this press from a later one of the same pointer
     };
-    void Cancel(Press& press);
-    void Move(Press& press, const PointerEvent& e);
-    void EndDrag(Press& press, const PointerEvent& e, bool cancelled);
+    // Whether the press is still the one in force (a handler may have ended it).
+    bool Current(int64_t pointerId, uint64_t serial) const;
+    void Cancel(const NodeRef& pressed);
+    void Move(Press& press, const PointerEvent& e);  // e.pointerId is the press's
+    void EndDrag(const NodeRef& dragger, const PointerEvent& e, bool cancelled);
 
     const ErrorBoundary& boundary;
     std::map<int64_t, Press> presses;
+    uint64_t lastSerial = 0;
 };
 
 }  // namespace qb::ui

@@ -309,5 +309,30 @@ TEST_F(InputRouterTest, ADragWhoseNodeIsHiddenEndsCancelled) {
     EXPECT_FALSE(router.AnyPressed());
 }
 
+TEST_F(InputRouterTest, AHandlerThatCancelsEveryPressWhileThePointerMovesIsSafe) {
+    // A cancel handler that ends every press (a screen that closes a window on it, say).
+    button->cancel.Connect([this] { router.CancelAll(); });
+    Send(PointerPhase::Down, {360, 640});
+    Send(PointerPhase::Move, {360, 900});
+    Send(PointerPhase::Move, {360, 950});
+    Send(PointerPhase::Up, {360, 950});
+    EXPECT_THAT(events, ElementsAre("down", "cancel", "up"));
+    EXPECT_FALSE(router.AnyPressed());
+
+    events.clear();
+    button->visible = false;
+    auto& list = root.Create<Dragger>("List", true, events);
+    list.size = {720, 1280};
+    Button& row = Listen(list.Create<Button>("Row"), "row ");
+    row.size = {400, 100};
+    row.cancel.Connect([this] { router.CancelAll(); });
+    Send(PointerPhase::Down, {360, 640});
+    Send(PointerPhase::Move, {360, 600});  // the drag's cancel of the row ends everything at once
+    Send(PointerPhase::Move, {360, 500});
+    Send(PointerPhase::Up, {360, 500});
+    EXPECT_THAT(events, ElementsAre("row down", "row cancel", "row up"));  // the drag never began
+    EXPECT_FALSE(router.AnyPressed());
+}
+
 }  // namespace
 }  // namespace qb::ui
