@@ -792,7 +792,8 @@ int SdlHost::Run(ui::Application& app, const RunOptions& run) {
     IMonotonicClock& clock = *m.clock;
     const bool machineClock = m.clock == &m.machineClock;
     const auto now = [&clock] { return clock.Seconds(); };
-    if (m.options.timeScale != app.TimeScale() && !app.SetTimeScale(m.options.timeScale)) {
+    // The options' scale, when one is given, replaces whatever the game set before the loop started.
+    if (m.options.timeScale != 1.0 && !app.SetTimeScale(m.options.timeScale)) {
         m.log.Error("[Host] the time scale of the host's options is refused; the game runs at " +
                     std::to_string(app.TimeScale()));
     }

@@ -31,7 +31,7 @@ struct HostOptions {
     std::string spriteDir;  // the extracted icons
     bool sound = true;
     // The game's clock runs this many times faster than the machine's (autoplay, quick runs of the real
-    // animations); see Application::SetTimeScale. Run() gives it to the application.
+    // animations); see Application::SetTimeScale. Run() gives it to the application unless it is 1.
     double timeScale = 1.0;
     // The clock of the frame loop; null: the machine's. Tests give a stepped clock.
     IMonotonicClock* clock = nullptr;

@@ -50,6 +50,15 @@ protected:
         }
     }
     void BuildAll() { Frames(ROWS, FRAME); }
+    // A node of the whole content's size, in place of the rows (a long text).
+    Node& Box(ScrollView& v) {
+        v.SetRows(0, 0.0f, {});
+        auto& n = v.Content().Create<Node>("Text");
+        n.anchor = {0, 0};
+        n.pivot = {0, 0};
+        n.size = {600, 2000};
+        return n;
+    }
 };
 
 TEST_F(ScrollViewTest, RowsAreBuiltAFewEachFrameUnderAContentOfTheirWholeHeight) {
@@ -193,6 +202,30 @@ TEST_F(ScrollViewTest, TheScrollBarShowsWhereTheListStandsAndOnlyWhenItScrolls) 
     view->SetRows(5, ROW_HEIGHT, [](int32_t) { return std::make_unique<Node>(); });
     EXPECT_FALSE(bar->visible);
     EXPECT_FLOAT_EQ(view->Offset(), 0.0f);
+}
+
+TEST_F(ScrollViewTest, ContentOfItsOwnHeightALongTextScrollsTheSameWay) {
+    auto& text = Box(*view);
+    view->SetContentHeight(2000.0f);  // measured from the text's layout by the screen
+    EXPECT_EQ(view->BuiltRows(), 0);
+    EXPECT_FLOAT_EQ(view->MaxOffset(), 1200.0f);
+    Pointer(PointerPhase::Down, {360, 900});
+    Frames(1, FRAME);
+    Pointer(PointerPhase::Move, {360, 700});
+    Frames(1, FRAME);
+    Pointer(PointerPhase::Move, {360, 600});
+    Frames(5, FRAME);
+    Pointer(PointerPhase::Up, {360, 600});
+    EXPECT_FLOAT_EQ(view->Offset(), 300.0f);
+    // The text's top-left corner went up with the content.
+    EXPECT_FLOAT_EQ(text.WorldTransform().Apply({0, 0}).y, 200.0f - 300.0f);
+    view->ScrollToShow(1500.0f, 100.0f);  // a line further down comes into view, at the bottom
+    EXPECT_FLOAT_EQ(view->Offset(), 1600.0f - 800.0f);
+    view->ScrollToShow(100.0f, 100.0f);  // one above comes in at the top
+    EXPECT_FLOAT_EQ(view->Offset(), 100.0f);
+    view->SetContentHeight(500.0f);  // shorter than the view: nothing to scroll
+    EXPECT_FLOAT_EQ(view->Offset(), 0.0f);
+    EXPECT_FALSE(view->WantsDrag({0, 100}));
 }
 
 }  // namespace
