@@ -55,7 +55,7 @@ void ScrollView::SetContentHeight(float height) {
 
 void ScrollView::SetRows(int32_t count, float height, RowFactory rowFactory, int32_t rowsPerFrame) {
     content->DestroyChildren();
-    rows.assign(static_cast<size_t>(std::max(0, count)), nullptr);
+    rows.assign(static_cast<size_t>(std::max(0, count)), NodeRef());
     rowCount = std::max(0, count);
     builtRows = 0;
     rowHeight = std::max(0.0f, height);
@@ -67,8 +67,7 @@ void ScrollView::SetRows(int32_t count, float height, RowFactory rowFactory, int
 
 Node* ScrollView::Row(int32_t index) const {
     if (index < 0 || index >= builtRows) return nullptr;
-    Node* row = rows[static_cast<size_t>(index)];
-    return row && !row->IsDestroyed() ? row : nullptr;
+    return rows[static_cast<size_t>(index)].Get();
 }
 
 void ScrollView::BuildRows(int32_t upTo, const ErrorBoundary& boundary) {
@@ -83,7 +82,7 @@ void ScrollView::BuildRows(int32_t upTo, const ErrorBoundary& boundary) {
         row->fillParent = false;
         row->position = {0.0f, static_cast<float>(index) * rowHeight};
         row->size = {Size().x, rowHeight};
-        rows[static_cast<size_t>(index)] = &content->AddChild(std::move(row));
+        rows[static_cast<size_t>(index)] = NodeRef(&content->AddChild(std::move(row)));
     }
 }
 

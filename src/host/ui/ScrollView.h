@@ -95,7 +95,7 @@ private:
     std::deque<Sample> samples;  // while dragging: the offsets of the last frames, for the fling's speed
 
     RowFactory factory;
-    std::vector<Node*> rows;
+    std::vector<NodeRef> rows;  // a screen may destroy a row
     int32_t rowCount = 0;
     int32_t builtRows = 0;
     int32_t rowsEachFrame = 8;

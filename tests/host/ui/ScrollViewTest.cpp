@@ -74,6 +74,9 @@ TEST_F(ScrollViewTest, RowsAreBuiltAFewEachFrameUnderAContentOfTheirWholeHeight)
     ASSERT_NE(view->Row(42), nullptr);
     EXPECT_EQ(view->Row(42)->name, "Row 42");
     EXPECT_TRUE(view->Row(42)->ContainsPoint({360, 200 + 42 * ROW_HEIGHT + 50}));
+    view->Row(42)->Destroy();  // a screen may drop a row: it is forgotten, not left dangling
+    Frames(1, FRAME);
+    EXPECT_EQ(view->Row(42), nullptr);
 }
 
 TEST_F(ScrollViewTest, ARowFactoryThatFailsLeavesOneRowEmptyAndTheOthersCome) {
