@@ -32,29 +32,45 @@ private:
 ScrollView::ScrollView(std::string viewName) : Node(std::move(viewName)) {
     clipChildren = true;
     ticks = true;
-    auto made = std::make_unique<Node>("Content");
-    made->anchor = {0.0f, 0.0f};
-    made->pivot = {0.0f, 0.0f};
-    made->cullsChildren = true;
-    content = &AddChild(std::move(made));
-    auto barNode = std::make_unique<Bar>(*this);
-    barNode->anchor = {0.0f, 0.0f};
-    barNode->pivot = {0.0f, 0.0f};
-    barNode->drawOrder = 1000;  // above the rows
-    barNode->visible = false;
-    bar = &AddChild(std::move(barNode));
+    Parts();
+}
+
+ScrollView::OwnParts ScrollView::Parts() {
+    Node* c = content.Get();
+    if (!c) {
+        auto made = std::make_unique<Node>("Content");
+        made->anchor = {0.0f, 0.0f};
+        made->pivot = {0.0f, 0.0f};
+        made->cullsChildren = true;
+        made->position = {0.0f, -offset};
+        made->size = {Size().x, contentHeight};
+        c = &AddChild(std::move(made));
+        content = NodeRef(c);
+        // Rows made before went with the content they lived in.
+        std::fill(rows.begin(), rows.end(), NodeRef());
+    }
+    Node* b = bar.Get();
+    if (!b) {
+        auto made = std::make_unique<Bar>(*this);
+        made->anchor = {0.0f, 0.0f};
+        made->pivot = {0.0f, 0.0f};
+        made->drawOrder = 1000;  // above the rows
+        made->visible = false;
+        b = &AddChild(std::move(made));
+        bar = NodeRef(b);
+    }
+    return {*c, *b};
 }
 
 float ScrollView::MaxOffset() const { return std::max(0.0f, contentHeight - Size().y); }
 
 void ScrollView::SetContentHeight(float height) {
     contentHeight = std::max(0.0f, height);
-    content->size = {Size().x, contentHeight};
     SetOffset(offset);
 }
 
 void ScrollView::SetRows(int32_t count, float height, RowFactory rowFactory, int32_t rowsPerFrame) {
-    content->DestroyChildren();
+    Parts().content.DestroyChildren();
     rows.assign(static_cast<size_t>(std::max(0, count)), NodeRef());
     rowCount = std::max(0, count);
     builtRows = 0;
@@ -82,14 +98,15 @@ void ScrollView::BuildRows(int32_t upTo, const ErrorBoundary& boundary) {
         row->fillParent = false;
         row->position = {0.0f, static_cast<float>(index) * rowHeight};
         row->size = {Size().x, rowHeight};
-        rows[static_cast<size_t>(index)] = NodeRef(&content->AddChild(std::move(row)));
+        rows[static_cast<size_t>(index)] = NodeRef(&Parts().content.AddChild(std::move(row)));
     }
 }
 
 void ScrollView::SetOffset(float value) {
     offset = std::clamp(value, 0.0f, MaxOffset());
-    content->position = {0.0f, -offset};
-    content->size = {Size().x, contentHeight};
+    Node& c = Parts().content;
+    c.position = {0.0f, -offset};
+    c.size = {Size().x, contentHeight};
     PlaceBar();
 }
 
@@ -108,14 +125,15 @@ void ScrollView::ScrollToShow(float top, float height) {
 }
 
 void ScrollView::PlaceBar() {
+    Node& b = Parts().bar;
     const Vec2 own = Size();
     const float maxOffset = MaxOffset();
-    bar->visible = showBar && maxOffset > 0.0f && own.y > 0.0f;
-    if (!bar->visible) return;
+    b.visible = showBar && maxOffset > 0.0f && own.y > 0.0f;
+    if (!b.visible) return;
     const float length = std::clamp(own.y * own.y / contentHeight, std::min(minBarLength, own.y), own.y);
     const float travel = own.y - length;
-    bar->size = {barWidth, length};
-    bar->position = {own.x - barInset - barWidth, travel * (offset / maxOffset)};
+    b.size = {barWidth, length};
+    b.position = {own.x - barInset - barWidth, travel * (offset / maxOffset)};
 }
 
 void ScrollView::DrawSelf(ICanvas& canvas, const Affine& world, float alpha) const {
@@ -175,6 +193,7 @@ bool ScrollView::OnWheel(float notches, const ErrorBoundary&) {
 
 void ScrollView::Tick(float dt, const ErrorBoundary& boundary) {
     clock += dt;
+    if (!content.Get() || !bar.Get()) SetOffset(offset);  // a screen cleared the view: its parts come back
     if (builtRows < rowCount) BuildRows(builtRows + rowsEachFrame, boundary);
     if (dragging) {
         samples.push_back({clock, offset});

@@ -24,7 +24,7 @@ public:
     explicit ScrollView(std::string name = {});
 
     // The node that scrolls; its top-left corner is the view's top-left corner at offset 0.
-    Node& Content() { return *content; }
+    Node& Content() { return Parts().content; }
     void SetContentHeight(float height);
     float ContentHeight() const { return contentHeight; }
 
@@ -79,8 +79,14 @@ private:
     void BuildRows(int32_t upTo, const ErrorBoundary& boundary);
     void PlaceBar();
 
-    Node* content = nullptr;
-    Node* bar = nullptr;
+    // The view's own children, made again should a screen destroy them (DestroyChildren on the view).
+    struct OwnParts {
+        Node& content;
+        Node& bar;
+    };
+    OwnParts Parts();
+    NodeRef content;
+    NodeRef bar;
     float contentHeight = 0.0f;
     float offset = 0.0f;
     float velocity = 0.0f;

@@ -77,6 +77,14 @@ TEST_F(ScrollViewTest, RowsAreBuiltAFewEachFrameUnderAContentOfTheirWholeHeight)
     view->Row(42)->Destroy();  // a screen may drop a row: it is forgotten, not left dangling
     Frames(1, FRAME);
     EXPECT_EQ(view->Row(42), nullptr);
+    view->DestroyChildren();  // clearing the whole view takes the rows, not the view's own parts
+    Frames(1, FRAME);
+    EXPECT_EQ(view->Row(41), nullptr);
+    EXPECT_NE(view->FindChild("Content"), nullptr);
+    EXPECT_NE(view->FindChild("ScrollBar"), nullptr);
+    view->SetRows(3, ROW_HEIGHT, [](int32_t) { return std::make_unique<Node>("Again"); });
+    Frames(1, FRAME);
+    EXPECT_NE(view->Row(2), nullptr);
 }
 
 TEST_F(ScrollViewTest, ARowFactoryThatFailsLeavesOneRowEmptyAndTheOthersCome) {
