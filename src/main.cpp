@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--software", options.softwareRenderer, "the software renderer even where a faster one exists");
     cli.add_flag("--no-sound", noSound, "no sound device");
     cli.add_option("--quit-after", quitAfter, "quit after this many seconds");
+    cli.add_option("--time-scale", options.timeScale, "run the game's clock this many times faster (animations, timers)")
+        ->check(CLI::Range(qb::ui::Application::MIN_TIME_SCALE, qb::ui::Application::MAX_TIME_SCALE));
     cli.add_option("--bench-idle", benchIdle,
                    "print \"first-frame\" once the first frame is drawn, then wait this many seconds and quit");
     cli.add_option("--ads", adsMode, "the desktop's stand-in ad networks: every ad ready, none ready, or failing")
@@ -96,7 +98,8 @@ int main(int argc, char** argv) {
             parts.preferences = &preferences;
             parts.log = &log;
             parts.memoryBytes = qb::presentation::ResidentMemoryBytes;
-            parts.timeScale = &overlay->timeScale;
+            parts.timeScale = [&app] { return app.TimeScale(); };
+            parts.setTimeScale = [&app](double factor) { app.SetTimeScale(factor); };
             panel = std::make_unique<qb::presentation::DebugPanel>(std::move(parts));
             overlay->build = [&panel] { panel->Build(); };
         }

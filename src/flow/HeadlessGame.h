@@ -54,6 +54,10 @@ public:
         ILog& log;
         // Passed to the main scene's managers (MainSceneManagers::Services::runSaves).
         ISaveLoadComponent* runSaves = nullptr;
+        // The game's sound: the music of every scene and the effects of the main scene's screens.
+        // Silent when null.
+        ISoundComponent* music = nullptr;
+        ISoundEffectComponent* soundEffects = nullptr;
         // The full-screen advertisements the continue asks for; none is ever due when null.
         IInterstitialAdComponent* ads = nullptr;
     };
@@ -62,7 +66,7 @@ public:
     // and the menu's pending confirmation.
     struct MainScene {
         MainScene(const MainSceneManagers::Services& services, SceneChanger& scenes, const GameOverText& texts,
-                  HistorySaveLoad& history);
+                  HistorySaveLoad& history, HeadlessScreenSound sound = {});
 
         MainSceneManagers managers;
         HeadlessMainSceneScreens& screens;

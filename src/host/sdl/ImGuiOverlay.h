@@ -19,8 +19,6 @@ public:
 
     std::function<void()> build;
     bool visible = true;
-    // The game's time runs this much faster (or slower) than the clock's.
-    double timeScale = 1.0;
 
     // For pictures that must be the same on every run: every frame lasts `seconds` and the pointer
     // is kept off the panel.
@@ -28,7 +26,6 @@ public:
 
     bool TakeEvent(const void* sdlEvent) override;
     void DrawOver() override;
-    double ScaleTime(double seconds) const override { return seconds * timeScale; }
 
 private:
     struct Context;

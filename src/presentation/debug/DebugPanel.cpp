@@ -245,10 +245,10 @@ void DebugPanel::BuildTime() {
         bool accel = commands->IsBattleAnimeAccel();
         if (ImGui::Checkbox("accelerated battle animation", &accel)) commands->SetBattleAnimeAccel(accel);
     }
-    if (parts.timeScale) {
-        float scale = static_cast<float>(*parts.timeScale);
+    if (parts.timeScale && parts.setTimeScale) {
+        float scale = static_cast<float>(parts.timeScale());
         if (ImGui::SliderFloat("time scale", &scale, lay::TIME_SCALE_MIN, lay::TIME_SCALE_MAX, "%.2f"))
-            *parts.timeScale = scale;
+            parts.setTimeScale(scale);
     }
 }
 

@@ -35,7 +35,9 @@ public:
         IPreferenceStore* preferences = nullptr;
         const DebugLog* log = nullptr;
         std::function<int64_t()> memoryBytes;
-        double* timeScale = nullptr;  // the game's time factor, where the host offers one
+        // The game's time factor, where the host offers one.
+        std::function<double()> timeScale;
+        std::function<void(double)> setTimeScale;
     };
 
     // The enemy's numbers as the editor holds them until they are applied.

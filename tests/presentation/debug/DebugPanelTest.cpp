@@ -45,7 +45,8 @@ struct BattleRun {
     DebugPanel::Parts PanelParts() {
         return {[this] { return session.Game().Main() ? &Managers() : nullptr; },
                 &session.Game().Persistent().GetSaveLoadManager(), &session.Preferences(), &log,
-                [] { return int64_t{48} * 1024 * 1024; }, &timeScale};
+                [] { return int64_t{48} * 1024 * 1024; }, [this] { return timeScale; },
+                [this](double factor) { timeScale = factor; }};
     }
 
     play::PlaySession session;
