@@ -18,6 +18,7 @@
 #include "host/services/StdLog.h"
 #include "host/services/SystemClock.h"
 #include "host/ui/Application.h"
+#include "presentation/ads/InGameShopUI.h"
 #include "presentation/debug/DebugPanel.h"
 #include "presentation/debug/ProcessMemory.h"
 #include "text/EnvironmentLanguageSource.h"
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
         qb::ads::DesktopAds::Settings adSettings;
         adSettings.mode = *qb::StandInAdModeFromName(adsMode);
         qb::ads::DesktopAds ads({app, adTable, texts.TipsTable(), language, preferences, clock, log}, adSettings);
+        // Found by its name by the title and the menu, which open it over themselves (Open(parent)).
+        app.AddPersistent<qb::presentation::InGameShopUI>(ads.Getter(), ads.Texts());
 
         // The developers' panel; it edits the run of the main scene once one is showing.
         std::unique_ptr<qb::ImGuiOverlay> overlay;
