@@ -15,9 +15,9 @@ using ads::DesktopAds;
 constexpr ui::Vec2 CLOSE_CENTRE{360.0f, ads::card::CLOSE_TOP + ads::card::CLOSE_SIZE.y / 2.0f};
 
 struct DesktopWorld {
-    explicit DesktopWorld(StandInAdMode mode = StandInAdMode::ready)
+    explicit DesktopWorld(StandInAdMode mode = StandInAdMode::ready, bool autoClose = false)
         : ads({app, ShippedAdTable(), ShippedTextStore().TipsTable(), language, preferences, clock, log},
-              DesktopAds::Settings{mode, {3.0f, false}, {6.0f}}) {}
+              DesktopAds::Settings{mode, {3.0f, autoClose}, {6.0f}}) {}
 
     void Request() {
         ads.Getter().RequestInterstitialAd([this] { ++closed; });
@@ -75,6 +75,21 @@ TEST(DesktopAdsTest, TheHouseCardClosesOnlyOnceItsCountdownHasEnded) {
     EXPECT_FALSE(w.ads.CardScreen().IsOpen());
     EXPECT_EQ(w.closed, 4);
     EXPECT_TRUE(w.log.Contains("[AdsManager]HIDDENINTER"));
+}
+
+TEST(DesktopAdsTest, UnattendedTheHouseCardClosesItselfWhenItsCountdownEnds) {
+    DesktopWorld w(StandInAdMode::ready, true);
+    w.Request();
+    w.Request();
+    w.Seconds(6.1);
+    w.Request();
+    w.Request();
+    ASSERT_TRUE(w.ads.CardScreen().IsOpen());
+    w.Seconds(2.9);
+    EXPECT_TRUE(w.ads.CardScreen().IsOpen());
+    w.Seconds(0.2);
+    EXPECT_FALSE(w.ads.CardScreen().IsOpen());
+    EXPECT_EQ(w.closed, 4);
 }
 
 TEST(DesktopAdsTest, SkippingTheRewardedVideoLeavesTheAdsAsTheyWere) {
