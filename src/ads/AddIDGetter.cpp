@@ -20,8 +20,10 @@ void AddIDGetter::RequestInterstitialAd(std::function<void()> onClose) {
     const int32_t count = parts.preferences.GetInt(AD_SHOW_COUNT_KEY, AD_SHOW_COUNT_DEFAULT);
     // Stored before the ad or the action runs, so that a request made from inside the action already
     // reads the new parity.
-    parts.preferences.SetInt(AD_SHOW_COUNT_KEY, (count + 1) % 2);
-    if (count % 2 != 0) {
+    // Modulo as arithmetic has it, so that a damaged negative count still reads as a parity.
+    const int32_t parity = ((count % 2) + 2) % 2;
+    parts.preferences.SetInt(AD_SHOW_COUNT_KEY, 1 - parity);
+    if (parity != 0) {
         RunActionOnClose();
         return;
     }

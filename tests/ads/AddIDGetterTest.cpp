@@ -32,6 +32,22 @@ TEST(AddIDGetterTest, TwoContinuesOnAFreshInstallShowNoAdAndThenOne) {
     EXPECT_EQ(world.ShowCount(), 1);
 }
 
+TEST(AddIDGetterTest, AnyStoredCountIsReadAsItsParityAndTheNextIsZeroOrOne) {
+    struct Case {
+        int32_t stored;
+        bool shows;
+        int32_t next;
+    };
+    for (const Case c : {Case{0, true, 1}, {1, false, 0}, {7, false, 0}, {-2, true, 1}, {-1, false, 0}}) {
+        SCOPED_TRACE(c.stored);
+        AdsWorld world;
+        world.preferences.SetInt(AddIDGetter::AD_SHOW_COUNT_KEY, c.stored);
+        world.Request();
+        EXPECT_EQ(world.AnythingShowing(), c.shows);
+        EXPECT_EQ(world.ShowCount(), c.next);
+    }
+}
+
 TEST(AddIDGetterTest, OnceTheVideoNetworkHasShownAnAdTheHouseCardServesTheNextOne) {
     AdsWorld world;
     for (int32_t i = 0; i < 2; ++i) world.Request();
