@@ -50,6 +50,8 @@ struct PlayOptions {
     // The game's sound (HeadlessGame::Services); silent when null.
     ISoundComponent* music = nullptr;
     ISoundEffectComponent* soundEffects = nullptr;
+    // The full-screen ads of the continue and of the change of level; none is ever due when null.
+    IInterstitialAdComponent* ads = nullptr;
 };
 
 // One headless game as a person or a program plays it: requests in, the state and the legal actions
