@@ -35,7 +35,10 @@ bool AddIDGetter::IsAdRemoved() const {
     const std::string stored = parts.preferences.GetString(REMOVE_AD_DATE_KEY);
     const auto when = AdRemoveDate::FromText(stored);
     if (!when) {
-        parts.log.Warning(std::string("[AdsManager]") + REMOVE_AD_DATE_KEY + " is not a date: \"" + stored + "\"");
+        if (stored != reportedBadDate) {
+            parts.log.Warning(std::string("[AdsManager]") + REMOVE_AD_DATE_KEY + " is not a date: \"" + stored + "\"");
+            reportedBadDate = stored;
+        }
         return false;
     }
     const int64_t since = AdRemoveDate::SecondsBetween(*when, parts.clock.Now());

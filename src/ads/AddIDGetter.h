@@ -51,6 +51,8 @@ private:
 
     Parts parts;
     std::function<void()> actionOnClose;
+    // The damaged "REMOVE_AD_DATE" last reported, so that the window asking every frame logs it once.
+    mutable std::string reportedBadDate;
 };
 
 }  // namespace qb

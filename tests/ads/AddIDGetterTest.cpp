@@ -108,6 +108,15 @@ TEST(AddIDGetterTest, ThePauseLastsExactlyOneDayFromTheVideosEndAndNotBeforeIt) 
     }
 }
 
+TEST(AddIDGetterTest, ADamagedPauseDateIsReportedOnceAndPausesNothing) {
+    AdsWorld world;
+    world.preferences.SetString(AddIDGetter::REMOVE_AD_DATE_KEY, "yesterday");
+    std::string reason;
+    for (int32_t frame = 0; frame < 3; ++frame) EXPECT_TRUE(world.getter.IsAbleToShowRewardAd(reason));
+    EXPECT_EQ(world.log.Warnings().size(), 1u);
+    EXPECT_TRUE(world.log.Contains("REMOVE_AD_DATE is not a date: \"yesterday\""));
+}
+
 TEST(AddIDGetterTest, TheClockSetBackDoesNotPauseTheAds) {
     AdsWorld world;
     world.getter.RemoveAdOneday();

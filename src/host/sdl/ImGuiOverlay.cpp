@@ -50,13 +50,11 @@ bool ImGuiOverlay::TakeEvent(const void* sdlEvent) {
     ImGui_ImplSDL2_ProcessEvent(&e);
     const ImGuiIO& io = ImGui::GetIO();
     switch (e.type) {
+        // Only the start of a press is kept from the game: a press the game took still ends there,
+        // wherever the pointer is let go.
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION:
         case SDL_MOUSEWHEEL:
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP:
-        case SDL_FINGERMOTION: return io.WantCaptureMouse;
+        case SDL_FINGERDOWN: return io.WantCaptureMouse;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
         case SDL_TEXTINPUT: return io.WantCaptureKeyboard;
