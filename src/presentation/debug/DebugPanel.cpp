@@ -49,19 +49,36 @@ std::string RoomText(const IDungeonEvent& room) {
     return kind;
 }
 
-// The catalogue's name of an object, or why there is none.
-std::string CatalogueName(const CatalogueStore& catalogues, int kind, int id) {
-    try {
+// The catalogue of one kind of object as the Give list shows it: every record's English name, and the
+// identifier the catalogue knows it by (items count from 1, the others from 0).
+struct CatalogueList {
+    const CatalogueStore& catalogues;
+    int kind;
+
+    int Count() const {
         switch (kind) {
-            case 0: return catalogues.GetEquipData().At(id).NameEN;
-            case 1: return catalogues.GetItemData().ById(id).NameEN;
-            case 2: return catalogues.GetSkillData().At(id).NameEN;
-            default: return catalogues.GetRelicData().At(id).NameEN;
+            case 0: return static_cast<int>(catalogues.GetEquipData().EquipParameterList.size());
+            case 1: return static_cast<int>(catalogues.GetItemData().ItemParameterList.size());
+            case 2: return static_cast<int>(catalogues.GetSkillData().SkillParameterList.size());
+            default: return static_cast<int>(catalogues.GetRelicData().RelicParameterList.size());
         }
-    } catch (const std::exception&) {
-        return "(no such record)";
     }
-}
+    const std::string& Name(int position) const {
+        switch (kind) {
+            case 0: return catalogues.GetEquipData().At(position).NameEN;
+            case 1: return catalogues.GetItemData().At(position).NameEN;
+            case 2: return catalogues.GetSkillData().At(position).NameEN;
+            default: return catalogues.GetRelicData().At(position).NameEN;
+        }
+    }
+    int IdOf(int position) const { return kind == 1 ? position + 1 : position; }
+
+    static bool Getter(void* data, int position, const char** text) {
+        const auto* list = static_cast<const CatalogueList*>(data);
+        *text = list->Name(position).c_str();
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -202,14 +219,14 @@ void DebugPanel::BuildEnemyEditor(MainSceneManagers& run) {
 
 void DebugPanel::BuildGive(MainSceneManagers& run) {
     if (!ImGui::CollapsingHeader("Give")) return;
-    ImGui::PushItemWidth(120.0f);
-    ImGui::Combo("kind", &giveKind, OBJECT_KINDS, static_cast<int>(std::size(OBJECT_KINDS)));
-    ImGui::SameLine();
-    ImGui::InputInt("id", &giveId);
+    ImGui::PushItemWidth(180.0f);
+    if (ImGui::Combo("kind", &giveKind, OBJECT_KINDS, static_cast<int>(std::size(OBJECT_KINDS)))) giveId = 0;
+    CatalogueList list{run.GetServices().catalogues, giveKind};
+    giveId = std::clamp(giveId, 0, std::max(0, list.Count() - 1));
+    ImGui::Combo("object", &giveId, &CatalogueList::Getter, &list, list.Count());
     ImGui::PopItemWidth();
-    Line("  = " + CatalogueName(run.GetServices().catalogues, giveKind, giveId));
-    if (ImGui::Button("Give"))
-        Run("give", [&] { return commands->Give(static_cast<DebugCommands::ObjectKind>(giveKind), giveId); });
+    if (ImGui::Button("Give") && list.Count() > 0)
+        Run("give", [&] { return commands->Give(static_cast<DebugCommands::ObjectKind>(giveKind), list.IdOf(giveId)); });
 }
 
 void DebugPanel::BuildPlayerAndPlace(MainSceneManagers& /*run*/) {

@@ -77,7 +77,7 @@ private:
     MainSceneManagers* commandsRun = nullptr;
     const Enemy* editedEnemy = nullptr;
     EnemyEdit enemyEdit;
-    int giveKind = 0, giveId = 0;
+    int giveKind = 0, giveId = 0;  // the kind, and the position in its catalogue
     int playerHP = 1, money = 0, level = 0, position = 0, maniacLevel = 1;
     std::string message;
     std::array<float, debugpanel::GRAPH_SAMPLES> frameMs{};
