@@ -222,7 +222,7 @@ nlohmann::json PlaySession::Answer() {
 nlohmann::json PlaySession::Handle(const nlohmann::json& requestValue) {
     try {
         const PlayRequest request = PlayRequest::From(requestValue);
-        playLog.Begin(*game);
+        playLog.Begin(*game, request.cmd == PlayRequest::Cmd::act ? std::string_view(request.action) : std::string_view());
         try {
             switch (request.cmd) {
                 case PlayRequest::Cmd::newRun: NewRun(request.job, request.difficulty, request.maniacLevel); break;
