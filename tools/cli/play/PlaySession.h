@@ -97,6 +97,8 @@ public:
     HeadlessGame& Game() { return *game; }
     const HeadlessGame& Game() const { return *game; }
     const PlayData& Data() const { return data; }
+    // The words of headless play, in the session's language.
+    const PlayText& Text() const { return text; }
     IPreferenceStore& Preferences() { return *preferences; }
     // Errors the game wrote to its log since the session began.
     int32_t LoggedErrors() const;

@@ -133,6 +133,22 @@ constexpr TextSlot PLAY_TEXT_SLOTS[] = {
     {static_cast<int32_t>(ID::ErrLanguage), "ErrLanguage", 1, false},
     {static_cast<int32_t>(ID::ErrJson), "ErrJson", 0, false},
     {static_cast<int32_t>(ID::ErrRefused), "ErrRefused", 1, false},
+    {static_cast<int32_t>(ID::AreaTitle), "AreaTitle", 0, false},
+    {static_cast<int32_t>(ID::AreaMove), "AreaMove", 0, false},
+    {static_cast<int32_t>(ID::AreaBattle), "AreaBattle", 0, false},
+    {static_cast<int32_t>(ID::AreaReward), "AreaReward", 0, false},
+    {static_cast<int32_t>(ID::AreaShop), "AreaShop", 0, false},
+    {static_cast<int32_t>(ID::AreaEvent), "AreaEvent", 0, false},
+    {static_cast<int32_t>(ID::AreaGameOver), "AreaGameOver", 0, false},
+    {static_cast<int32_t>(ID::AreaEnding), "AreaEnding", 0, false},
+    {static_cast<int32_t>(ID::AreaStats), "AreaStats", 0, false},
+    {static_cast<int32_t>(ID::AreaHistory), "AreaHistory", 0, false},
+    {static_cast<int32_t>(ID::AreaPicking), "AreaPicking", 0, false},
+    {static_cast<int32_t>(ID::AreaOther), "AreaOther", 1, false},
+    {static_cast<int32_t>(ID::ViewJobs), "ViewJobs", 2, false},
+    {static_cast<int32_t>(ID::ViewStats), "ViewStats", 6, false},
+    {static_cast<int32_t>(ID::ViewYourResist), "ViewYourResist", 0, false},
+    {static_cast<int32_t>(ID::ViewTheEnemy), "ViewTheEnemy", 0, false},
 };
 static_assert(SlotsInIdentifierOrder(PLAY_TEXT_SLOTS));
 

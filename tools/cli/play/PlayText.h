@@ -140,7 +140,23 @@ public:
         ErrRange = 120,
         ErrLanguage = 121,
         ErrJson = 122,
-        ErrRefused = 123
+        ErrRefused = 123,
+        AreaTitle = 124,
+        AreaMove = 125,
+        AreaBattle = 126,
+        AreaReward = 127,
+        AreaShop = 128,
+        AreaEvent = 129,
+        AreaGameOver = 130,
+        AreaEnding = 131,
+        AreaStats = 132,
+        AreaHistory = 133,
+        AreaPicking = 134,
+        AreaOther = 135,
+        ViewJobs = 136,
+        ViewStats = 137,
+        ViewYourResist = 138,
+        ViewTheEnemy = 139
     };
     static constexpr const char* FILE_NAME = "text/Play.json";
 
@@ -152,6 +168,7 @@ public:
     const std::string& Get(TextID id) const;
     std::string Format(TextID id, std::initializer_list<FormatValue> values) const;
     Defs::LANGUAGE Language() const { return language.CurrentLanguage(); }
+    const ILanguageSource& LanguageSource() const { return language; }
 
 private:
     const TextTable& table;
