@@ -237,10 +237,7 @@ void PlayLog::CompareSides(const Side& told, const Side& now, const char* who) {
     else if (now.hp > told.hp)
         Add("heal", {{"who", who}, {"amount", now.hp - told.hp}, {"hp", now.hp}, {"cause", "other"}},
             words.Format(ID::LogHeal, {now.name, now.hp - told.hp}));
-    if (now.atk != told.atk)
-        Add("atk", {{"who", who}, {"from", told.atk}, {"to", now.atk}}, words.Format(ID::LogAtk, {now.name, told.atk, now.atk}));
-    if (now.def != told.def)
-        Add("def", {{"who", who}, {"from", told.def}, {"to", now.def}}, words.Format(ID::LogDef, {now.name, told.def, now.def}));
+    // The effects first: an effect that ended is what changed ATK or DEF.
     for (const Effect& e : now.effects) {
         if (HasEffect(told.effects, e.effecttype)) continue;
         Add("effectAdded",
@@ -252,6 +249,10 @@ void PlayLog::CompareSides(const Side& told, const Side& now, const char* who) {
         Add("effectEnded", {{"who", who}, {"type", Defs::ToString(e.effecttype)}},
             words.Format(ID::LogEffectEnded, {now.name, EffectName(e.effecttype)}));
     }
+    if (now.atk != told.atk)
+        Add("atk", {{"who", who}, {"from", told.atk}, {"to", now.atk}}, words.Format(ID::LogAtk, {now.name, told.atk, now.atk}));
+    if (now.def != told.def)
+        Add("def", {{"who", who}, {"from", told.def}, {"to", now.def}}, words.Format(ID::LogDef, {now.name, told.def, now.def}));
 }
 
 std::string PlayLog::SideName(const std::string& side) const {

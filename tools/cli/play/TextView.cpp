@@ -133,6 +133,22 @@ std::string TextView::Resist(const nlohmann::json& list) const {
     return line;
 }
 
+namespace {
+
+// The description balloon on one line, without the name it begins with (shown already).
+std::string Description(const nlohmann::json& obj) {
+    std::string text = Str(obj, "instruction");
+    const std::string name = Str(obj, "name");
+    if (!name.empty() && text.starts_with(name)) text.erase(0, name.size());
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    const size_t start = text.find_first_not_of(' ');
+    const size_t end = text.find_last_not_of(' ');
+    return start == std::string::npos ? std::string() : text.substr(start, end - start + 1);
+}
+
+}  // namespace
+
 std::string TextView::ObjectLine(const nlohmann::json& obj) const {
     if (!obj.value("valid", false)) return words.Get(ID::ViewEmpty);
     std::string line = Str(obj, "name");
@@ -140,14 +156,7 @@ std::string TextView::ObjectLine(const nlohmann::json& obj) const {
         line += ": " + words.Format(ID::ViewGrowth, {Signed(Int(obj, "hpMax")), Signed(Int(obj, "atk")), Signed(Int(obj, "def")),
                                                       Signed(Int(obj, "money"))});
     if (Has(obj, "instruction")) {
-        // The balloon begins with the name, already shown.
-        std::string text = Str(obj, "instruction");
-        const std::string name = Str(obj, "name");
-        if (text.starts_with(name)) text.erase(0, name.size());
-        for (char& c : text)
-            if (c == '\n') c = ' ';
-        const size_t start = text.find_first_not_of(' ');
-        if (start != std::string::npos) line += " — " + text.substr(start);
+        if (const std::string text = Description(obj); !text.empty()) line += " — " + text;
     } else {
         if (obj.contains("usesLeft")) line += " " + words.Format(ID::ViewUses, {Int(obj, "usesLeft"), Int(obj, "usesMax")});
         if (obj.value("spent", false)) line += " " + words.Get(ID::ViewSpent);
@@ -246,7 +255,7 @@ std::string TextView::Detail(const std::string& id, const nlohmann::json& state)
     if (id.starts_with("skill:")) {
         std::string detail = preview(id);
         if (const auto* skill = at({"player", "skills"})) {
-            const std::string what = Str(*skill, "instruction");
+            const std::string what = Description(*skill);
             if (!what.empty()) detail += (detail.empty() ? "" : " — ") + what;
         }
         return detail;
@@ -258,7 +267,7 @@ std::string TextView::Detail(const std::string& id, const nlohmann::json& state)
         if (const auto* obj = at({"shop", "goods"})) return ObjectLine(*obj);
     }
     if (id.starts_with("item:")) {
-        if (const auto* obj = at({"player", "items"})) return Str(*obj, "instruction");
+        if (const auto* obj = at({"player", "items"})) return Description(*obj);
     }
     if (id.starts_with("choice:")) {
         if (const auto* choice = at({"event", "choices"})) return Str(*choice, "text");
