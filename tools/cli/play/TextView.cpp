@@ -149,14 +149,14 @@ std::string Description(const nlohmann::json& obj) {
 
 }  // namespace
 
-std::string TextView::ObjectLine(const nlohmann::json& obj) const {
+std::string TextView::ObjectLine(const nlohmann::json& obj, bool withName) const {
     if (!obj.value("valid", false)) return words.Get(ID::ViewEmpty);
-    std::string line = Str(obj, "name");
+    std::string line = withName ? Str(obj, "name") : std::string();
     if (obj.value("kind", "") == "statusChange")
-        line += ": " + words.Format(ID::ViewGrowth, {Signed(Int(obj, "hpMax")), Signed(Int(obj, "atk")), Signed(Int(obj, "def")),
+        line += (withName ? ": " : "") + words.Format(ID::ViewGrowth, {Signed(Int(obj, "hpMax")), Signed(Int(obj, "atk")), Signed(Int(obj, "def")),
                                                       Signed(Int(obj, "money"))});
     if (Has(obj, "instruction")) {
-        if (const std::string text = Description(obj); !text.empty()) line += " — " + text;
+        if (const std::string text = Description(obj); !text.empty()) line += (line.empty() ? "" : " — ") + text;
     } else {
         if (obj.contains("usesLeft")) line += " " + words.Format(ID::ViewUses, {Int(obj, "usesLeft"), Int(obj, "usesMax")});
         if (obj.value("spent", false)) line += " " + words.Get(ID::ViewSpent);
@@ -175,16 +175,16 @@ void TextView::Player(std::string& out, const nlohmann::json& state, const nlohm
         std::string list;
         for (const auto& e : p["effects"])
             list += (list.empty() ? "" : ", ") + words.Format(ID::ViewEffect, {Str(e, "name"), Int(e, "time")});
-        out += words.Get(ID::ViewEffects) + ": " + list + "\n";
+        out += words.Format(ID::LogFloat, {words.Get(ID::ViewEffects), list}) + "\n";
     }
     // A group of slots: one line when all are empty, else a line per slot under its number.
     const auto slots = [&](ID title, const nlohmann::json& list, const char* prefix) {
         const bool empty = std::ranges::none_of(list, [](const auto& obj) { return obj.value("valid", false); });
         if (empty) {
-            out += words.Get(title) + ": " + words.Get(ID::ViewEmpty) + "\n";
+            out += words.Format(ID::LogFloat, {words.Get(title), words.Get(ID::ViewEmpty)}) + "\n";
             return;
         }
-        out += words.Get(title) + ":\n";
+        out += words.Format(ID::LogFloat, {words.Get(title), ""}) + "\n";
         int n = 1;
         for (const auto& obj : list) out += "  " + std::string(prefix) + std::to_string(n++) + " " + ObjectLine(obj) + "\n";
     };
@@ -192,7 +192,7 @@ void TextView::Player(std::string& out, const nlohmann::json& state, const nlohm
     slots(ID::ViewItems, p["items"], "i");
     slots(ID::ViewSkills, p["skills"], "s");
     if (!p["relics"].empty()) {
-        out += words.Get(ID::ViewRelics) + ":\n";
+        out += words.Format(ID::LogFloat, {words.Get(ID::ViewRelics), ""}) + "\n";
         for (const auto& obj : p["relics"]) out += "  " + ObjectLine(obj) + "\n";
     }
     if (shown.contains("player")) out += words.Format(ID::ViewResist, {Resist(shown["player"]["resistances"])}) + "\n";
@@ -221,7 +221,7 @@ void TextView::Battle(std::string& out, const nlohmann::json& state, const nlohm
         std::string list;
         for (const auto& x : e["effects"])
             list += (list.empty() ? "" : ", ") + words.Format(ID::ViewEffect, {Str(x, "name"), Int(x, "time")});
-        out += words.Get(ID::ViewEffects) + ": " + list + "\n";
+        out += words.Format(ID::LogFloat, {words.Get(ID::ViewEffects), list}) + "\n";
     }
     // What the player's panel shows: the damage the coming attack would deal them.
     const auto& coming = b["enemyPreview"];
@@ -261,10 +261,10 @@ std::string TextView::Detail(const std::string& id, const nlohmann::json& state)
         return detail;
     }
     if (id.starts_with("take:")) {
-        if (const auto* obj = at({"reward", "list"})) return ObjectLine(*obj);
+        if (const auto* obj = at({"reward", "list"})) return ObjectLine(*obj, false);
     }
     if (id.starts_with("buy:")) {
-        if (const auto* obj = at({"shop", "goods"})) return ObjectLine(*obj);
+        if (const auto* obj = at({"shop", "goods"})) return ObjectLine(*obj, false);
     }
     if (id.starts_with("item:")) {
         if (const auto* obj = at({"player", "items"})) return Description(*obj);

@@ -41,7 +41,7 @@ private:
     void Battle(std::string& out, const nlohmann::json& state, const nlohmann::json& shown) const;
     void Actions(std::string& out, const nlohmann::json& answer) const;
     std::string Detail(const std::string& id, const nlohmann::json& state) const;
-    std::string ObjectLine(const nlohmann::json& obj) const;
+    std::string ObjectLine(const nlohmann::json& obj, bool withName = true) const;
     std::string Resist(const nlohmann::json& list) const;
 
     const PlayText& words;
