@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -27,6 +28,12 @@ void Play(const CliOptions& options, const PlayCommandOptions& playOptions) {
     const play::PlayData data(folder);
     play::PlayOptions sessionOptions{options.seed, options.lang, std::nullopt};
     if (!options.saveDir.empty()) sessionOptions.saveDir = options.saveDir;
+    // Unseeded and unrecorded, the run's play time is the real one.
+    if (!options.seed && playOptions.record.empty()) {
+        sessionOptions.realSeconds = [] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        };
+    }
     play::PlaySession session(data, sessionOptions);
 
     std::ofstream record;

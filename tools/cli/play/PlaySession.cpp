@@ -101,7 +101,9 @@ PlaySession::PlaySession(const PlayData& playData, const PlayOptions& options)
       random(options.seed),
       language(GameEnvironment(*preferences, device)),
       text(playData.PlayTable(), language),
-      playLog(text, playData.EffectTexts()) {
+      playLog(text, playData.EffectTexts()),
+      realSeconds(options.realSeconds) {
+    if (realSeconds) lastRealSeconds = realSeconds();
     if (!options.lang.empty()) Set("language", options.lang);
     if (options.skipSaves) skippedSaves = std::make_unique<SkippedSaveSlot>();
     game = std::make_unique<HeadlessGame>(HeadlessGame::Services{data.Catalogues(), data.Texts(), data.GameOverTable(),
@@ -234,6 +236,11 @@ nlohmann::json PlaySession::Answer() {
 }
 
 nlohmann::json PlaySession::Handle(const nlohmann::json& requestValue) {
+    if (realSeconds) {
+        const double now = realSeconds();
+        game->Persistent().GetStatisticsManager().Update(static_cast<float>(now - lastRealSeconds));
+        lastRealSeconds = now;
+    }
     try {
         const PlayRequest request = PlayRequest::From(requestValue);
         playLog.Begin(*game, request.cmd == PlayRequest::Cmd::act ? std::string_view(request.action) : std::string_view());

@@ -47,6 +47,10 @@ struct PlayOptions {
     // The runs' saves between rooms are skipped, not written (what the bots do: a save never changes
     // the course of a run, and writing one costs more than the rest of a room).
     bool skipSaves = false;
+    // When set, a monotonic clock in seconds: before each request the run's play time gains the
+    // seconds since the last one, on top of the fixed frames (an unseeded session that is not recorded
+    // plays in real time this way; a seeded or recorded one must not, or it would not replay).
+    std::function<double()> realSeconds = nullptr;
 };
 
 // One headless game as a person or a program plays it: requests in, the state and the legal actions
@@ -129,6 +133,8 @@ private:
     PlayText text;
     std::unique_ptr<HeadlessGame> game;
     PlayLog playLog;
+    std::function<double()> realSeconds;
+    double lastRealSeconds = 0.0;
     bool quit = false;
 };
 
