@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "play/RunRecord.h"
 #include "tools/PlayFixtures.h"
 
 namespace qb {
@@ -115,6 +116,22 @@ TEST(PlayLogTest, ASaveThatCannotBeWrittenIsToldInTheAnswerOnceAndTheGameGoesOn)
         EXPECT_FALSE(session.Handle({{"cmd", "state"}}).contains("notice"));  // once, until the next failure
     }
     std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace qb
+
+namespace qb {
+namespace {
+
+// A recording made before the log took the rules' reports (67 requests of a priest on hard): the
+// digests are of the state, which the log's change left alone, so it still replays.
+TEST(PlayLogTest, ARecordingMadeBeforeTheLogChangedStillReplays) {
+    std::ifstream in(std::filesystem::path(QB_TEST_DATA_DIR) / "play" / "Recorded-seed4-hard.jsonl");
+    ASSERT_TRUE(in);
+    const play::RunRecord record = play::RunRecord::Read(in);
+    const auto divergence = record.Replay(test::ShippedPlayData());
+    EXPECT_FALSE(divergence.has_value()) << (divergence ? divergence->request.dump() : std::string());
 }
 
 }  // namespace
