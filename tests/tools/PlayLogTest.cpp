@@ -86,7 +86,7 @@ TEST(PlayLogTest, ABlowTheCounterBlowAndThePoisonAreSeparateEntriesInTheOrderThe
 TEST(PlayLogTest, AnUnseededUnrecordedSessionPassesRealTime) {
     double now = 100.0;
     PlaySession session(test::ShippedPlayData(),
-                        play::PlayOptions{std::nullopt, "en", std::nullopt, false, [&now] { return now; }});
+                        play::PlayOptions{std::nullopt, "en", std::nullopt, false, nullptr, nullptr, [&now] { return now; }});
     session.Handle({{"cmd", "new"}, {"job", "rogue"}, {"difficulty", "hard"}});
     const double before = session.Handle({{"cmd", "state"}})["state"]["statistics"]["gameTime"].get<double>();
     now += 90.0;  // a minute and a half spent reading the screen

@@ -47,6 +47,9 @@ struct PlayOptions {
     // The runs' saves between rooms are skipped, not written (what the bots do: a save never changes
     // the course of a run, and writing one costs more than the rest of a room).
     bool skipSaves = false;
+    // The game's sound (HeadlessGame::Services); silent when null.
+    ISoundComponent* music = nullptr;
+    ISoundEffectComponent* soundEffects = nullptr;
     // When set, a monotonic clock in seconds: before each request the run's play time gains the
     // seconds since the last one, on top of the fixed frames (an unseeded session that is not recorded
     // plays in real time this way; a seeded or recorded one must not, or it would not replay).
