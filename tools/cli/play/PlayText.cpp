@@ -149,6 +149,7 @@ constexpr TextSlot PLAY_TEXT_SLOTS[] = {
     {static_cast<int32_t>(ID::ViewStats), "ViewStats", 6, false},
     {static_cast<int32_t>(ID::ViewYourResist), "ViewYourResist", 0, false},
     {static_cast<int32_t>(ID::ViewTheEnemy), "ViewTheEnemy", 0, false},
+    {static_cast<int32_t>(ID::AreaSelling), "AreaSelling", 0, false},
 };
 static_assert(SlotsInIdentifierOrder(PLAY_TEXT_SLOTS));
 

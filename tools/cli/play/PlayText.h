@@ -156,7 +156,8 @@ public:
         ViewJobs = 136,
         ViewStats = 137,
         ViewYourResist = 138,
-        ViewTheEnemy = 139
+        ViewTheEnemy = 139,
+        AreaSelling = 140
     };
     static constexpr const char* FILE_NAME = "text/Play.json";
 

@@ -114,6 +114,9 @@ std::string TextView::Area(const nlohmann::json& state) const {
     const std::string phase = Str(state, "phase");
     if (Has(state, "gameOver")) return words.Get(ID::AreaGameOver);
     if (scene == SceneNames::MAIN) {
+        if (Has(state, "reward") && state["reward"].value("replacing", false)) return words.Get(ID::AreaPicking);
+        if (Has(state, "shop") && state["shop"].value("state", "") == "selling") return words.Get(ID::AreaSelling);
+        if (Has(state, "shop") && state["shop"].value("state", "") == "exchanging") return words.Get(ID::AreaPicking);
         if (phase == "battle") return words.Get(ID::AreaBattle);
         if (phase == "reward") return words.Get(ID::AreaReward);
         if (phase == "shop") return words.Get(ID::AreaShop);
@@ -346,9 +349,15 @@ std::string TextView::Render(const nlohmann::json& answer) const {
     }
     if (Has(state, "shop")) {
         const auto& goods = state["shop"]["goods"];
-        for (size_t i = 0; i < goods.size(); ++i)
+        // The goods not on the list of actions: sold, or beyond the purse.
+        for (size_t i = 0; i < goods.size(); ++i) {
+            const std::string head = "  b" + std::to_string(i + 1) + " " + Str(goods[i], "name") + " ";
             if (goods[i].value("sold", false))
-                out += "  b" + std::to_string(i + 1) + " " + Str(goods[i], "name") + " " + words.Get(ID::ViewSold) + "\n";
+                out += head + words.Get(ID::ViewSold) + "\n";
+            else if (!goods[i].value("buyable", true))
+                out += head + words.Format(ID::ViewPrice, {Int(goods[i], "price")}) + " " + words.Get(ID::ViewUnavailable) + " — " +
+                       ObjectLine(goods[i], false) + "\n";
+        }
     }
     if (Has(state, "event")) {
         const auto& ev = state["event"];
