@@ -84,6 +84,7 @@ std::vector<Step> BadInputs(const std::string& noAction, const std::string& json
 
 TEST(PlayTextDriverTest, AScriptedRunInEnglish) {
     const auto script = Script({
+        {{"load", {"There is no saved run to load."}}, {"continue", {"There is no continue file"}}},
         {{"new priest hard",
           {"== Walking", "Priest Hard | HP 20/20", "room 0/25", "Ahead 1: ", "Ahead 2: ", "Ahead 3: ",
            "Priest's Scripture — Raises curse resistance.", "Resistances: Fire －  Ice －  Thunder －  Curse ○",
@@ -134,6 +135,7 @@ TEST(PlayTextDriverTest, AScriptedRunInEnglish) {
 
 TEST(PlayTextDriverTest, AScriptedRunInJapaneseShowsNoEnglishWordButTheDatasNames) {
     const auto script = Script({
+        {{"load", {"つづきから再開できる冒険がありません"}}, {"continue", {"コンティニューできる記録がありません"}}},
         {{"new priest hard",
           {"== 探索", "神官 Hard｜HP20/20", "0/25部屋", "1つ先：", "2つ先：", "3つ先：", "耐性：炎 －  氷 －  雷 －  呪 ○",
            "  d1  左の扉："}}},

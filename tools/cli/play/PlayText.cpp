@@ -150,6 +150,8 @@ constexpr TextSlot PLAY_TEXT_SLOTS[] = {
     {static_cast<int32_t>(ID::ViewYourResist), "ViewYourResist", 0, false},
     {static_cast<int32_t>(ID::ViewTheEnemy), "ViewTheEnemy", 0, false},
     {static_cast<int32_t>(ID::AreaSelling), "AreaSelling", 0, false},
+    {static_cast<int32_t>(ID::ErrNoSave), "ErrNoSave", 0, false},
+    {static_cast<int32_t>(ID::ErrNoContinue), "ErrNoContinue", 0, false},
 };
 static_assert(SlotsInIdentifierOrder(PLAY_TEXT_SLOTS));
 

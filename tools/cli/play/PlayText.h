@@ -157,7 +157,9 @@ public:
         ViewStats = 137,
         ViewYourResist = 138,
         ViewTheEnemy = 139,
-        AreaSelling = 140
+        AreaSelling = 140,
+        ErrNoSave = 141,
+        ErrNoContinue = 142
     };
     static constexpr const char* FILE_NAME = "text/Play.json";
 

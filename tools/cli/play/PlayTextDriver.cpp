@@ -108,6 +108,11 @@ PlayTextDriver::Reply PlayTextDriver::Words(const std::vector<std::string>& word
     };
     if (first == "new") return New(words);
     if (first == "set") return SetOption(words);
+    const SaveLoadManager& saves = session.Game().Persistent().GetSaveLoadManager();
+    if (first == "load" && words.size() == 1 && !saves.HasSaveData(ISaveLoadComponent::SaveDataType::autoSave))
+        return Refuse(text.Get(ID::ErrNoSave));
+    if (first == "continue" && words.size() == 1 && !saves.HasSaveData(ISaveLoadComponent::SaveDataType::forContinue))
+        return Refuse(text.Get(ID::ErrNoContinue));
     if (first == "load") return alone("load");
     if (first == "continue") return alone("continue");
     if (first == "state") return alone("state");
