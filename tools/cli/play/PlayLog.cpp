@@ -53,8 +53,6 @@ std::optional<ID> CauseWord(Cause cause) {
 
 }  // namespace
 
-PlayLog::~PlayLog() { DetachAll(); }
-
 const char* PlayLog::CauseName(Cause cause) {
     switch (cause) {
         case Cause::attack: return "attack";
@@ -125,16 +123,14 @@ PlayLog::Snapshot PlayLog::Capture(HeadlessGame& g) const {
     return s;
 }
 
-void PlayLog::Attach(Character* character) {
-    if (!character) return;
-    character->SetEventListener(this);
-    if (std::ranges::find(attached, character) == attached.end()) attached.push_back(character);
-}
-
-void PlayLog::DetachAll() {
-    for (Character* character : attached)
-        if (character->GetEventListener() == this) character->SetEventListener(nullptr);
-    attached.clear();
+// Only the characters reachable now are touched: one the request destroyed (the adventurer of a run
+// left for the title, or replaced by a loaded one) is gone, and its pointer is never followed.
+void PlayLog::Listen(HeadlessGame& g, ICharacterEventListener* listener) {
+    if (HeadlessGame::MainScene* main = g.Main()) {
+        main->managers.GetPlayer().SetEventListener(listener);
+        if (const auto& enemy = main->managers.GetBattleManager().GetEnemy()) enemy->SetEventListener(listener);
+    }
+    if (before.enemy) before.enemy->SetEventListener(listener);  // kept alive by the snapshot
 }
 
 void PlayLog::Begin(HeadlessGame& g, std::string_view actionId) {
@@ -148,8 +144,7 @@ void PlayLog::Begin(HeadlessGame& g, std::string_view actionId) {
     before = Capture(g);
     toldYou = before.you;
     toldFoe = before.foe;
-    if (before.player) Attach(before.player);
-    if (before.enemy) Attach(before.enemy.get());
+    Listen(g, this);
 }
 
 void PlayLog::Add(const char* kind, nlohmann::json fields, std::string line) {
@@ -359,7 +354,7 @@ void PlayLog::End(HeadlessGame& g) {
             Add("tip", nlohmann::json::object(), words.Format(ID::LogTip, {tip}));
         main->screens.Tips().ClearShown();
     }
-    DetachAll();
+    Listen(g, nullptr);
     before = Snapshot{};
     game = nullptr;
 }

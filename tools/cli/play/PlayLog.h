@@ -32,7 +32,7 @@ namespace qb::play {
 class PlayLog final : public ICharacterEventListener {
 public:
     PlayLog(const PlayText& text, const EffectTextTable& effectTexts) : words(text), effects(effectTexts) {}
-    ~PlayLog() override;
+    ~PlayLog() override = default;
     PlayLog(const PlayLog&) = delete;
     PlayLog& operator=(const PlayLog&) = delete;
 
@@ -79,8 +79,8 @@ private:
     void CompareSides(const Side& told, const Side& after, const char* who);
     void Add(const char* kind, nlohmann::json fields, std::string line);
     void ReadBattleScreen();
-    void Attach(Character* character);
-    void DetachAll();
+    // Makes the listener of the adventurer and the enemies of this request (null: none).
+    void Listen(HeadlessGame& game, ICharacterEventListener* listener);
     Side* TrackedSide(const Character& character, const char** who);
     std::string EffectName(Defs::EFFECTS type) const;
     std::string EffectLine(const std::string& who, const Effect& effect) const;
@@ -93,7 +93,6 @@ private:
     Snapshot before;
     // The two sides as the rules' reports leave them during a request.
     Side toldYou, toldFoe;
-    std::vector<Character*> attached;
     nlohmann::json entries = nlohmann::json::array();
 };
 
