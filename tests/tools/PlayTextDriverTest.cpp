@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -175,10 +174,16 @@ TEST(PlayTextDriverTest, AScriptedRunInJapaneseShowsNoEnglishWordButTheDatasName
                                            "volumeBGM", "knight", "re",      "rs",      "ri",      "en",   "jp",
                                            "enableTips", "enableCameraMove", "enableShortPush", "enableSimpleRegistUI",
                                            "enableBattleAnimeAccel", "volumeSE", "enableAlertOnSkip", "language"};
-    const std::regex word("[A-Za-z]{2,}");
     std::set<std::string> english;
-    for (auto it = std::sregex_iterator(all.begin(), all.end(), word); it != std::sregex_iterator(); ++it)
-        if (!allowed.contains(it->str())) english.insert(it->str());
+    std::string word;
+    for (const char c : all + " ") {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            word += c;
+            continue;
+        }
+        if (word.size() >= 2 && !allowed.contains(word)) english.insert(word);
+        word.clear();
+    }
     EXPECT_THAT(english, ::testing::IsEmpty());
 }
 
