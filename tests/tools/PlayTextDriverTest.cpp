@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -198,6 +201,45 @@ TEST(TextViewTest, KeysStayWithTheirThingAndRichTextTagsAreLeftOut) {
         EXPECT_EQ(TextView::KeyOf(c.id), c.key) << c.id;
     EXPECT_EQ(TextView::StripTags("<color=#bf0000>Fire</color> and <size=18>コンティニュー</size><b>!</b>"), "Fire and コンティニュー!");
     EXPECT_EQ(TextView::StripTags("HP < 10 and 3 > 2, <3"), "HP < 10 and 3 > 2, <3");
+}
+
+}  // namespace
+}  // namespace qb
+
+namespace qb {
+namespace {
+
+// A run played to its end over a data folder: the history command lists it and the lifetime totals,
+// from the title and from within the next run.
+TEST(PlayTextDriverTest, TheHistoryCommandListsTheRecordedRunsAndTheTotals) {
+    const auto folder = std::filesystem::temp_directory_path() / ("quendrabask-text-history-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    {
+        play::PlaySession session(test::ShippedPlayData(), play::PlayOptions{3, "en", folder});
+        auto answer = session.Handle({{"cmd", "new"}, {"job", "rogue"}, {"difficulty", "hard"}});
+        for (int step = 0; step < 400 && answer["state"]["scene"] == "main scene"; ++step) {
+            const auto ids = test::Ids(answer);
+            std::string pick = ids.front();
+            for (const char* wanted : {"fight", "take:0", "door:left", "choice:0", "leave", "gameover:title"})
+                if (test::Has(ids, wanted)) {
+                    pick = wanted;
+                    break;
+                }
+            answer = session.Handle({{"cmd", "act"}, {"action", pick}});
+        }
+        ASSERT_EQ(answer["state"]["scene"], "title");
+        PlayTextDriver driver(session);
+        driver.Start();
+        const std::string atTitle = driver.Line("history").text;
+        EXPECT_THAT(atTitle, HasSubstr("== History"));
+        EXPECT_THAT(atTitle, HasSubstr("1. Thief | Hard | fell At "));
+        EXPECT_THAT(atTitle, HasSubstr("Totals: runs recorded 1, won 0, enemies defeated "));
+        driver.Line("q");
+        driver.Line("new warrior normal");
+        driver.Line("y");
+        EXPECT_THAT(driver.Line("history").text, HasSubstr("1. Thief | Hard | fell"));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
