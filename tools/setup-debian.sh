@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev libmimalloc-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libimgui-dev
-  libfontconfig-dev fonts-noto-cjk
+  libfontconfig-dev fonts-noto-cjk fonttools
   clang libclang-rt-14-dev
 )
 
@@ -26,7 +26,8 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# The icon set comes from the npm registry; the lock file pins it.
+# The icon set, the Latin font and the list of common kanji come from the npm registry; the lock
+# file pins them.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if [[ -f "$root/package.json" && ! -d "$root/node_modules" ]]; then
   (cd "$root" && npm ci --no-audit --no-fund --loglevel=error)

@@ -17,6 +17,7 @@
 
 #include "host/sdl/DesktopShare.h"
 #include "host/sdl/FontLocator.h"
+#include "host/sdl/FontSet.h"
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlUrlOpener.h"
 #include "host/ui/DesignCanvas.h"
@@ -28,115 +29,6 @@ namespace {
 using ui::Color;
 using ui::Quad;
 using ui::Vec2;
-
-// Fonts of the game by id, opened once per pixel size.
-class FontSet final : public ui::ITextEngine {
-public:
-    FontSet(ILog& logTo, std::string fontFile, std::string dataFolder)
-        : log(logTo), explicitPath(std::move(fontFile)), dataDir(std::move(dataFolder)) {}
-    ~FontSet() override {
-        for (auto& [id, open] : fonts) {
-            if (open.font) TTF_CloseFont(open.font);
-        }
-    }
-    FontSet(const FontSet&) = delete;
-    FontSet& operator=(const FontSet&) = delete;
-
-    // One open face per font, set to the size asked for: every open face of a large Japanese font holds
-    // its own copy of the shaping tables, several megabytes, so faces are not opened per size.
-    TTF_Font* Get(const std::string& id, int32_t px) {
-        auto it = fonts.find(id);
-        if (it == fonts.end()) {
-            TTF_Font* font = nullptr;
-            if (const std::optional<FontFace> face = Face(id)) {
-                font = TTF_OpenFontIndex(face->path.c_str(), px, face->index);
-                if (!font) log.Error("[Text] cannot open " + face->path + ": " + TTF_GetError());
-            }
-            it = fonts.emplace(id, OpenFont{font, px}).first;
-        }
-        OpenFont& open = it->second;
-        if (open.font && open.px != px) {
-            TTF_SetFontSize(open.font, px);
-            open.px = px;
-        }
-        return open.font;
-    }
-
-    ui::TextExtent Measure(const std::string& id, int32_t px, std::string_view utf8) override {
-        std::string key = id;
-        key += '@';
-        key += std::to_string(px);
-        key += '\x1f';
-        key += utf8;
-        if (const auto it = measured.find(key); it != measured.end()) return it->second;
-        ui::TextExtent extent;
-        if (TTF_Font* font = Get(id, px)) {
-            int w = 0, h = 0;
-            const std::string text(utf8);
-            if (!text.empty()) TTF_SizeUTF8(font, text.c_str(), &w, &h);
-            extent.width = static_cast<float>(w);
-            extent.lineHeight = static_cast<float>(TTF_FontHeight(font));
-            extent.ascent = static_cast<float>(TTF_FontAscent(font));
-        } else {
-            // Without a font the layout still works, with boxes of the size's proportions.
-            extent.width = static_cast<float>(utf8.size()) * static_cast<float>(px) * 0.5f;
-            extent.lineHeight = static_cast<float>(px) * 1.4f;
-            extent.ascent = static_cast<float>(px) * 1.1f;
-        }
-        if (measured.size() > 20000) measured.clear();
-        measured.emplace(std::move(key), extent);
-        return extent;
-    }
-
-    // A font opened on the start-up thread while the window was being made.
-    struct Prepared {
-        std::optional<FontFace> face;
-        TTF_Font* font = nullptr;
-        int32_t px = 0;
-    };
-    static Prepared Prepare(const std::string& id, const std::string& fontFile, const std::string& dataFolder, int32_t px) {
-        Prepared p;
-        p.face = ResolveGameFont(id, fontFile, dataFolder);
-        if (p.face) p.font = TTF_OpenFontIndex(p.face->path.c_str(), px, p.face->index);
-        p.px = px;
-        return p;
-    }
-    void Adopt(const std::string& id, Prepared p) {
-        if (fonts.contains(id)) {
-            if (p.font) TTF_CloseFont(p.font);
-            return;
-        }
-        faces[id] = p.face;
-        if (p.face) log.Info("[Text] font \"" + id + "\": " + p.face->path + " face " + std::to_string(p.face->index));
-        if (p.face && !p.font) log.Error("[Text] cannot open " + p.face->path + ": " + TTF_GetError());
-        fonts.emplace(id, OpenFont{p.font, p.px});
-    }
-
-private:
-    std::optional<FontFace> Face(const std::string& id) {
-        if (const auto it = faces.find(id); it != faces.end()) return it->second;
-        std::optional<FontFace> face = ResolveGameFont(id, explicitPath, dataDir);
-        if (!face && id != "main") face = ResolveGameFont("main", explicitPath, dataDir);
-        if (face) {
-            log.Info("[Text] font \"" + id + "\": " + face->path + " face " + std::to_string(face->index));
-        } else {
-            log.Error("[Text] no font for \"" + id + "\" (install fonts-noto-cjk or give a font file)");
-        }
-        faces[id] = face;
-        return face;
-    }
-
-    ILog& log;
-    std::string explicitPath;
-    std::string dataDir;
-    std::map<std::string, std::optional<FontFace>> faces;
-    struct OpenFont {
-        TTF_Font* font = nullptr;
-        int32_t px = 0;
-    };
-    std::unordered_map<std::string, OpenFont> fonts;
-    std::unordered_map<std::string, ui::TextExtent> measured;
-};
 
 struct CachedTexture {
     SDL_Texture* texture = nullptr;
@@ -334,13 +226,9 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         if (!t) {
             CachedTexture made;
             made.lastUsed = frame;
-            if (TTF_Font* f = fonts->Get(font, pixelSize)) {
-                const std::string text(utf8);
-                SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
-                if (surface) {
-                    made.w = surface->w;
-                    made.h = surface->h;
-                }
+            if (SDL_Surface* surface = fonts->Render(font, pixelSize, utf8)) {
+                made.w = surface->w;
+                made.h = surface->h;
                 made.texture = TextureFromSurface(renderer, surface);
             }
             t = &textCache.Put(key, made);
@@ -503,14 +391,24 @@ SdlHost::SdlHost(HostOptions options, ILog& log) : impl(std::make_unique<Impl>(s
     } else {
         m.ttfStarted = true;
     }
-    // Finding and opening the font (fontconfig's cache, the font's tables) takes as long as making a
-    // renderer, so it runs beside it; nothing else touches SDL_ttf until the two are joined.
-    FontSet::Prepared preparedFont;
+    // The font chains come from the data folder; the first face of the main chain opens on a start-up
+    // thread while the window and renderer are made (nothing else touches SDL_ttf until the two are
+    // joined). The game ships its faces as small files, so fontconfig is asked only for a face no
+    // folder holds or for characters beyond the shipped subsets.
+    FontSetup fontSetup;
+    try {
+        fontSetup.catalogue = GameFontCatalogue(m.options.dataDir);
+    } catch (const std::exception& e) {
+        log.Error(std::string("[Text] ") + e.what() + "; the installed fonts are used");
+        fontSetup.catalogue = GameFontCatalogue("");
+    }
+    if (!m.options.dataDir.empty()) fontSetup.fontDirs.push_back((std::filesystem::path(m.options.dataDir) / "fonts").string());
+    if (!m.options.fontDir.empty()) fontSetup.fontDirs.push_back(m.options.fontDir);
+    fontSetup.explicitPath = m.options.fontPath;
+    m.fonts = std::make_unique<FontSet>(log, std::move(fontSetup));
     std::thread fontThread;
     if (m.ttfStarted) {
-        fontThread = std::thread([&preparedFont, fontFile = m.options.fontPath, dataFolder = m.options.dataDir] {
-            preparedFont = FontSet::Prepare("main", fontFile, dataFolder, 24);
-        });
+        fontThread = std::thread([fonts = m.fonts.get()] { fonts->Warm("main", 24); });
     }
     struct Joiner {
         std::thread& t;
@@ -547,11 +445,7 @@ SdlHost::SdlHost(HostOptions options, ILog& log) : impl(std::make_unique<Impl>(s
     }
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
     IMG_Init(IMG_INIT_PNG);
-    m.fonts = std::make_unique<FontSet>(log, m.options.fontPath, m.options.dataDir);
-    if (fontThread.joinable()) {
-        fontThread.join();
-        m.fonts->Adopt("main", preparedFont);
-    }
+    if (fontThread.joinable()) fontThread.join();
     const std::string soundDir = m.options.dataDir.empty() ? std::string() : (std::filesystem::path(m.options.dataDir) / "sounds").string();
     // The sound device opens after the first frame is on screen (opening it can take a tenth of a second).
     m.audio = std::make_unique<SdlAudio>(log, soundDir, false);
