@@ -22,6 +22,7 @@
 #include "host/sdl/SdlUrlOpener.h"
 #include "host/ui/DesignCanvas.h"
 #include "host/ui/FramePacer.h"
+#include "host/ui/NineSlice.h"
 
 namespace qb {
 namespace {
@@ -104,6 +105,8 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     TextureCache textCache{512};
     TextureCache spriteCache{256};
     std::unordered_map<std::string, std::optional<std::string>> spriteFiles;
+    std::unordered_map<std::string, std::optional<Vec2>> naturalSizes;
+    ui::BlendMode blend = ui::BlendMode::Alpha;
     struct PendingCapture {
         std::string path;
         std::function<void(bool)> done;
@@ -130,6 +133,11 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         SDL_Vertex v[4];
         for (size_t i = 0; i < 4; ++i) v[i] = SDL_Vertex{{px.p[i].x, px.p[i].y}, color, uv[i]};
         const int indices[6] = {0, 1, 2, 0, 2, 3};
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, SdlBlend());
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, SdlBlend());
+        }
         SDL_RenderGeometry(renderer, texture, v, 4, indices, 6);
     }
 
@@ -139,7 +147,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         if (px.IsAxisAligned()) {
             const int x0 = RoundPx(px.p[0].x), y0 = RoundPx(px.p[0].y);
             const SDL_Rect r{x0, y0, RoundPx(px.p[2].x) - x0, RoundPx(px.p[2].y) - y0};
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawBlendMode(renderer, SdlBlend());
             SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
             SDL_RenderFillRect(renderer, &r);
             return;
@@ -148,6 +156,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     }
 
     void DrawTexture(const CachedTexture& t, const Quad& px, Color c, bool exactSize) {
+        SDL_SetTextureBlendMode(t.texture, SdlBlend());
         SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(t.texture, c.a);
         if (px.IsAxisAligned()) {
@@ -183,15 +192,11 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         return found;
     }
 
-    void DrawSprite(const std::string& sprite, const Quad& quad, Color tint) override {
-        if (tint.a == 0) return;
-        const Quad px = ToPixels(quad);
-        const int w = std::max(1, RoundPx(Distance(px.p[0], px.p[1])));
-        const int h = std::max(1, RoundPx(Distance(px.p[0], px.p[3])));
+    // A sprite's texture: an SVG rasterized at w x h, a PNG as it is (scaled by the renderer).
+    CachedTexture* SpriteTexture(const std::string& sprite, int w, int h) {
         const std::optional<std::string> file = SpriteFile(sprite);
-        if (!file) return;
+        if (!file) return nullptr;
         const bool svg = file->ends_with(".svg");
-        // An SVG is rasterized at the size it is drawn; a PNG is scaled by the renderer.
         const std::string key = svg ? sprite + "@" + std::to_string(w) + "x" + std::to_string(h) : sprite;
         CachedTexture* t = spriteCache.Find(key, frame);
         if (!t) {
@@ -215,7 +220,117 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             made.lastUsed = frame;
             t = &spriteCache.Put(key, made);
         }
-        if (t->texture) DrawTexture(*t, px, tint, false);
+        return t->texture ? t : nullptr;
+    }
+
+    void DrawSprite(const std::string& sprite, const Quad& quad, Color tint) override {
+        if (tint.a == 0) return;
+        const Quad px = ToPixels(quad);
+        const int w = std::max(1, RoundPx(Distance(px.p[0], px.p[1])));
+        const int h = std::max(1, RoundPx(Distance(px.p[0], px.p[3])));
+        // An SVG is rasterized at the size it is drawn; a PNG is scaled by the renderer.
+        if (CachedTexture* t = SpriteTexture(sprite, w, h)) DrawTexture(*t, px, tint, false);
+    }
+
+    // --- richer drawing ---
+    SDL_BlendMode SdlBlend() const { return blend == ui::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+    void SetBlendMode(ui::BlendMode mode) override { blend = mode; }
+    ui::BlendMode GetBlendMode() const override { return blend; }
+
+    // The picture's own size (an SVG's view box), read once.
+    std::optional<Vec2> NaturalSize(const std::string& sprite) {
+        if (const auto it = naturalSizes.find(sprite); it != naturalSizes.end()) return it->second;
+        std::optional<Vec2> size;
+        if (const std::optional<std::string> file = SpriteFile(sprite)) {
+            SDL_Surface* surface = nullptr;
+            if (file->ends_with(".svg")) {
+                if (SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb")) {
+                    surface = IMG_LoadSVG_RW(rw);
+                    SDL_RWclose(rw);
+                }
+            } else {
+                surface = IMG_Load(file->c_str());
+            }
+            if (surface) {
+                size = Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+                SDL_FreeSurface(surface);
+            } else {
+                log.Warning("[Sprite] cannot read " + *file + ": " + IMG_GetError());
+            }
+        }
+        naturalSizes[sprite] = size;
+        return size;
+    }
+
+    void RenderTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& v, const std::vector<int>& indices) {
+        if (v.empty() || indices.empty()) return;
+        if (texture) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+            SDL_SetTextureBlendMode(texture, SdlBlend());
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, SdlBlend());
+        }
+        SDL_RenderGeometry(renderer, texture, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
+    }
+
+    void DrawNineSlice(const std::string& sprite, const Quad& quad, const ui::Insets& slice, const ui::Insets& border,
+                       Color tint) override {
+        if (tint.a == 0) return;
+        const std::optional<Vec2> natural = NaturalSize(sprite);
+        if (!natural || natural->x <= 0.0f || natural->y <= 0.0f) return;
+        const Quad px = ToPixels(quad);
+        const float lx = Distance(px.p[0], px.p[1]), ly = Distance(px.p[0], px.p[3]);
+        if (lx < 0.5f || ly < 0.5f) return;
+        const float ppu = box.scale;
+        // The picture is rasterized at the scale that brings its slices to the drawn borders, so that
+        // the corners are drawn pixel for pixel.
+        const float sliceX = slice.left + slice.right, sliceY = slice.top + slice.bottom;
+        const float kx = sliceX > 0.0f ? (border.left + border.right) * ppu / sliceX : lx / natural->x;
+        const float ky = sliceY > 0.0f ? (border.top + border.bottom) * ppu / sliceY : ly / natural->y;
+        const int w = std::clamp(RoundPx(natural->x * kx), 1, 4096), h = std::clamp(RoundPx(natural->y * ky), 1, 4096);
+        CachedTexture* t = SpriteTexture(sprite, w, h);
+        if (!t) return;
+        std::vector<ui::Vertex> mesh;
+        std::vector<int32_t> indices;
+        const ui::Insets uv{slice.left / natural->x, slice.top / natural->y, slice.right / natural->x, slice.bottom / natural->y};
+        const ui::Insets bpx{border.left * ppu, border.top * ppu, border.right * ppu, border.bottom * ppu};
+        ui::NineSliceMesh({0.0f, 0.0f, lx, ly}, bpx, uv, mesh, indices);
+        const Vec2 ux = (px.p[1] - px.p[0]) * (1.0f / lx), uy = (px.p[3] - px.p[0]) * (1.0f / ly);
+        std::vector<SDL_Vertex> v;
+        v.reserve(mesh.size());
+        for (const ui::Vertex& m : mesh) {
+            const Vec2 p = px.p[0] + ux * m.position.x + uy * m.position.y;
+            v.push_back(SDL_Vertex{{p.x, p.y}, SDL_Color{tint.r, tint.g, tint.b, tint.a}, {m.uv.x, m.uv.y}});
+        }
+        RenderTriangles(t->texture, v, std::vector<int>(indices.begin(), indices.end()));
+    }
+
+    void DrawTriangles(const std::string& texture, const std::vector<ui::Vertex>& vertices,
+                       const std::vector<int32_t>& indices) override {
+        SDL_Texture* tex = nullptr;
+        if (!texture.empty()) {
+            const std::optional<Vec2> natural = NaturalSize(texture);
+            if (!natural) return;
+            const int w = std::clamp(RoundPx(natural->x * box.scale), 1, 4096), h = std::clamp(RoundPx(natural->y * box.scale), 1, 4096);
+            CachedTexture* t = SpriteTexture(texture, w, h);
+            if (!t) return;
+            tex = t->texture;
+        }
+        std::vector<SDL_Vertex> v;
+        v.reserve(vertices.size());
+        for (const ui::Vertex& m : vertices) {
+            const Vec2 p = box.ToPixels(m.position);
+            v.push_back(SDL_Vertex{{p.x, p.y}, SDL_Color{m.color.r, m.color.g, m.color.b, m.color.a},
+                                   {std::clamp(m.uv.x, 0.0f, 1.0f), std::clamp(m.uv.y, 0.0f, 1.0f)}});
+        }
+        std::vector<int> idx;
+        idx.reserve(indices.size());
+        for (const int32_t i : indices) {
+            if (i < 0 || static_cast<size_t>(i) >= v.size()) return;  // a broken mesh draws nothing
+            idx.push_back(i);
+        }
+        RenderTriangles(tex, v, idx);
     }
 
     void DrawText(const std::string& font, int32_t pixelSize, std::string_view utf8, const Quad& quad, Color c) override {
@@ -263,6 +378,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         SDL_GetRendererOutputSize(renderer, &w, &h);
         box = ui::FitCanvas({static_cast<float>(w), static_cast<float>(h)});
         ++frame;
+        blend = ui::BlendMode::Alpha;
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);

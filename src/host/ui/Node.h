@@ -78,6 +78,10 @@ public:
     Animator& Animation();  // made on first use
     Animator* AnimationIfAny() const { return animator.get(); }
 
+    // --- per-frame motion of the node's own (particles, scrolling textures), run with the animations ---
+    virtual void Tick(float /*dt*/) {}
+    virtual bool IsTicking() const { return false; }
+
     // --- drawing and input ---
     virtual void DrawSelf(ICanvas& canvas, const Affine& world, float alpha) const;
     // A node that takes pointer presses; it also hides from the pointer whatever lies below it.
