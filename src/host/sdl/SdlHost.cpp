@@ -5,7 +5,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -86,6 +89,48 @@ SDL_Texture* TextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 int RoundPx(float v) { return static_cast<int>(std::lround(v)); }
 
+// Start-up stages, written to the standard error with QB_TRACE_STARTUP=1: milliseconds since the
+// program's libraries were loaded (this file's static initialization), and the time spent so far in
+// measuring text, rasterizing text and rasterizing SVG pictures.
+const std::chrono::steady_clock::time_point PROGRAM_LOADED = std::chrono::steady_clock::now();
+const bool TRACE_STARTUP = [] {
+    const char* v = std::getenv("QB_TRACE_STARTUP");
+    return v && *v && *v != '0';
+}();
+double MsSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+struct StageTimes {
+    double textRasterMs = 0.0;
+    double svgRasterMs = 0.0;
+    int textRuns = 0;
+    int svgPictures = 0;
+};
+StageTimes stageTimes;
+void TraceStage(const char* stage) {
+    if (!TRACE_STARTUP) return;
+    std::fprintf(stderr, "[Startup] %-28s %8.1f ms  (text raster %.1f ms / %d runs, SVG raster %.1f ms / %d pictures)\n", stage,
+                 MsSince(PROGRAM_LOADED), stageTimes.textRasterMs, stageTimes.textRuns, stageTimes.svgRasterMs,
+                 stageTimes.svgPictures);
+}
+// Adds the time of one piece of work to a counter while tracing.
+class StageTimer {
+public:
+    StageTimer(double& into, int& count) : total(into), n(count) {}
+    ~StageTimer() {
+        if (!TRACE_STARTUP) return;
+        total += MsSince(start);
+        ++n;
+    }
+    StageTimer(const StageTimer&) = delete;
+    StageTimer& operator=(const StageTimer&) = delete;
+
+private:
+    double& total;
+    int& n;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
 float Distance(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 }  // namespace
@@ -107,6 +152,16 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     std::unordered_map<std::string, std::optional<std::string>> spriteFiles;
     std::unordered_map<std::string, std::optional<Vec2>> naturalSizes;
     ui::BlendMode blend = ui::BlendMode::Alpha;
+    bool traceFrame = false;
+    bool soundAfterFirstFrame = false;  // while Run drives the frames
+
+    void OpenSoundIfDue(ui::Application& app) {
+        if (options.sound && !soundOpened && app.CurrentScene()) {
+            soundOpened = true;
+            audio->OpenDevice();
+            TraceStage("sound device opened");
+        }
+    }
     struct PendingCapture {
         std::string path;
         std::function<void(bool)> done;
@@ -200,6 +255,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         const std::string key = svg ? sprite + "@" + std::to_string(w) + "x" + std::to_string(h) : sprite;
         CachedTexture* t = spriteCache.Find(key, frame);
         if (!t) {
+            const StageTimer timer(stageTimes.svgRasterMs, stageTimes.svgPictures);
             SDL_Surface* surface = nullptr;
             if (svg) {
                 SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb");
@@ -341,6 +397,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         if (!t) {
             CachedTexture made;
             made.lastUsed = frame;
+            const StageTimer timer(stageTimes.textRasterMs, stageTimes.textRuns);
             if (SDL_Surface* surface = fonts->Render(font, pixelSize, utf8)) {
                 made.w = surface->w;
                 made.h = surface->h;
@@ -388,6 +445,10 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         SDL_RenderSetClipRect(renderer, nullptr);
         textCache.Trim(frame);
         spriteCache.Trim(frame);
+        if (traceFrame) {
+            traceFrame = false;
+            TraceStage("first frame drawn");
+        }
     }
 
     CanvasPixels Read() {
@@ -499,6 +560,7 @@ SdlHost::SdlHost(HostOptions options, ILog& log) : impl(std::make_unique<Impl>(s
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    TraceStage("host starts");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
     }
@@ -532,6 +594,7 @@ SdlHost::SdlHost(HostOptions options, ILog& log) : impl(std::make_unique<Impl>(s
             if (t.joinable()) t.join();
         }
     } joiner{fontThread};
+    TraceStage("video and SDL_ttf started");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #if defined(__ANDROID__) || defined(__IPHONEOS__)
     flags |= SDL_WINDOW_FULLSCREEN;
@@ -543,6 +606,7 @@ SdlHost::SdlHost(HostOptions options, ILog& log) : impl(std::make_unique<Impl>(s
         SDL_Quit();
         throw std::runtime_error("cannot open a window: " + error);
     }
+    TraceStage("window made");
     if (!m.options.softwareRenderer) {
         Uint32 rflags = SDL_RENDERER_ACCELERATED;
         if (m.options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
@@ -559,9 +623,11 @@ SdlHost::SdlHost(HostOptions options, ILog& log) : impl(std::make_unique<Impl>(s
         SDL_Quit();
         throw std::runtime_error("cannot make a renderer: " + error);
     }
+    TraceStage("renderer made");
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
     IMG_Init(IMG_INIT_PNG);
     if (fontThread.joinable()) fontThread.join();
+    TraceStage("first font open (joined)");
     const std::string soundDir = m.options.dataDir.empty() ? std::string() : (std::filesystem::path(m.options.dataDir) / "sounds").string();
     // The sound device opens after the first frame is on screen (opening it can take a tenth of a second).
     m.audio = std::make_unique<SdlAudio>(log, soundDir, false);
@@ -625,10 +691,7 @@ void SdlHost::Render(ui::Application& app) {
     impl->DrawFrame(app);
     impl->RunCaptures(app);
     SDL_RenderPresent(impl->renderer);
-    if (impl->options.sound && !impl->soundOpened && app.CurrentScene()) {
-        impl->soundOpened = true;
-        impl->audio->OpenDevice();
-    }
+    if (!impl->soundAfterFirstFrame) impl->OpenSoundIfDue(app);
 }
 
 CanvasPixels SdlHost::ReadCanvas(ui::Application& app) {
@@ -729,6 +792,11 @@ int WaitForEvent(SDL_Event& e, int timeoutMs) {
 
 int SdlHost::Run(ui::Application& app, const RunOptions& run) {
     Impl& m = *impl;
+    m.soundAfterFirstFrame = true;
+    struct SoundFlag {
+        bool& flag;
+        ~SoundFlag() { flag = false; }
+    } soundFlag{m.soundAfterFirstFrame};
     ui::FramePacer pacer;
     const auto now = [] { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); };
     const double start = now();
@@ -740,6 +808,7 @@ int SdlHost::Run(ui::Application& app, const RunOptions& run) {
         if (!PumpEvents(app)) return 0;
         app.Frame(0.0);
     }
+    TraceStage("first scene built");
     while (!app.QuitRequested()) {
         const double t = now();
         if (run.quitAfterSeconds > 0.0 && t - start >= run.quitAfterSeconds) break;
@@ -771,12 +840,17 @@ int SdlHost::Run(ui::Application& app, const RunOptions& run) {
         app.Frame(frameStart - last);
         last = frameStart;
         pacer.NoteFrame(frameStart);
+        m.traceFrame = first && app.CurrentScene();
         Render(app);
+        if (first && app.CurrentScene()) TraceStage("first frame shown");
         // The first frame counts once it shows a scene, not the empty frames while the first one loads.
         if (first && app.CurrentScene()) {
             first = false;
             if (run.onFirstFrame) run.onFirstFrame();
         }
+        // The sound device opens once the first frame is on screen and told (opening it takes about a
+        // tenth of a second, which the first frame need not wait for).
+        if (!first) m.OpenSoundIfDue(app);
     }
     return 0;
 }
