@@ -130,6 +130,41 @@ TEST(DrawingPixelsTest, ANineSlicePanelKeepsItsBorderAtThreeSizes) {
     }
 }
 
+TEST(DrawingPixelsTest, TheGamesOwnPanelAndButtonTakeAnySizeWithTheirFrames) {
+    Fixture f([](ui::Node& root) {
+        auto& back = root.Create<ui::Panel>("Back");
+        back.fillParent = true;
+        back.color = {15, 18, 26, 255};
+        int i = 0;
+        for (const char* sprite : {"ui-panel", "ui-button", "ui-frame"}) {
+            auto& p = root.Create<ui::NineSliceImage>(sprite, sprite, ui::Insets{20, 20, 20, 20});
+            p.anchor = {0, 0};
+            p.pivot = {0, 0};
+            p.position = {40, 40.0f + 300.0f * static_cast<float>(i++)};
+            p.size = {640, 260};
+        }
+        auto& spark = root.Create<ui::Image>("Spark", "spark");
+        spark.blend = ui::BlendMode::Additive;
+        spark.anchor = {0, 0};
+        spark.pivot = {0, 0};
+        spark.position = {300, 1000};
+        spark.size = {120, 120};
+        auto& stone = root.Create<ui::PerspectivePlane>("Stone");
+        stone.texture = "corridor-stone";
+        stone.anchor = {0, 1};
+        stone.pivot = {0, 1};
+        stone.size = {720, 160};
+    });
+    const CanvasPixels p = f.Read();
+    // The panel's frame (#3b4560) along its stretched top edge, its fill (#1c2130) in the middle.
+    EXPECT_TRUE(Near(At(p, 180, 20), {59, 69, 96}, 30)) << Show(At(p, 180, 20));
+    EXPECT_TRUE(Near(At(p, 180, 85), {28, 33, 48}, 12)) << Show(At(p, 180, 85));
+    // The gold frame is empty inside.
+    EXPECT_TRUE(Near(At(p, 180, 320 + 66), {15, 18, 26}, 6)) << Show(At(p, 180, 386));
+    // The spark adds light at its centre.
+    EXPECT_GT(At(p, 180, 530).r, 200);
+}
+
 enum class Band { Red, Blue, Other };
 
 Band BandAt(const CanvasPixels& p, int x, int y) {
