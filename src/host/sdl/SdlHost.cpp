@@ -542,6 +542,13 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             case SDL_KEYDOWN:
                 if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE)) app.Back();
                 return true;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The textures are gone with the device (a phone's GL context lost in the background):
+                // they are made again as they are next drawn.
+                textCache.Clear();
+                spriteCache.Clear();
+                return true;
             default: return true;
         }
     }
