@@ -29,6 +29,7 @@ fi
 # The icon set, the Latin font and the list of common kanji come from the npm registry; the lock
 # file pins them.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-if [[ -f "$root/package.json" && ! -d "$root/node_modules" ]]; then
+# npm ls fails when a package of the lock file is missing (a machine set up before it was added).
+if [[ -f "$root/package.json" ]] && ! (cd "$root" && [[ -d node_modules ]] && npm ls --all >/dev/null 2>&1); then
   (cd "$root" && npm ci --no-audit --no-fund --loglevel=error)
 fi
