@@ -77,6 +77,11 @@ public:
         (void)vertices;
         (void)indices;
     }
+
+    // Clipping: until the matching PopClip, drawing shows only inside `canvasRect` (layout units) and
+    // inside every clip pushed before it. A canvas that cannot clip draws everything.
+    virtual void PushClip(const Rect& /*canvasRect*/) {}
+    virtual void PopClip() {}
 };
 
 // Sets a blend mode for the drawing of one node and puts the one before back.

@@ -44,7 +44,7 @@ void ParticleEmitter::Burst(int32_t count) {
     for (int32_t i = 0; i < count; ++i) Emit();
 }
 
-void ParticleEmitter::Tick(float dt) {
+void ParticleEmitter::Tick(float dt, const ErrorBoundary& /*boundary*/) {
     if (dt <= 0.0f) return;
     for (Particle& p : particles) {
         p.age += dt;

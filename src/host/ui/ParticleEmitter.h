@@ -46,7 +46,9 @@ struct ParticleLook {
 class ParticleEmitter : public Node {
 public:
     ParticleEmitter(std::string nodeName, IRandomSource& cosmeticSource, ParticleLook particleLook = {})
-        : Node(std::move(nodeName)), look(std::move(particleLook)), random(cosmeticSource) {}
+        : Node(std::move(nodeName)), look(std::move(particleLook)), random(cosmeticSource) {
+        ticks = true;
+    }
 
     ParticleLook look;
     bool emitting = false;
@@ -64,8 +66,8 @@ public:
     };
     const std::vector<Particle>& Particles() const { return particles; }
 
-    void Tick(float dt) override;
-    bool IsTicking() const override { return emitting || !particles.empty(); }
+    void Tick(float dt, const ErrorBoundary& boundary) override;
+    bool IsMoving() const override { return emitting || !particles.empty(); }
     void DrawSelf(ICanvas& canvas, const Affine& world, float alpha) const override;
 
 private:

@@ -67,7 +67,7 @@ void PerspectivePlane::DrawSelf(ICanvas& canvas, const Affine& world, float alph
     canvas.DrawTriangles(texture, mesh.vertices, mesh.indices);
 }
 
-void PerspectivePlane::Tick(float dt) {
+void PerspectivePlane::Tick(float dt, const ErrorBoundary& /*boundary*/) {
     scroll += scrollSpeed * dt;
     if (scroll > 1024.0f || scroll < -1024.0f) scroll = std::fmod(scroll, 1.0f);
 }

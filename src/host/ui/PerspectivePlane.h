@@ -16,7 +16,7 @@ namespace qb::ui {
 // texture repeats, so that the picture foreshortens correctly.
 class PerspectivePlane : public Node {
 public:
-    using Node::Node;
+    explicit PerspectivePlane(std::string nodeName = {}) : Node(std::move(nodeName)) { ticks = true; }
 
     std::string texture;
     Quad corners{{Vec2{0.3f, 0.0f}, Vec2{0.7f, 0.0f}, Vec2{1.0f, 1.0f}, Vec2{0.0f, 1.0f}}};  // 0..1 of the node
@@ -30,8 +30,8 @@ public:
     BlendMode blend = BlendMode::Alpha;
 
     void DrawSelf(ICanvas& canvas, const Affine& world, float alpha) const override;
-    void Tick(float dt) override;
-    bool IsTicking() const override { return scrollSpeed != 0.0f; }
+    void Tick(float dt, const ErrorBoundary& boundary) override;
+    bool IsMoving() const override { return scrollSpeed != 0.0f; }
 };
 
 struct PerspectiveMesh {

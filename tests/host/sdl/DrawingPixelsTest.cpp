@@ -150,7 +150,7 @@ TEST(DrawingPixelsTest, TheGamesOwnPanelAndButtonTakeAnySizeWithTheirFrames) {
         spark.position = {300, 1000};
         spark.size = {120, 120};
         auto& stone = root.Create<ui::PerspectivePlane>("Stone");
-        stone.texture = "corridor-stone";
+        stone.texture = "stone";
         stone.anchor = {0, 1};
         stone.pivot = {0, 1};
         stone.size = {720, 160};

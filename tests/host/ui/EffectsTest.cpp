@@ -2,10 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "host/null/MemoryLog.h"
 #include "host/null/ScriptedRandomSource.h"
 #include "host/services/RandomSource.h"
 #include "host/ui/Animation.h"
 #include "host/ui/Animator.h"
+#include "host/ui/ErrorBoundary.h"
 #include "host/ui/ParticleEmitter.h"
 #include "host/ui/RecordingCanvas.h"
 #include "host/ui/UiTestSupport.h"
@@ -60,6 +62,12 @@ TEST(EaseTest, TheAnimatorPlaysTheNewCurves) {
     EXPECT_GT(node.scale.x, 1.0f);
 }
 
+void Step(ParticleEmitter& emitter, float dt) {
+    MemoryLog log;
+    const ErrorBoundary boundary(log);
+    emitter.Tick(dt, boundary);
+}
+
 ParticleLook Sparks() {
     ParticleLook look;
     look.rate = 10.0f;
@@ -81,7 +89,7 @@ TEST(ParticleEmitterTest, ParticlesFlyFallFadeAndGo) {
     emitter.size = {0, 0};
     emitter.Burst(3);
     EXPECT_EQ(emitter.ParticleCount(), 3u);
-    emitter.Tick(0.5f);
+    Step(emitter, 0.5f);
     const auto& p = emitter.Particles()[0];
     EXPECT_NEAR(p.position.x, 50.0f, 1e-3f);
     EXPECT_NEAR(p.position.y, 12.5f, 1e-3f);  // 50 a second squared for half a second, stepped once
@@ -91,9 +99,9 @@ TEST(ParticleEmitterTest, ParticlesFlyFallFadeAndGo) {
     EXPECT_EQ(canvas.shapes[0].blend, BlendMode::Additive);
     EXPECT_EQ(canvas.shapes[0].color, (Color{255, 100, 0, 128}));  // halfway from yellow to red, half faded
     EXPECT_NEAR(canvas.shapes[0].quad.Bounds().w, 7.5f, 1e-3f);
-    emitter.Tick(0.5f);
+    Step(emitter, 0.5f);
     EXPECT_EQ(emitter.ParticleCount(), 0u);
-    EXPECT_FALSE(emitter.IsTicking());
+    EXPECT_FALSE(emitter.IsMoving());
 }
 
 TEST(ParticleEmitterTest, ARateEmitsWholeParticlesOverTheFramesAndStopsWhenAsked) {
@@ -102,10 +110,10 @@ TEST(ParticleEmitterTest, ARateEmitsWholeParticlesOverTheFramesAndStopsWhenAsked
     look.life = {10.0f, 10.0f};
     ParticleEmitter emitter("Dust", cosmetic, look);
     emitter.emitting = true;
-    for (int i = 0; i < 60; ++i) emitter.Tick(1.0f / 60.0f);
+    for (int i = 0; i < 60; ++i) Step(emitter, 1.0f / 60.0f);
     EXPECT_EQ(emitter.ParticleCount(), 10u);
     emitter.emitting = false;
-    for (int i = 0; i < 60; ++i) emitter.Tick(1.0f / 60.0f);
+    for (int i = 0; i < 60; ++i) Step(emitter, 1.0f / 60.0f);
     EXPECT_EQ(emitter.ParticleCount(), 10u);
     look.maxParticles = 4;
     ParticleEmitter capped("Capped", cosmetic, look);
@@ -175,7 +183,7 @@ TEST(ParticleEmitterTest, TheSameCosmeticSeedGivesTheSameParticles) {
         look.speed = {50.0f, 150.0f};
         ParticleEmitter emitter("Sparks", cosmetic, look);
         emitter.Burst(8);
-        emitter.Tick(0.1f);
+        Step(emitter, 0.1f);
         std::vector<float> xs;
         for (const auto& p : emitter.Particles()) xs.push_back(p.position.x);
         return xs;
