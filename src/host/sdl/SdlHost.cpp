@@ -129,7 +129,8 @@ public:
 private:
     double& total;
     int& n;
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point start =
+        TRACE_STARTUP ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
 };
 
 float Distance(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
