@@ -165,6 +165,24 @@ TEST(DrawingPixelsTest, TheGamesOwnPanelAndButtonTakeAnySizeWithTheirFrames) {
     EXPECT_GT(At(p, 180, 530).r, 200);
 }
 
+TEST(DrawingPixelsTest, ARotatedNineSliceIsDrawnAndABrokenMeshDrawsNothing) {
+    struct BrokenMesh final : ui::Node {
+        void DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float) const override {
+            const ui::Vertex v{world.Apply({0, 0}), {0, 0}, ui::Color::White()};
+            canvas.DrawTriangles("", {v, v, v}, {0, 1, 7});  // an index past the vertices
+        }
+    };
+    Fixture f([](ui::Node& root) {
+        auto& panel = root.Create<ui::NineSliceImage>("Tilted", "frame9", ui::Insets{12, 12, 12, 12});
+        panel.size = {400, 300};
+        panel.rotation = 30.0f;
+        root.Create<BrokenMesh>();
+    });
+    const CanvasPixels p = f.Read();
+    EXPECT_TRUE(Near(At(p, 180, 320), {64, 64, 64})) << Show(At(p, 180, 320));  // the centre, grey
+    EXPECT_TRUE(Near(At(p, 5, 5), {0, 0, 0}));
+}
+
 enum class Band { Red, Blue, Other };
 
 Band BandAt(const CanvasPixels& p, int x, int y) {
