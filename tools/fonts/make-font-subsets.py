@@ -7,6 +7,8 @@ file directly instead of asking fontconfig for a 20 MB collection.
     /usr/bin/python3 tools/fonts/make-font-subsets.py [--data data] [--out data/fonts]
 
 Run it again whenever the texts in data/ gain characters; the glyph-coverage test of the host says when.
+The same inputs give the same files byte for byte. Hinting is kept: the shipped faces rasterize exactly
+as the installed collection does, so the host's golden pictures hold.
 Needs fonttools (pyftsubset) and node_modules (npm ci).
 """
 import argparse
