@@ -267,7 +267,7 @@ TEST(DrawingPixelsTest, AdditiveBlendingAddsLightWhereAlphaCovers) {
     EXPECT_TRUE(Near(At(p, 150, 200), {0, 0, 255}));
 }
 
-TEST(DrawingPixelsTest, AnEnglishTextIsDrawnInTheLatinFaceWithNotoBehindIt) {
+TEST(DrawingPixelsTest, EnglishIsDrawnInTheLatinFaceWithNotoBehindItAndTitlesInTheSerif) {
     const auto inkOf = [](const std::string& font, const std::string& text) {
         Fixture f([&](ui::Node& root) {
             auto& label = root.Create<ui::Label>("Text", text);
@@ -284,6 +284,8 @@ TEST(DrawingPixelsTest, AnEnglishTextIsDrawnInTheLatinFaceWithNotoBehindIt) {
     // Noto, as in the main chain.
     EXPECT_NE(inkOf("latin", "Dragon"), inkOf("main", "Dragon"));
     EXPECT_EQ(inkOf("latin", "竜"), inkOf("main", "竜"));
+    // Titles are set in the serif, bold.
+    EXPECT_NE(inkOf("title", "竜の巣"), inkOf("main", "竜の巣"));
 }
 
 TEST(FontSetTest, EachCharacterGoesToTheFirstFaceThatHasItAndTheInstalledFamilyOpensOnlyWhenNeeded) {
