@@ -9,6 +9,11 @@ constexpr float FRAME_WIDTH = 2.0f;
 constexpr float BUTTON_TEXT = 30.0f;
 }  // namespace
 
+AdFonts FontsFor(Defs::LANGUAGE language) {
+    if (language == Defs::LANGUAGE::en) return {"latin", "latin"};
+    return {"main", "title"};
+}
+
 void PlaceTop(ui::Node& node, float x, float top, ui::Vec2 size) {
     node.anchor = {0.5f, 0.0f};
     node.pivot = {0.5f, 0.0f};
@@ -26,8 +31,10 @@ ui::Node& MakeFramedPanel(ui::Node& parent, const std::string& name, float top, 
     return body;
 }
 
-ui::Label& MakeText(ui::Node& parent, const std::string& name, const std::string& text, float size, ui::Color color) {
+ui::Label& MakeText(ui::Node& parent, const std::string& name, const std::string& text, float size, ui::Color color,
+                    const std::string& font) {
     auto& label = parent.Create<ui::Label>(name, text);
+    label.style.font = font;
     label.style.size = size;
     label.style.shrinkToFit = true;
     label.style.minSize = 20.0f;
@@ -35,13 +42,14 @@ ui::Label& MakeText(ui::Node& parent, const std::string& name, const std::string
     return label;
 }
 
-ui::Button& MakeButton(ui::Node& parent, const std::string& name, const std::string& text, float top, ui::Vec2 size) {
+ui::Button& MakeButton(ui::Node& parent, const std::string& name, const std::string& text, float top, ui::Vec2 size,
+                       const std::string& font) {
     auto& button = parent.Create<ui::Button>(name);
     PlaceTop(button, 0.0f, top, size);
     button.normalColor = BUTTON;
     button.pressedColor = BUTTON_PRESSED;
     button.disabledColor = BUTTON_DISABLED;
-    auto& label = MakeText(button, name + "Text", text, BUTTON_TEXT, TEXT);
+    auto& label = MakeText(button, name + "Text", text, BUTTON_TEXT, TEXT, font);
     label.fillParent = true;
     label.style.wrap = false;
     return button;

@@ -17,6 +17,7 @@ void HouseVideoScreen::ShowVideo(const std::string& /*placement*/, std::function
     if (ui::Node* old = root.Get()) old->Destroy();
     onEnded = std::move(ended);
     played = 0.0f;
+    const AdFonts fonts = FontsFor(texts.Language());
 
     auto& cover = overlay.Create<ui::Panel>(ROOT_NODE);
     cover.fillParent = true;
@@ -25,14 +26,14 @@ void HouseVideoScreen::ShowVideo(const std::string& /*placement*/, std::function
     cover.drawOrder = AD_DRAW_ORDER;
     root = ui::NodeRef(&cover);
 
-    auto& label = MakeText(cover, "HouseVideoLabel", texts.Get(AdText::TextID::VideoLabel), video::LABEL_TEXT, DIM_TEXT);
+    auto& label = MakeText(cover, "HouseVideoLabel", texts.Get(AdText::TextID::VideoLabel), video::LABEL_TEXT, DIM_TEXT, fonts.body);
     PlaceTop(label, 0.0f, video::LABEL_TOP, video::LABEL_SIZE);
 
     ui::Node& screen = MakeFramedPanel(cover, "HouseVideoFrame", video::SCREEN_TOP, video::SCREEN_SIZE);
-    auto& heading = MakeText(screen, "HouseVideoHeading", texts.Get(AdText::TextID::VideoHeading), video::HEADING_TEXT, GOLD);
+    auto& heading = MakeText(screen, "HouseVideoHeading", texts.Get(AdText::TextID::VideoHeading), video::HEADING_TEXT, GOLD, fonts.title);
     PlaceTop(heading, 0.0f, video::HEADING_TOP, video::HEADING_SIZE);
     heading.style.wrap = false;
-    auto& body = MakeText(screen, "HouseVideoBody", texts.Get(AdText::TextID::VideoBody), video::BODY_TEXT, TEXT);
+    auto& body = MakeText(screen, "HouseVideoBody", texts.Get(AdText::TextID::VideoBody), video::BODY_TEXT, TEXT, fonts.body);
     PlaceTop(body, 0.0f, video::BODY_TOP, video::BODY_SIZE);
     auto& light = screen.Create<ui::Panel>("HouseVideoLantern");
     PlaceTop(light, 0.0f, video::LANTERN_TOP, video::LANTERN_SIZE);
@@ -48,9 +49,9 @@ void HouseVideoScreen::ShowVideo(const std::string& /*placement*/, std::function
     fill.color = GOLD;
     barFill = &fill;
 
-    remainingLabel = &MakeText(cover, "HouseVideoRemaining", "", video::REMAINING_TEXT, DIM_TEXT);
+    remainingLabel = &MakeText(cover, "HouseVideoRemaining", "", video::REMAINING_TEXT, DIM_TEXT, fonts.body);
     PlaceTop(*remainingLabel, 0.0f, video::REMAINING_TOP, video::REMAINING_SIZE);
-    auto& close = MakeButton(cover, CLOSE_BUTTON, texts.Get(AdText::TextID::VideoClose), video::CLOSE_TOP, video::CLOSE_SIZE);
+    auto& close = MakeButton(cover, CLOSE_BUTTON, texts.Get(AdText::TextID::VideoClose), video::CLOSE_TOP, video::CLOSE_SIZE, fonts.body);
     close.click.Connect([this] { Skip(); });
     Refresh();
 }

@@ -12,6 +12,7 @@ using ID = AdText::TextID;
 
 void InGameShopScreen::Open(ui::Node& parent, std::function<void()> onWatch, std::function<void()> onClose) {
     if (ui::Node* old = root.Get()) old->Destroy();
+    const ads::AdFonts fonts = ads::FontsFor(texts.Language());
     auto& cover = parent.Create<ui::Panel>(ROOT_NODE);
     cover.fillParent = true;
     cover.color = ui::Color::Black().WithAlpha(lay::COVER_OPACITY);
@@ -19,17 +20,17 @@ void InGameShopScreen::Open(ui::Node& parent, std::function<void()> onWatch, std
     root = ui::NodeRef(&cover);
 
     ui::Node& window = ads::MakeFramedPanel(cover, "InGameShopWindow", lay::WINDOW_TOP, lay::WINDOW_SIZE);
-    auto& title = ads::MakeText(window, "InGameShopTitle", texts.Get(ID::ShopTitle), lay::TITLE_TEXT, ads::GOLD);
+    auto& title = ads::MakeText(window, "InGameShopTitle", texts.Get(ID::ShopTitle), lay::TITLE_TEXT, ads::GOLD, fonts.title);
     ads::PlaceTop(title, 0.0f, lay::TITLE_TOP, lay::TITLE_SIZE);
     title.style.wrap = false;
-    auto& note = ads::MakeText(window, "InGameShopNote", texts.Get(ID::ShopNote), lay::NOTE_TEXT, ads::TEXT);
+    auto& note = ads::MakeText(window, "InGameShopNote", texts.Get(ID::ShopNote), lay::NOTE_TEXT, ads::TEXT, fonts.body);
     ads::PlaceTop(note, 0.0f, lay::NOTE_TOP, lay::NOTE_SIZE);
 
-    watch = &ads::MakeButton(window, WATCH_BUTTON, texts.Get(ID::ShopWatch), lay::WATCH_TOP, lay::WATCH_SIZE);
+    watch = &ads::MakeButton(window, WATCH_BUTTON, texts.Get(ID::ShopWatch), lay::WATCH_TOP, lay::WATCH_SIZE, fonts.body);
     watch->click.Connect(std::move(onWatch));
-    reason = &ads::MakeText(window, REASON_LABEL, "", lay::REASON_TEXT, ads::DIM_TEXT);
+    reason = &ads::MakeText(window, REASON_LABEL, "", lay::REASON_TEXT, ads::DIM_TEXT, fonts.body);
     ads::PlaceTop(*reason, 0.0f, lay::REASON_TOP, lay::REASON_SIZE);
-    auto& close = ads::MakeButton(window, CLOSE_BUTTON, texts.Get(ID::ShopClose), lay::CLOSE_TOP, lay::CLOSE_SIZE);
+    auto& close = ads::MakeButton(window, CLOSE_BUTTON, texts.Get(ID::ShopClose), lay::CLOSE_TOP, lay::CLOSE_SIZE, fonts.body);
     close.click.Connect(std::move(onClose));
 
     ui::Node& frame = *window.Parent();

@@ -25,6 +25,7 @@ HostOptions Headless() {
     o.windowWidth = 360;
     o.windowHeight = 640;
     o.dataDir = QB_DATA_DIR;
+    o.fontDir = QB_FONT_DIR;
     o.sound = false;
     return o;
 }

@@ -101,6 +101,7 @@ HostOptions Headless() {
     o.windowWidth = 540;
     o.windowHeight = 960;
     o.dataDir = QB_DATA_DIR;
+    o.fontDir = QB_FONT_DIR;
     o.sound = false;
     return o;
 }
