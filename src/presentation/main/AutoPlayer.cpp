@@ -114,7 +114,9 @@ void AutoPlayer::Update(float dt) {
     ui::Node* hit = ui::HitTest(app.CurrentScene()->Root(), at);
     if (hit != button) {
         searching += dt;
-        if (searching > PRESS_TIMEOUT) Fail("the button of " + *target + " is covered and cannot be pressed within 10 s");
+        if (searching > PRESS_TIMEOUT)
+            Fail("the button of " + *target + " is covered by " + (hit ? hit->name : std::string("nothing")) +
+                 " and cannot be pressed within 10 s");
         return;
     }
     app.Pointer(ui::PointerEvent{FINGER, ui::PointerPhase::Down, at});

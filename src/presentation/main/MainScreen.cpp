@@ -487,12 +487,13 @@ void MainScreen::RefreshSlots() {
 }
 
 void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
-    if (ids == windowIds && (ids.empty() || actionWindow->Root().visible)) return;
-    windowIds = ids;
     if (ids.empty()) {
-        if (actionWindow->Root().visible) actionWindow->Anime().Deactivate();
+        windowIds.clear();
+        if (actionWindow->Anime().IsOpen()) actionWindow->Anime().Deactivate();
         return;
     }
+    if (ids == windowIds && actionWindow->Anime().IsOpen()) return;
+    windowIds = ids;
     std::string title;
     std::string body;
     HeadlessGame::MainScene* main = context.Main();
