@@ -1,11 +1,21 @@
 #include "presentation/hands/HandParts.h"
 
+#include <algorithm>
+
+#include "flow/HeadlessGame.h"
 #include "host/ui/ICanvas.h"
 #include "presentation/Theme.h"
 #include "presentation/draw/Shapes.h"
 #include "presentation/text/Localized.h"
+#include "text/ObjectInstruction.h"
 
 namespace qb::presentation {
+
+std::string HandContext::Instruction(const PlayerObj& obj) const {
+    HeadlessGame::MainScene* main = screen.Main();
+    if (!main) return {};
+    return ObjectInstruction::Of(obj, main->managers.GetGameString(), main->managers.GetManiacManager(), Language());
+}
 
 // ---------------------------------------------------------------- LongPushReceiver
 
@@ -68,14 +78,22 @@ void HandButton::TransparentDisabled() { Text().color = usable ? theme::TEXT : t
 
 void HandButton::DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float alpha) const {
     const ui::Vec2 s = Size();
+    // The frame and the plate are the button's colours laid over the panel's dark, mixed here and each
+    // drawn once opaque, so that no rounded corner shows what lies under a translucent layer; a white
+    // fill at 30 % reads as lit.
+    const auto over = [](ui::Color under, ui::Color top, float a) {
+        const auto mix = [&](uint8_t u, uint8_t o) {
+            return static_cast<uint8_t>(static_cast<float>(u) + (static_cast<float>(o) - static_cast<float>(u)) * std::min(a, 1.0f));
+        };
+        return ui::Color{mix(under.r, top.r), mix(under.g, top.g), mix(under.b, top.b), 255};
+    };
+    const ui::Color base = theme::PANEL_RAISED;
     if (usable) FillRoundedRect(canvas, world, {0, 4, s.x, s.y}, radius, theme::SHADOW.MultipliedAlpha(alpha));
-    FillRoundedRect(canvas, world, {0, 0, s.x, s.y}, radius, border.MultipliedAlpha(alpha));
-    // The plate: the panel's dark under the button's own fill, so a white fill at 30 % reads as lit.
+    FillRoundedRect(canvas, world, {0, 0, s.x, s.y}, radius,
+                    over(base, border, static_cast<float>(border.a) / 255.0f).MultipliedAlpha(alpha));
     const ui::Rect inner{borderWidth, borderWidth, s.x - 2 * borderWidth, s.y - 2 * borderWidth};
-    FillRoundedRect(canvas, world, inner, radius - borderWidth, theme::PANEL_RAISED.MultipliedAlpha(alpha));
-    FillRoundedRect(canvas, world, inner, radius - borderWidth, fill.MultipliedAlpha(alpha));
-    if (IsPressed() && usable)
-        FillRoundedRect(canvas, world, inner, radius - borderWidth, ui::Color{255, 255, 255, 30}.MultipliedAlpha(alpha));
+    const float a = static_cast<float>(fill.a) / 255.0f + (IsPressed() && usable ? 0.12f : 0.0f);
+    FillRoundedRect(canvas, world, inner, radius - borderWidth, over(base, fill, a).MultipliedAlpha(alpha));
 }
 
 // ---------------------------------------------------------------- helpers

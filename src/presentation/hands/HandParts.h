@@ -26,6 +26,8 @@ struct HandContext {
 
     Defs::LANGUAGE Language() const { return screen.Language(); }
     const std::string& Text(HandTexts::TextID id) const { return texts.Get(id, Language()); }
+    // The description balloon's text of an object (its kind's balloon in the current language).
+    std::string Instruction(const PlayerObj& obj) const;
     void Play(ISoundEffectComponent::SE se) const {
         if (sound && se != ISoundEffectComponent::SE::none) sound->PlaySE(se);
     }

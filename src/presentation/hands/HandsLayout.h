@@ -40,15 +40,15 @@ inline constexpr Rect REWARD_SKIP{170, 448, 300, 92};  // inside the window
 
 // The shop window; good i of n at (i mod 3 − min(n, 3) / 2) × 190 + 32, (⌊i / 3⌋ − ⌊(n + 2) / 3⌋ / 2) × 158 − 84
 // from the origin, rows going down the screen.
-inline constexpr Rect SHOP_WINDOW{40, 110, 640, 690};
+inline constexpr Rect SHOP_WINDOW{40, 110, 640, 620};
 inline constexpr Vec2 SHOP_ORIGIN{383, 453};  // inside the window: the grid's middle at (320, 290)
 inline constexpr float SHOP_STEP_X = 190.0f;
 inline constexpr float SHOP_STEP_Y = 158.0f;
 inline constexpr float SHOP_OFFSET_X = 32.0f;
 inline constexpr float SHOP_OFFSET_Y = -84.0f;
 inline constexpr Vec2 SHOP_GOOD{176, 146};
-inline constexpr Rect SHOP_SELL{24, 580, 286, 92};
-inline constexpr Rect SHOP_LEAVE{330, 580, 286, 92};
+inline constexpr Rect SHOP_SELL{24, 508, 286, 92};
+inline constexpr Rect SHOP_LEAVE{330, 508, 286, 92};
 inline constexpr Rect SHOP_MONEY{380, 16, 236, 56};
 
 // The event window: the title, the description and up to three choices, top to bottom.

@@ -46,7 +46,7 @@ void RelicIcon::Explain() {
     HeadlessGame::MainScene* main = context.screen.Main();
     if (!main) return;
     const Defs::LANGUAGE language = context.Language();
-    context.balloon.SetParams(relic->GetInstruction(language), main->managers.GetGameString().CONFIRM(), true,
+    context.balloon.SetParams(context.Instruction(*relic), main->managers.GetGameString().CONFIRM(), true,
                               [this] { context.balloon.SetShow(false); }, language);
     context.balloon.Yes().actionId.clear();
     context.balloon.SetShow(true);

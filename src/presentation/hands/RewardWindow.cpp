@@ -79,7 +79,7 @@ void RewardButton::OnLongPush() {
     if (!main) return;
     context.Play(SE::long_push);
     const Defs::LANGUAGE language = context.Language();
-    context.balloon.SetParams(playerObj->GetInstruction(language), main->managers.GetGameString().GET_BUTTON(), usable, [this] {
+    context.balloon.SetParams(context.Instruction(*playerObj), main->managers.GetGameString().GET_BUTTON(), usable, [this] {
         context.Play(SE::select);
         OnShortPush();
     }, language);

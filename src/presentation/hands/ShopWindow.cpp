@@ -69,7 +69,7 @@ void ShopButton::OnLongPush() {
     if (!main) return;
     context.Play(SE::long_push);
     const Defs::LANGUAGE language = context.Language();
-    context.balloon.SetParams(playerObj->GetInstruction(language), main->managers.GetGameString().BUY_BUTTON(), usable, [this] {
+    context.balloon.SetParams(context.Instruction(*playerObj), main->managers.GetGameString().BUY_BUTTON(), usable, [this] {
         context.Play(SE::purchase);
         OnShortPush();
     }, language);

@@ -354,9 +354,9 @@ void InventoryUI::OnLongPush(ButtonType type, int32_t slot) {
     const GameString& words = main->managers.GetGameString();
     const UIMode mode = Mode(type);
     if (mode == UIMode::use && !obj->IsActivatable()) {
-        context.balloon.SetParams(obj->GetInstruction(language), words.CONFIRM(), true, [this] { OnPushCancel(); }, language);
+        context.balloon.SetParams(context.Instruction(*obj), words.CONFIRM(), true, [this] { OnPushCancel(); }, language);
     } else {
-        context.balloon.SetParams(obj->GetInstruction(language), ConfirmLabelOf(mode, words), IsUsable(type, slot), [this] {
+        context.balloon.SetParams(context.Instruction(*obj), ConfirmLabelOf(mode, words), IsUsable(type, slot), [this] {
             context.Play(SE::select);
             OnPushActivate();
         }, language);
