@@ -54,17 +54,18 @@ inline constexpr Rect SHOP_MONEY{380, 16, 236, 56};
 // The event window: the title, the description and up to three choices, top to bottom.
 inline constexpr Rect EVENT_WINDOW{40, 110, 640, 690};
 inline constexpr Rect EVENT_TITLE{24, 16, 592, 56};
-inline constexpr Rect EVENT_DESC{28, 80, 584, 236};
-inline constexpr float EVENT_CHOICE_TOP = 328.0f;
-inline constexpr Vec2 EVENT_CHOICE{592, 108};
+inline constexpr Rect EVENT_DESC{28, 80, 584, 224};
+inline constexpr float EVENT_CHOICE_TOP = 316.0f;
+inline constexpr Vec2 EVENT_CHOICE{592, 114};
 inline constexpr float EVENT_CHOICE_GAP = 12.0f;
 
 // The touch overlay's guide, just above the slots, near the thumb.
 inline constexpr Rect TOUCH_GUIDE{24, 812, 672, 104};
 
-// Draw orders on the scene's root: the windows of the hands, the overlay over them, the slots over
+// Draw orders on the scene's root: the relic bar under the windows, the windows of the hands, the overlay over them, the slots over
 // the overlay (a slot is picked while the overlay is up), and the main scene's own windows (balloon,
 // menu, tips) above all.
+inline constexpr int32_t RELICS_ORDER = 75;
 inline constexpr int32_t WINDOWS_ORDER = 80;
 inline constexpr int32_t OVERLAY_ORDER = 85;
 inline constexpr int32_t SLOTS_ORDER = 90;

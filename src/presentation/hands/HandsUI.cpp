@@ -51,6 +51,9 @@ void HandTouchScreen::DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, flo
 HandsUI::HandsUI(ui::Node& root, const ScreenContext& screen, InstructionBalloon& balloon,
                  std::function<bool(const std::string&)> press, ISoundEffectComponent* sound)
     : context{screen, balloon, HandTexts::For(screen.Data().TextFolder()), std::move(press), sound} {
+    relicLayer = &root.Create<ui::Node>("RelicBar");
+    relicLayer->fillParent = true;
+    relicLayer->drawOrder = L::RELICS_ORDER;
     windows = &root.Create<ui::Node>("HandWindows");
     windows->fillParent = true;
     windows->drawOrder = L::WINDOWS_ORDER;
@@ -66,7 +69,7 @@ HandsUI::HandsUI(ui::Node& root, const ScreenContext& screen, InstructionBalloon
     reward = std::make_unique<RewardChoiceUI>(*windows, context);
     shop = std::make_unique<ShopWindowUI>(*windows, context);
     inventory = std::make_unique<InventoryUI>(*slots, context);
-    relics = std::make_unique<RelicIconUI>(*slots, context);
+    relics = std::make_unique<RelicIconUI>(*relicLayer, context);
 }
 
 void HandsUI::Update(const IBattlePresentation::Previews* previews) {
@@ -92,6 +95,7 @@ void HandsUI::Update(const IBattlePresentation::Previews* previews) {
     }
     const Defs::LANGUAGE language = context.Language();
     ApplyHandFonts(*slots, language);
+    ApplyHandFonts(*relicLayer, language);
     ApplyHandFonts(*touch, language);
     for (int32_t i = 0; i < InventoryUI::BUTTON_COUNT; ++i) inventory->Button(i).TransparentDisabled();
 }
@@ -119,6 +123,7 @@ std::vector<ui::Node*> HandsUI::FadeOutNodes() {
 void HandsUI::SetVisible(bool visible) {
     slots->visible = visible;
     windows->visible = visible;
+    relicLayer->visible = visible;
 }
 
 }  // namespace qb::presentation

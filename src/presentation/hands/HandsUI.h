@@ -58,6 +58,7 @@ public:
 
 private:
     HandContext context;
+    ui::Node* relicLayer = nullptr;
     ui::Node* windows = nullptr;
     ui::Node* slots = nullptr;
     HandTouchScreen* touch = nullptr;

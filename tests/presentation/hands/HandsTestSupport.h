@@ -20,6 +20,22 @@ namespace qb::presentation::test {
 // chosen goods, a reward list, the rest event, presses of exactly so many fixed steps.
 class HandsFixture : public ScreenFixture {
 protected:
+    // A run begun by this request; with `quiet` the tips are off, so that no tip covers the windows.
+    void StartWith(uint64_t seed, const std::string& lang, const nlohmann::json& request, bool quiet) {
+        session = std::make_unique<play::PlaySession>(Data(), play::PlayOptions{seed, lang, std::nullopt});
+        if (quiet) {
+            ASSERT_TRUE(session->Handle({{"cmd", "set"}, {"key", "enableTips"}, {"value", 0}}).value("ok", false));
+        }
+        const nlohmann::json answer = session->Handle(request);
+        ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
+        app.Scenes().Register(MainScreen::NAME, [this](ui::Application& a) { return std::make_unique<MainScreen>(a, *session); });
+        app.Scenes().LoadScene(MainScreen::NAME);
+        Frames(3);
+        ASSERT_NE(Screen(), nullptr);
+    }
+    void StartQuiet(uint64_t seed, const std::string& lang) {
+        StartWith(seed, lang, {{"cmd", "new"}, {"job", "warrior"}, {"difficulty", "normal"}}, true);
+    }
     HandsUI& Hands() { return *Screen()->Hands(); }
     Player& ThePlayer() { return Main().managers.GetPlayer(); }
     GameManager& Game() { return Main().managers.GetGameManager(); }
