@@ -43,6 +43,8 @@ public:
     const std::string& Error() const { return error; }
     int32_t Actions() const { return actions; }
     bool Won() const { return won; }
+    // A finger is down on a button.
+    bool IsPressing() const { return pressing; }
 
 private:
     void Choose();

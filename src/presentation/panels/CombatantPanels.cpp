@@ -176,6 +176,7 @@ int32_t RegistUIEN::ShownCount() const {
 }
 
 void RegistUIEN::Layout() {
+    switchButton->visible = ShownCount() > 0;
     // Layout A: the eight entries in one row; layout B: elements above, ailments below, wider cells.
     const float usable = box.w - 64.0f;
     const int32_t perRow = isModeA ? 8 : 4;
