@@ -28,6 +28,8 @@ constexpr const char* CUE_ENTER = "Enter";
 constexpr const char* STATE_CAMERA_DIE = "CameraDie";
 constexpr const char* CUE_FADE_OUT = "FadeOut";
 constexpr const char* EFFECT_PLAY = "Play";
+// A soft round light (data/sprites): drawn as one picture, far cheaper than rings of triangles.
+constexpr const char* GLOW_SPRITE = "glow-soft";
 
 size_t Side(BattleSide side) { return side == BattleSide::Player ? 0 : 1; }
 
@@ -101,13 +103,13 @@ BattleScreen::BattleScreen(const ScreenContext& screenContext, const Parts& scre
     : context(screenContext), parts(screenParts), player(playerPanel), enemyUI(enemyPanel) {
     ui::Node& holder = parts.enemyHolder;
     // A soft shadow on the floor, the aura of rare enemies, and the picture that breathes.
-    auto& shadow = holder.Create<Glow>("EnemyShadow");
+    auto& shadow = holder.Create<ui::Image>("EnemyShadow", GLOW_SPRITE);
+    shadow.preserveAspect = false;
     shadow.position = {0, layout::ENEMY_SIZE * 0.45f};
-    shadow.size = {layout::ENEMY_SIZE * 0.9f, 70};
-    shadow.color = {0, 0, 0, 200};
-    auto& aura = holder.Create<Glow>("EnemyAura");
-    aura.size = {layout::ENEMY_SIZE * 1.3f, layout::ENEMY_SIZE * 1.3f};
-    aura.rings = 8;
+    shadow.size = {layout::ENEMY_SIZE * 1.1f, 90};
+    shadow.color = {0, 0, 0, 230};
+    auto& aura = holder.Create<ui::Image>("EnemyAura", GLOW_SPRITE);
+    aura.size = {layout::ENEMY_SIZE * 1.4f, layout::ENEMY_SIZE * 1.4f};
     aura.visible = false;
     enemyAura = &aura;
     // A dark copy under the picture, offset downwards, grounds the silhouette.
@@ -386,14 +388,11 @@ void BattleScreen::BuildEffect(ui::Node& effect, Defs::BATTLE_MOTION motion) {
     using M = Defs::BATTLE_MOTION;
     if (motion == M::none) return;
     // A glow of the motion's colour behind every effect.
-    auto& glow = effect.Create<Glow>("EffectGlow");
-    glow.size = {240, 240};
-    glow.rings = 3;
-    glow.color = WithA(look.color, 170);
+    auto& glow = effect.Create<ui::Image>("EffectGlow", GLOW_SPRITE);
+    glow.size = {250, 250};
+    glow.color = WithA(look.color, 200);
     glow.opacity = 0.0f;
-    glow.Animation().Add(Animation{"Pulse",
-                                   {Tween::Fade(0, 1, 0, len * 0.25f), Tween::Scaling({0.5f, 0.5f}, {1.3f, 1.3f}, 0, len, Ease::OutQuad),
-                                    Tween::Fade(1, 0, len * 0.5f, len * 0.5f)}});
+    glow.Animation().Add(Animation{"Pulse", {Tween::Fade(0, 1, 0, len * 0.2f), Tween::Fade(1, 0, len * 0.45f, len * 0.55f)}});
     glow.Animation().SetSpeed(Speed());
     glow.Animation().Play("Pulse");
     switch (motion) {

@@ -122,7 +122,7 @@ private:
     EnemyUI& enemyUI;
     ui::Image* enemyImage = nullptr;
     ui::Image* enemyOutline = nullptr;
-    ui::Node* enemyAura = nullptr;
+    ui::Image* enemyAura = nullptr;
     HeadlessBattlePresentation* driver = nullptr;
     CameraShake shake;
     RunningEffect effects[2];

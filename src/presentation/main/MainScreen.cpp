@@ -93,14 +93,15 @@ public:
                 quad(c, p0, p1, p1, fill);
             }
         };
-        // A pool of light on the floor in front of the far end.
-        disc({cx, s.y * 0.86f}, 300, 46, ui::Color{255, 190, 110, static_cast<uint8_t>(18 * flicker)});
         for (const float side : {-1.0f, 1.0f}) {
             const Vec2 torch{cx + side * 262.0f, vy - 50.0f};
-            for (int32_t r = 3; r >= 1; --r) {
-                const float rad = 28.0f * static_cast<float>(r) * (0.9f + 0.1f * flicker);
-                disc(torch, rad, rad, ui::Color{255, 160, 70, static_cast<uint8_t>(30 * flicker)});
-            }
+            // The light keeps its size (a picture drawn at one size is rasterized once) and flickers in
+            // its strength.
+            const float rad = 72.0f;
+            canvas.DrawSprite("glow-soft",
+                              ui::Quad{{world.Apply(torch + Vec2{-rad, -rad}), world.Apply(torch + Vec2{rad, -rad}),
+                                        world.Apply(torch + Vec2{rad, rad}), world.Apply(torch + Vec2{-rad, rad})}},
+                              ui::Color{255, 170, 80, static_cast<uint8_t>(150 * flicker)}.MultipliedAlpha(alpha));
             quad(torch + Vec2{-4, 6}, torch + Vec2{4, 6}, torch + Vec2{3, 46}, torch + Vec2{-3, 46}, ui::Color{60, 40, 28, 255});
             disc(torch + Vec2{0, -2}, 9, 15 * flicker, ui::Color{255, 196, 96, 255});
             disc(torch + Vec2{0, 2}, 5, 8, ui::Color{255, 244, 200, 255});
