@@ -36,7 +36,6 @@ struct GameOptions {
     std::optional<uint64_t> seed;
     std::string lang;
     std::string autoplay;
-    double timeScale = 1.0;
     std::string until = "end";
     std::string record;
     std::string shots;
@@ -80,6 +79,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--software", options.softwareRenderer, "the software renderer even where a faster one exists");
     cli.add_flag("--no-sound", noSound, "no sound device");
     cli.add_option("--quit-after", quitAfter, "quit after this many seconds");
+    cli.add_option("--time-scale", options.timeScale, "run the game's clock this many times faster (animations, timers)")
+        ->check(CLI::Range(qb::ui::Application::MIN_TIME_SCALE, qb::ui::Application::MAX_TIME_SCALE));
     cli.add_option("--bench-idle", benchIdle,
                    "print \"first-frame\" once the first frame is drawn, then wait this many seconds and quit");
     cli.add_option("--new", game.newRun, "start a run at once: JOB (warrior, rogue, priest, tourist) DIFFICULTY (normal, hard, maniac)")
@@ -89,8 +90,6 @@ int main(int argc, char** argv) {
     cli.add_option("--lang", game.lang, "en or jp; empty keeps the stored option")->check(CLI::IsMember({"", "en", "jp"}));
     cli.add_option("--autoplay", game.autoplay, "play by itself with a bot's policy: random or greedy")
         ->check(CLI::IsMember({"random", "greedy"}));
-    cli.add_option("--time-scale", game.timeScale, "game seconds per real second while playing by itself")
-        ->check(CLI::Range(0.01, 100.0));
     cli.add_option("--until", game.until, "end, or actions:N");
     cli.add_option("--record", game.record, "write the run's record (as play --record does) to FILE");
     cli.add_option("--shots", game.shots, "write a PNG after every action into DIR");
@@ -158,7 +157,10 @@ int main(int argc, char** argv) {
         // Playing by itself: frames of game time, pictures and node trees after every action.
         for (const std::string& dir : {game.shots, game.uiDump})
             if (!dir.empty()) std::filesystem::create_directories(dir);
-        const double frame = 1.0 / 60.0 * game.timeScale;
+        // Frames of a sixtieth of a second at the time scale: the same game time on every machine.
+        const double frame = 1.0 / 60.0;
+        app.SetTimeScale(options.timeScale);
+        const double gameFrame = std::min(frame, qb::ui::Application::MAX_FRAME_DELTA) * options.timeScale;
         std::unique_ptr<qb::presentation::AutoPlayer> player;
         std::vector<std::pair<int32_t, std::string>> pendingShots;
         int64_t frames = 0;
@@ -176,7 +178,7 @@ int main(int argc, char** argv) {
                 o.afterAction = [&pendingShots](int32_t step, const std::string& id) { pendingShots.emplace_back(step, id); };
                 player = std::make_unique<qb::presentation::AutoPlayer>(app, *screen, o);
             }
-            if (player) player->Update(static_cast<float>(std::min(frame, qb::ui::Application::MAX_FRAME_DELTA)));
+            if (player) player->Update(static_cast<float>(gameFrame));
             const bool shoot = !pendingShots.empty() && (!game.shots.empty() || !game.uiDump.empty());
             if (!options.headless || shoot) host.Render(app);
             for (const auto& [step, id] : pendingShots) {

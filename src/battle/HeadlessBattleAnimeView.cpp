@@ -37,17 +37,19 @@ void HeadlessBattleAnimeView::PlayEnemyCue(EnemyCue cue) {
 
 void HeadlessBattleAnimeView::PlayMotionSound(Defs::BATTLE_MOTION motion) {
     if (mirror) mirror->PlayMotionSound(motion);
-    if (!keepLog) return;
-    Note("sound " + std::string(Defs::ToString(motion)));
+    if (soundEffects) soundEffects->PlaySE(motion);
+    if (keepLog) Note("sound " + std::string(Defs::ToString(motion)));
 }
 
 void HeadlessBattleAnimeView::PlayDodgeSound() {
     if (mirror) mirror->PlayDodgeSound();
+    if (soundEffects) soundEffects->PlaySE(ISoundEffectComponent::SE::dodge);
     Note("sound dodge");
 }
 
 void HeadlessBattleAnimeView::PlayDefeatSound() {
     if (mirror) mirror->PlayDefeatSound();
+    if (soundEffects) soundEffects->PlaySE(ISoundEffectComponent::SE::defeat);
     Note("sound defeat");
 }
 
@@ -69,6 +71,7 @@ void HeadlessBattleAnimeView::Wait(float seconds) {
 
 void HeadlessBattleAnimeView::StartDefeatScene() {
     if (mirror) mirror->StartDefeatScene();
+    if (soundMusic) soundMusic->PlayBGM(ISoundComponent::BGM::lose);
     Note("defeat scene");
 }
 
