@@ -230,6 +230,7 @@ void MainScreen::BuildRun() {
     auto explain = [this](const BuffIconRow::Icon& icon) { ExplainEffect(icon); };
     enemyUI = std::make_unique<EnemyUI>(cam, context, explain, enemyInfoTap);
     playerUI = std::make_unique<PlayerUI>(cam, context, explain);
+    localize.Add(playerUI->Regist());
 
     // The fight button with its preview box, and the boss information button.
     fight = &At(cam.Create<ActionButton>("FightButton", "fight"), layout::FIGHT_BUTTON);
@@ -624,9 +625,12 @@ void MainScreen::FixedUpdate() {
 bool MainScreen::IsAnimating() const {
     if (IsBusy()) return true;
     const HeadlessGame::MainScene* main = session.Game().Main();
-    if (!main || main != shownMain) return main != shownMain;
+    if (main != shownMain) return true;
+    if (!main) return actionWindow && actionWindow->Anime().IsReservedEnd();
     if (!playerUI->IsSettled(main->managers.GetPlayer()) || !enemyUI->IsSettled()) return true;
-    return false;
+    // A window whose close is reserved starts fading at the next frame.
+    return actionWindow->Anime().IsReservedEnd() || balloon->Window().Anime().IsReservedEnd() ||
+           infoUI->Window().Anime().IsReservedEnd();
 }
 
 bool MainScreen::OnBack() {
