@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "battle/Enemy.h"
+#include "dungeon/DungeonEventEnemy.h"
+#include "dungeon/DungeonEventRandom.h"
+#include "dungeon/DungeonEventShop.h"
+#include "dungeon/DungeonEventTreasure.h"
 #include "host/ui/Animator.h"
 #include "host/ui/Application.h"
 #include "host/ui/ICanvas.h"
@@ -122,6 +126,27 @@ ui::Label& AddLabel(ui::Node& parent, const std::string& name, ui::Rect r, float
 }
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// The picture on a door plate: the monster behind it, or the kind of the room.
+struct DoorLook {
+    std::string sprite;
+    ui::Color color;
+};
+DoorLook LookOfRoom(const IDungeonEvent& room) {
+    if (const auto* enemy = dynamic_cast<const DungeonEventEnemy*>(&room); enemy && enemy->GetEnemy())
+        return {enemy->GetEnemy()->GetSprite(), ui::Color{0xf0, 0xa0, 0x90, 255}};
+    if (dynamic_cast<const DungeonEventTreasure*>(&room)) return {"gem-pendant", theme::GOLD};
+    if (dynamic_cast<const DungeonEventShop*>(&room)) return {"two-coins", theme::GOLD};
+    if (const auto* event = dynamic_cast<const DungeonEventRandom*>(&room)) {
+        switch (event->GetRandomEventID()) {
+            case Defs::RANDOM_EVENT_ID::Heal: return {"heart-plus", theme::HEAL};
+            case Defs::RANDOM_EVENT_ID::Infomation: return {"info", theme::LIGHT_BLUE};
+            case Defs::RANDOM_EVENT_ID::Random: break;
+        }
+        return {"wooden-door", ui::Color{0xb8, 0xc8, 0xff, 255}};
+    }
+    return {"wooden-door", ui::Color{0xe8, 0xc1, 0x5a, 230}};
+}
 
 }  // namespace
 
@@ -462,6 +487,12 @@ void MainScreen::RefreshButtons() {
         door.SetEnabled(has(id));
         for (const play::PlayAction& a : labelled)
             if (a.id == id) door.Text().text = a.label;
+        const auto& row = main->managers.GetDungeonManager().GetData().GetDungeonEvents()[0];
+        if (static_cast<size_t>(i) < row.size() && row[static_cast<size_t>(i)]) {
+            const DoorLook look = LookOfRoom(*row[static_cast<size_t>(i)]);
+            door.Icon().sprite = look.sprite;
+            door.Icon().color = look.color;
+        }
     }
     corridor->visible = true;
     bossButton->visible = main->managers.GetPlayer().HasEventFlag(Defs::EVENT_FLAG::know_boss_info);
@@ -570,6 +601,27 @@ void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
         const auto found = std::ranges::find_if(actions, [&](const play::PlayAction& a) { return a.id == id; });
         const std::string label = found != actions.end() ? found->label : id;
         ActionButton& b = actionWindow->AddButton("WindowButton" + std::to_string(n++), id, label);
+        // The offered object's own icon beside its name.
+        std::shared_ptr<PlayerObj> offeredObj;
+        if (main && StartsWith(id, "take:")) {
+            const size_t k = std::stoul(id.substr(5));
+            const auto& buttons = main->screens.Reward().GetButtons();
+            if (k < buttons.size()) offeredObj = buttons[k];
+        } else if (main && StartsWith(id, "buy:")) {
+            const size_t k = std::stoul(id.substr(4));
+            const auto& goods = main->screens.Shop().GetGoods();
+            if (k < goods.size()) offeredObj = goods[k].obj;
+        }
+        if (offeredObj && offeredObj->IsValid()) {
+            const std::string sprite = offeredObj->GetSprite();
+            b.Icon().visible = true;
+            b.Icon().sprite = sprite.empty() ? SpriteManager::GetItemTypeSprite(*offeredObj) : sprite;
+            b.Icon().anchor = {0, 0.5f};
+            b.Icon().pivot = {0, 0.5f};
+            b.Icon().position = {18, 0};
+            b.Icon().size = {60, 60};
+            b.Icon().color = offeredObj->GetRarity() == Defs::RARITY::Rare ? theme::GOLD : theme::LIGHT_BLUE;
+        }
         if (StartsWith(id, "gameover:") || id == "confirm") b.plate = {0x5a, 0x2a, 0x2a, 255};
         b.click.Connect([this, id] { Press(id); });
     }
