@@ -328,10 +328,10 @@ void MainScreen::BuildRun() {
     windows = &Root().Create<ui::Node>("Windows");
     windows->fillParent = true;
     windows->drawOrder = 100;
-    // A shade over the screen behind an open window keeps the window's text readable.
-    auto& shade = windows->Create<ui::Panel>("WindowShade");
-    shade.fillParent = true;
-    shade.color = {4, 5, 9, 150};
+    // A shade behind an open window, over the view and the panels only: the slots stay bright when
+    // one must be picked, and a smaller shade is cheaper to blend.
+    auto& shade = At(windows->Create<ui::Panel>("WindowShade"), {0, layout::TOP_BAR.h, 720, layout::FIGHT_BUTTON.y - layout::TOP_BAR.h});
+    shade.color = {4, 5, 9, 110};
     shade.visible = false;
     shade.drawOrder = 45;
     windowShade = &shade;
