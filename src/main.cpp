@@ -17,6 +17,7 @@
 #include "host/sdl/PngFile.h"
 #include "host/sdl/SdlHost.h"
 #include "host/sdl/SdlSystemInfo.h"
+#include "host/null/MemoryPreferenceStore.h"
 #include "host/services/StdLog.h"
 #include "host/services/SystemClock.h"
 #include "host/ui/Application.h"
@@ -27,6 +28,7 @@
 #include "presentation/main/AutoPlayer.h"
 #include "presentation/main/MainScreen.h"
 #include "presentation/main/UiDump.h"
+#include "presentation/sound/SoundSetup.h"
 
 namespace {
 
@@ -79,7 +81,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--software", options.softwareRenderer, "the software renderer even where a faster one exists");
     cli.add_flag("--no-sound", noSound, "no sound device");
     cli.add_option("--quit-after", quitAfter, "quit after this many seconds");
-    cli.add_option("--time-scale", options.timeScale, "run the game's clock this many times faster (animations, timers; game seconds per frame while playing by itself)")
+    cli.add_option("--time-scale", options.timeScale, "run the game's clock this many times faster (animations, timers)")
         ->check(CLI::Range(qb::ui::Application::MIN_TIME_SCALE, qb::ui::Application::MAX_TIME_SCALE));
     cli.add_option("--bench-idle", benchIdle,
                    "print \"first-frame\" once the first frame is drawn, then wait this many seconds and quit");
@@ -127,9 +129,14 @@ int main(int argc, char** argv) {
             return host.Run(app, run);
         }
 
+        // The sound manager, made before the first scene; its volumes are the defaults of the options
+        // until the options screen comes.
+        qb::MemoryPreferenceStore soundPreferences;
+        qb::SoundManager& sound = qb::AddSoundManager(app, qb::GameEnvironment(soundPreferences, systemInfo),
+                                                      std::filesystem::path(options.dataDir) / "sounds", log);
         // The one composition of the rules, seeded; its files stay in memory, like the recorded play.
         const qb::play::PlayData data(catalogueDir);
-        qb::play::PlaySession session(data, qb::play::PlayOptions{game.seed, game.lang, std::nullopt});
+        qb::play::PlaySession session(data, qb::play::PlayOptions{game.seed, game.lang, std::nullopt, false, &sound, &sound});
         nlohmann::json start{{"cmd", "new"},
                              {"job", game.newRun.empty() ? "warrior" : game.newRun[0]},
                              {"difficulty", game.newRun.empty() ? "normal" : game.newRun[1]}};
@@ -157,10 +164,14 @@ int main(int argc, char** argv) {
         // Playing by itself: frames of game time, pictures and node trees after every action.
         for (const std::string& dir : {game.shots, game.uiDump})
             if (!dir.empty()) std::filesystem::create_directories(dir);
-        const double frame = 1.0 / 60.0 * options.timeScale;
+        // Frames of a sixtieth of a second at the time scale: the same game time on every machine.
+        const double frame = 1.0 / 60.0;
+        app.SetTimeScale(options.timeScale);
+        const double gameFrame = std::min(frame, qb::ui::Application::MAX_FRAME_DELTA) * options.timeScale;
         std::unique_ptr<qb::presentation::AutoPlayer> player;
         std::vector<std::pair<int32_t, std::string>> pendingShots;
         int64_t frames = 0;
+        int32_t shotWait = 0;
         while (!player || !player->IsFinished()) {
             if (!host.PumpEvents(app)) break;
             app.Frame(frame);
@@ -172,11 +183,22 @@ int main(int argc, char** argv) {
                 o.seed = session.Seed() ^ 0x9e3779b97f4a7c15ull;
                 o.maxActions = until;
                 o.record = record.is_open() ? &record : nullptr;
-                o.afterAction = [&pendingShots](int32_t step, const std::string& id) { pendingShots.emplace_back(step, id); };
+                if (!game.shots.empty() || !game.uiDump.empty()) {
+                    o.afterAction = [&pendingShots](int32_t step, const std::string& id) { pendingShots.emplace_back(step, id); };
+                    o.hold = [&pendingShots] { return !pendingShots.empty(); };
+                }
                 player = std::make_unique<qb::presentation::AutoPlayer>(app, *screen, o);
             }
-            if (player) player->Update(static_cast<float>(std::min(frame, qb::ui::Application::MAX_FRAME_DELTA)));
-            const bool shoot = !pendingShots.empty() && (!game.shots.empty() || !game.uiDump.empty());
+            if (player) player->Update(static_cast<float>(gameFrame));
+            // A picture shows the screen once its windows and texts have come to rest (at most 1.5 s on).
+            if (!pendingShots.empty()) ++shotWait;
+            const bool settled = !app.IsAnimating() || shotWait > 90;
+            const bool shoot = !pendingShots.empty() && settled && (!game.shots.empty() || !game.uiDump.empty());
+            if (!pendingShots.empty() && !settled && player && !player->IsFinished()) {
+                if (!options.headless) host.Render(app);
+                continue;
+            }
+            shotWait = 0;
             if (!options.headless || shoot) host.Render(app);
             for (const auto& [step, id] : pendingShots) {
                 char name[32];

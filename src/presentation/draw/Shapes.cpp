@@ -10,7 +10,7 @@ namespace qb::presentation {
 
 namespace {
 
-constexpr int32_t CORNER_SEGMENTS = 4;
+constexpr int32_t CORNER_SEGMENTS = 2;
 
 ui::Quad Box(const ui::Affine& world, float x, float y, float w, float h) {
     return ui::Quad{{world.Apply({x, y}), world.Apply({x + w, y}), world.Apply({x + w, y + h}), world.Apply({x, y + h})}};

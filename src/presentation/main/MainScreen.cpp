@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "battle/Enemy.h"
+#include "dungeon/DungeonEventEnemy.h"
+#include "dungeon/DungeonEventRandom.h"
+#include "dungeon/DungeonEventShop.h"
+#include "dungeon/DungeonEventTreasure.h"
 #include "host/ui/Animator.h"
 #include "host/ui/Application.h"
 #include "host/ui/ICanvas.h"
@@ -45,42 +49,66 @@ public:
         const float cx = s.x * 0.5f;
         const float vy = s.y * 0.42f;  // the vanishing point's height
         const float farW = 150.0f, farH = 130.0f;
-        const Vec2 f0{cx - farW, vy - farH}, f1{cx + farW, vy - farH}, f2{cx + farW, vy + farH}, f3{cx - farW, vy + farH};
-        // Bands from near to far, darker near the viewer and lit towards the far end.
-        constexpr int32_t BANDS = 7;
-        for (int32_t i = 0; i < BANDS; ++i) {
-            const float t0 = static_cast<float>(i) / BANDS;
-            const float t1 = static_cast<float>(i + 1) / BANDS;
-            const auto lerp = [](Vec2 a, Vec2 b, float t) { return Vec2{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
-            const Vec2 n0{0, 0}, n1{s.x, 0}, n2{s.x, s.y}, n3{0, s.y};
-            const Vec2 a0 = lerp(n0, f0, t0), a1 = lerp(n1, f1, t0), a2 = lerp(n2, f2, t0), a3 = lerp(n3, f3, t0);
-            const Vec2 b0 = lerp(n0, f0, t1), b1 = lerp(n1, f1, t1), b2 = lerp(n2, f2, t1), b3 = lerp(n3, f3, t1);
-            const float light = 0.35f + 0.65f * t1;
-            const auto shade = [&](float base, float warm) {
-                const float l = light * flicker;
-                return ui::Color{static_cast<uint8_t>(std::min(255.0f, base * l + warm * l)),
-                                 static_cast<uint8_t>(std::min(255.0f, base * l + warm * 0.45f * l)),
-                                 static_cast<uint8_t>(std::min(255.0f, base * 1.1f * l)), 255};
-            };
-            quad(a3, a2, b2, b3, shade(34, 10));  // floor
-            quad(a0, a1, b1, b0, shade(20, 4));   // ceiling
-            quad(a0, b0, b3, a3, shade(27, 8));   // left wall
-            quad(b1, a1, a2, b2, shade(27, 8));   // right wall
-            // The joints between the stones: a thin dark line at each band's edge.
-            const ui::Color joint{6, 7, 10, 160};
-            quad(a3, a2, a2 + Vec2{0, -2}, a3 + Vec2{0, -2}, joint);
+        const auto rect = [&](float x, float y, float w, float h, ui::Color fill) {
+            canvas.FillQuad(ui::Quad{{world.Apply({x, y}), world.Apply({x + w, y}), world.Apply({x + w, y + h}), world.Apply({x, y + h})}},
+                            fill.MultipliedAlpha(alpha));
+        };
+        const auto shade = [&](float base, float warm, float light) {
+            const float l = light * flicker;
+            return ui::Color{static_cast<uint8_t>(std::min(255.0f, (base + warm) * l)),
+                             static_cast<uint8_t>(std::min(255.0f, (base + warm * 0.45f) * l)),
+                             static_cast<uint8_t>(std::min(255.0f, base * 1.1f * l)), 255};
+        };
+        // The walls fill the view; floor and ceiling are drawn over them in opaque horizontal strips
+        // that narrow towards the far end, darker near the viewer and lit towards the end. Opaque
+        // upright strips are what the software renderer fills fastest.
+        rect(0, 0, s.x, s.y, shade(27, 8, 0.55f));
+        constexpr float STRIP = 5.0f;
+        const float floorTop = vy + farH;
+        for (float y = floorTop; y < s.y; y += STRIP) {
+            const float t = (y - floorTop) / (s.y - floorTop);  // 0 at the far end, 1 at the viewer
+            const float half = farW + (cx - farW) * t;
+            const int32_t band = static_cast<int32_t>(std::sqrt(t) * 7.0f);
+            rect(cx - half, y, half * 2, STRIP + 0.5f, shade(34, 10, 1.0f - 0.09f * static_cast<float>(band)));
         }
-        quad(f0, f1, f2, f3, ui::Color{static_cast<uint8_t>(60 * flicker), static_cast<uint8_t>(44 * flicker), 30, 255});
-        // Torches on both walls.
-        for (const float side : {-1.0f, 1.0f}) {
-            const Vec2 torch{cx + side * 250.0f, vy - 40.0f};
-            const ui::Color glow{255, 170, 80, static_cast<uint8_t>(40 * flicker)};
-            for (int32_t r = 4; r >= 1; --r) {
-                const float rad = 22.0f * static_cast<float>(r) * flicker;
-                quad(torch + Vec2{-rad, -rad}, torch + Vec2{rad, -rad}, torch + Vec2{rad, rad}, torch + Vec2{-rad, rad}, glow);
+        const float ceilingBottom = vy - farH;
+        for (float y = 0; y < ceilingBottom; y += STRIP) {
+            const float t = 1.0f - y / ceilingBottom;
+            const float half = farW + (cx - farW) * (1.0f - t);
+            rect(cx - half, y, half * 2, STRIP + 0.5f, shade(20, 4, 0.4f + 0.5f * t));
+        }
+        // Lit joints of the floor stones, one every band.
+        for (int32_t band = 1; band < 7; ++band) {
+            const float t = static_cast<float>(band * band) / 49.0f;
+            const float y = floorTop + t * (s.y - floorTop);
+            const float half = farW + (cx - farW) * t;
+            rect(cx - half, y, half * 2, 2, ui::Color{10, 10, 14, 255});
+        }
+        rect(cx - farW, vy - farH, farW * 2, farH * 2,
+             ui::Color{static_cast<uint8_t>(58 * flicker), static_cast<uint8_t>(43 * flicker), 30, 255});
+        // Torches on both walls, their light round and warm.
+        const auto disc = [&](Vec2 c, float rx, float ry, ui::Color fill) {
+            constexpr int32_t SEGMENTS = 18;
+            for (int32_t i = 0; i < SEGMENTS; ++i) {
+                const float a0 = 6.2831853f * static_cast<float>(i) / SEGMENTS;
+                const float a1 = 6.2831853f * static_cast<float>(i + 1) / SEGMENTS;
+                const Vec2 p0{c.x + std::cos(a0) * rx, c.y + std::sin(a0) * ry};
+                const Vec2 p1{c.x + std::cos(a1) * rx, c.y + std::sin(a1) * ry};
+                quad(c, p0, p1, p1, fill);
             }
-            quad(torch + Vec2{-5, 0}, torch + Vec2{5, 0}, torch + Vec2{4, 40}, torch + Vec2{-4, 40}, ui::Color{70, 45, 30, 255});
-            quad(torch + Vec2{-7, -14}, torch + Vec2{7, -14}, torch + Vec2{5, 2}, torch + Vec2{-5, 2}, ui::Color{255, 200, 90, 255});
+        };
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec2 torch{cx + side * 262.0f, vy - 50.0f};
+            // The light keeps its size (a picture drawn at one size is rasterized once) and flickers in
+            // its strength.
+            const float rad = 72.0f;
+            canvas.DrawSprite("glow-soft",
+                              ui::Quad{{world.Apply(torch + Vec2{-rad, -rad}), world.Apply(torch + Vec2{rad, -rad}),
+                                        world.Apply(torch + Vec2{rad, rad}), world.Apply(torch + Vec2{-rad, rad})}},
+                              ui::Color{255, 170, 80, static_cast<uint8_t>(150 * flicker)}.MultipliedAlpha(alpha));
+            quad(torch + Vec2{-4, 6}, torch + Vec2{4, 6}, torch + Vec2{3, 46}, torch + Vec2{-3, 46}, ui::Color{60, 40, 28, 255});
+            disc(torch + Vec2{0, -2}, 9, 15 * flicker, ui::Color{255, 196, 96, 255});
+            disc(torch + Vec2{0, 2}, 5, 8, ui::Color{255, 244, 200, 255});
         }
     }
 };
@@ -98,6 +126,27 @@ ui::Label& AddLabel(ui::Node& parent, const std::string& name, ui::Rect r, float
 }
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// The picture on a door plate: the monster behind it, or the kind of the room.
+struct DoorLook {
+    std::string sprite;
+    ui::Color color;
+};
+DoorLook LookOfRoom(const IDungeonEvent& room) {
+    if (const auto* enemy = dynamic_cast<const DungeonEventEnemy*>(&room); enemy && enemy->GetEnemy())
+        return {enemy->GetEnemy()->GetSprite(), ui::Color{0xf0, 0xa0, 0x90, 255}};
+    if (dynamic_cast<const DungeonEventTreasure*>(&room)) return {"gem-pendant", theme::GOLD};
+    if (dynamic_cast<const DungeonEventShop*>(&room)) return {"two-coins", theme::GOLD};
+    if (const auto* event = dynamic_cast<const DungeonEventRandom*>(&room)) {
+        switch (event->GetRandomEventID()) {
+            case Defs::RANDOM_EVENT_ID::Heal: return {"heart-plus", theme::HEAL};
+            case Defs::RANDOM_EVENT_ID::Infomation: return {"info", theme::LIGHT_BLUE};
+            case Defs::RANDOM_EVENT_ID::Random: break;
+        }
+        return {"wooden-door", ui::Color{0xb8, 0xc8, 0xff, 255}};
+    }
+    return {"wooden-door", ui::Color{0xe8, 0xc1, 0x5a, 230}};
+}
 
 }  // namespace
 
@@ -206,6 +255,7 @@ void MainScreen::BuildRun() {
     auto explain = [this](const BuffIconRow::Icon& icon) { ExplainEffect(icon); };
     enemyUI = std::make_unique<EnemyUI>(cam, context, explain, enemyInfoTap);
     playerUI = std::make_unique<PlayerUI>(cam, context, explain);
+    localize.Add(playerUI->Regist());
 
     // The fight button with its preview box, and the boss information button.
     fight = &At(cam.Create<ActionButton>("FightButton", "fight"), layout::FIGHT_BUTTON);
@@ -249,6 +299,13 @@ void MainScreen::BuildRun() {
     windows = &Root().Create<ui::Node>("Windows");
     windows->fillParent = true;
     windows->drawOrder = 100;
+    // A shade behind an open window, over the view and the panels only: the slots stay bright when
+    // one must be picked, and a smaller shade is cheaper to blend.
+    auto& shade = At(windows->Create<ui::Panel>("WindowShade"), {0, layout::TOP_BAR.h, 720, layout::FIGHT_BUTTON.y - layout::TOP_BAR.h});
+    shade.color = {4, 5, 9, 110};
+    shade.visible = false;
+    shade.drawOrder = 45;
+    windowShade = &shade;
     actionWindow = std::make_unique<ScreenWindow>(*windows, "ActionWindow", layout::WINDOW);
     tips = std::make_unique<TipsUI>(*windows);
     infoUI = std::make_unique<EnemyInfoUI>(*windows, context, [this] { infoManager->LeaveInfo(); });
@@ -399,6 +456,12 @@ void MainScreen::RefreshButtons() {
         door.SetEnabled(has(id));
         for (const play::PlayAction& a : labelled)
             if (a.id == id) door.Text().text = a.label;
+        const auto& row = main->managers.GetDungeonManager().GetData().GetDungeonEvents()[0];
+        if (static_cast<size_t>(i) < row.size() && row[static_cast<size_t>(i)]) {
+            const DoorLook look = LookOfRoom(*row[static_cast<size_t>(i)]);
+            door.Icon().sprite = look.sprite;
+            door.Icon().color = look.color;
+        }
     }
     corridor->visible = true;
     bossButton->visible = main->managers.GetPlayer().HasEventFlag(Defs::EVENT_FLAG::know_boss_info);
@@ -429,6 +492,10 @@ void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
     if (main) {
         if (main->gameOverResult.IsShown()) {
             body = main->gameOverResult.GetRecordText();
+        } else if (main->pendingRestart) {
+            body = session.Game().Texts().Get(*main->pendingRestart == MenuSceneChanges::RestartAction::CallContinue
+                                                  ? GameOverText::TextID::ConfirmContinue
+                                                  : GameOverText::TextID::ConfirmRestart);
         } else if (main->screens.Touch().IsActive()) {
             body = main->screens.Touch().GetGuideText();
         } else {
@@ -450,15 +517,40 @@ void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
     actionWindow->Body().spriteSet = {"two-coins"};
     actionWindow->ClearButtons();
     // The body takes the room its text needs; the buttons follow, as many as fit.
-    const float bodyHeight = body.empty() ? 0.0f : std::min(280.0f, 60.0f + static_cast<float>(body.size()) * 0.35f);
-    actionWindow->Body().size.y = std::max(bodyHeight, 60.0f);
-    actionWindow->SetButtonsTop((title.empty() ? 28.0f : 96.0f) + bodyHeight + 10.0f);
+    // About 30 characters of English (or 20 of Japanese, three bytes each) to a line of the body.
+    const float lines = std::ceil(static_cast<float>(body.size()) / 44.0f) + static_cast<float>(std::ranges::count(body, '\n'));
+    const float bodyHeight = body.empty() ? 0.0f : std::min(420.0f, 20.0f + lines * 38.0f);
+    const float bodyTop = title.empty() ? 28.0f : 92.0f;
+    actionWindow->Body().position.y = bodyTop;
+    actionWindow->Body().size.y = std::max(bodyHeight, 1.0f);
+    actionWindow->SetButtonsTop(bodyTop + bodyHeight + (body.empty() ? 0.0f : 16.0f));
     std::vector<play::PlayAction> actions = session.Actions();
     int32_t n = 0;
     for (const std::string& id : ids) {
         const auto found = std::ranges::find_if(actions, [&](const play::PlayAction& a) { return a.id == id; });
         const std::string label = found != actions.end() ? found->label : id;
         ActionButton& b = actionWindow->AddButton("WindowButton" + std::to_string(n++), id, label);
+        // The offered object's own icon beside its name.
+        std::shared_ptr<PlayerObj> offeredObj;
+        if (main && StartsWith(id, "take:")) {
+            const size_t k = std::stoul(id.substr(5));
+            const auto& buttons = main->screens.Reward().GetButtons();
+            if (k < buttons.size()) offeredObj = buttons[k];
+        } else if (main && StartsWith(id, "buy:")) {
+            const size_t k = std::stoul(id.substr(4));
+            const auto& goods = main->screens.Shop().GetGoods();
+            if (k < goods.size()) offeredObj = goods[k].obj;
+        }
+        if (offeredObj && offeredObj->IsValid()) {
+            const std::string sprite = offeredObj->GetSprite();
+            b.Icon().visible = true;
+            b.Icon().sprite = sprite.empty() ? SpriteManager::GetItemTypeSprite(*offeredObj) : sprite;
+            b.Icon().anchor = {0, 0.5f};
+            b.Icon().pivot = {0, 0.5f};
+            b.Icon().position = {18, 0};
+            b.Icon().size = {60, 60};
+            b.Icon().color = offeredObj->GetRarity() == Defs::RARITY::Rare ? theme::GOLD : theme::LIGHT_BLUE;
+        }
         if (StartsWith(id, "gameover:") || id == "confirm") b.plate = {0x5a, 0x2a, 0x2a, 255};
         b.click.Connect([this, id] { Press(id); });
     }
@@ -480,6 +572,7 @@ void MainScreen::Update(float dt) {
     actionWindow->Anime().Update();
     balloon->Window().Anime().Update();
     infoUI->Window().Anime().Update();
+    windowShade->visible = actionWindow->Anime().IsOpen() || balloon->IsShown() || (infoManager && infoManager->IsOpen());
     if (!pending) RefreshButtons();
     else RefreshSlots();
     if (HeadlessGame::MainScene* main = context.Main()) {
@@ -515,9 +608,12 @@ void MainScreen::FixedUpdate() {
 bool MainScreen::IsAnimating() const {
     if (IsBusy()) return true;
     const HeadlessGame::MainScene* main = session.Game().Main();
-    if (!main || main != shownMain) return main != shownMain;
+    if (main != shownMain) return true;
+    if (!main) return actionWindow && actionWindow->Anime().IsReservedEnd();
     if (!playerUI->IsSettled(main->managers.GetPlayer()) || !enemyUI->IsSettled()) return true;
-    return false;
+    // A window whose close is reserved starts fading at the next frame.
+    return actionWindow->Anime().IsReservedEnd() || balloon->Window().Anime().IsReservedEnd() ||
+           infoUI->Window().Anime().IsReservedEnd();
 }
 
 bool MainScreen::OnBack() {

@@ -97,6 +97,7 @@ private:
     ActionButton* menuButton = nullptr;
     ActionButton* doors[2] = {nullptr, nullptr};
     ui::Node* corridor = nullptr;
+    ui::Node* windowShade = nullptr;
 
     std::vector<std::string> offered;  // the session's legal actions, as last read
     std::vector<std::string> windowIds;
