@@ -18,6 +18,7 @@
 #include "presentation/Theme.h"
 #include "presentation/main/MainSceneLayout.h"
 #include "presentation/shared/SpriteManager.h"
+#include "presentation/sound/SoundManager.h"
 
 namespace qb::presentation {
 
@@ -312,7 +313,8 @@ void MainScreen::BuildRun() {
     infoManager = std::make_unique<InfoManager>(*infoUI);
     balloon = std::make_unique<InstructionBalloon>(*windows, "Back", "キャンセル");
     // The hands: the slots, the relic bar, the reward, shop and event windows and the touch overlay.
-    hands = std::make_unique<HandsUI>(Root(), context, *balloon, [this](const std::string& id) { return Press(id); });
+    hands = std::make_unique<HandsUI>(Root(), context, *balloon, [this](const std::string& id) { return Press(id); },
+                                      dynamic_cast<ISoundEffectComponent*>(App().Find(SoundManager::OBJECT_NAME)));
 
     std::vector<ui::Node*> fadeOut{&bar, &enemyUI->Root(), &playerUI->Root(), fight, bossButton, menuButton, &map};
     for (ui::Node* n : hands->FadeOutNodes()) fadeOut.push_back(n);
