@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/HeadlessChoiceButtons.h"
+#include "presentation/Theme.h"
 #include "HandsTestSupport.h"
 
 namespace qb::presentation::test {
@@ -126,6 +127,32 @@ TEST_F(HandsNodeTest, AThreeStepTapUsesASkillAndATwentyStepHoldOnlyOpensTheBallo
     EXPECT_EQ(obj->GetTimesOfUse(), uses - 1);
     EXPECT_FALSE(Screen()->Balloon()->IsShown());
     EXPECT_NE(Main().managers.GetBattleManager().GetTurnNum(), turn);
+}
+
+TEST_F(HandsNodeTest, SlotsAreColouredByUsabilityAndASkillWithoutUsesReadsLightRed) {
+    PlayerObjManager& objs = Main().managers.GetPlayerObjManager();
+    objs.Add(MakeSkill(0));
+    objs.Add(MakeEquip(3));
+    auto skill = std::dynamic_pointer_cast<Skill>(ThePlayer().GetSkill(0));
+    while (skill->GetTimesOfUse() > 0) skill->CountTimesOfUse();
+    Frames(1);
+    InventoryUI& slots = Hands().Inventory();
+    InventoryButtonUI& skillButton = slots.Button(4);
+    EXPECT_FALSE(skillButton.usable);  // skills are used in battle only
+    EXPECT_EQ(skillButton.fill, (ui::Color{102, 102, 102, 102}));
+    EXPECT_EQ(skillButton.ObjIcon().color, (ui::Color{102, 102, 102, 204}));
+    EXPECT_EQ(slots.SkillButton(0).Uses().color, theme::LIGHT_RED);
+    EXPECT_TRUE(slots.SkillButton(0).UsesBack().visible);
+    EXPECT_FALSE(slots.SkillButton(1).UsesBack().visible);  // an empty slot has no uses
+    EXPECT_EQ(slots.Button(0).ObjIcon().color, ui::Color::White());  // equipment keeps its colours
+    // Selling makes every valid slot usable, lit white at 30 %.
+    OpenShop({MakeItem(2)});
+    ASSERT_TRUE(Tap("sell"));
+    EXPECT_TRUE(skillButton.usable);
+    EXPECT_EQ(skillButton.fill, (ui::Color{255, 255, 255, 77}));
+    EXPECT_EQ(skillButton.ObjIcon().color, ui::Color::White());
+    EXPECT_EQ(skillButton.actionId, "sell:skill:0");
+    EXPECT_FALSE(slots.Button(5).usable);  // an empty skill slot sells nothing
 }
 
 TEST_F(HandsNodeTest, ATapOnEquipmentOpensConfirmAndATapOnAnEmptySlotNothing) {
