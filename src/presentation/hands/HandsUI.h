@@ -48,6 +48,8 @@ public:
     // What fades out with the panels when the adventurer dies.
     std::vector<ui::Node*> FadeOutNodes();
     void SetVisible(bool visible);
+    // Where the hands' sounds go (none: silent).
+    void SetSound(ISoundEffectComponent* sound) { context.sound = sound; }
 
     InventoryUI& Inventory() { return *inventory; }
     RelicIconUI& Relics() { return *relics; }

@@ -155,6 +155,37 @@ TEST_F(HandsNodeTest, SlotsAreColouredByUsabilityAndASkillWithoutUsesReadsLightR
     EXPECT_FALSE(slots.Button(5).usable);  // an empty skill slot sells nothing
 }
 
+struct RecordingSound final : ISoundEffectComponent {
+    std::vector<SE> played;
+    void PlaySE(SE se) override { played.push_back(se); }
+    void PlaySE(Defs::BATTLE_MOTION) override {}
+};
+
+TEST_F(HandsNodeTest, ASlotPlaysThePressSoundOfItsModeAndALongPressItsOwn) {
+    using SE = ISoundEffectComponent::SE;
+    RecordingSound sound;
+    Hands().SetSound(&sound);
+    PlayerObjManager& objs = Main().managers.GetPlayerObjManager();
+    objs.Add(MakeItem(1));
+    objs.Add(MakeItem(2));
+    OpenShop({MakeItem(3)});
+    ASSERT_TRUE(Tap("sell"));
+    EXPECT_EQ(sound.played, std::vector<SE>{SE::select});  // the Sell button's own
+    sound.played.clear();
+    Hold(Hands().Inventory().Button(2), 3);  // shop_sell: purchase
+    EXPECT_EQ(sound.played, std::vector<SE>{SE::purchase});
+    sound.played.clear();
+    // An empty slot is not usable: its tap is a long press, which sounds and shows nothing; it never grows.
+    Hold(Hands().Inventory().Button(5), 3);
+    EXPECT_EQ(sound.played, std::vector<SE>{SE::long_push});
+    EXPECT_FALSE(Screen()->Balloon()->IsShown());
+    sound.played.clear();
+    // A long press sounds at once; the grown, usable button sounds its press when it is let go.
+    Hold(Hands().Inventory().Button(3), 20);
+    EXPECT_EQ(sound.played, (std::vector<SE>{SE::long_push, SE::purchase}));
+    Hands().SetSound(nullptr);
+}
+
 TEST_F(HandsNodeTest, ATapOnEquipmentOpensConfirmAndATapOnAnEmptySlotNothing) {
     Main().managers.GetPlayerObjManager().Add(MakeEquip(3));
     Frames(1);
