@@ -25,9 +25,9 @@ inline constexpr float SLOT_GROWTH = 1.06f;          // a pressed slot grows
 
 // The relic bar, under the top bar on the left.
 inline constexpr Vec2 RELIC_BAR{12, 94};
-inline constexpr float RELIC_SIZE = 72.0f;
+inline constexpr float RELIC_SIZE = 88.0f;  // the smallest touch target
 inline constexpr float RELIC_GAP = 12.0f;
-inline constexpr int32_t RELICS_PER_ROW = 8;
+inline constexpr int32_t RELICS_PER_ROW = 7;
 
 // The reward window; its buttons are placed from the origin by (i − n / 2) × 190 + 95, −105.
 inline constexpr Rect REWARD_WINDOW{40, 120, 640, 560};
