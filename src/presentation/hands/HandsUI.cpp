@@ -97,7 +97,6 @@ void HandsUI::Update(const IBattlePresentation::Previews* previews) {
     ApplyHandFonts(*slots, language);
     ApplyHandFonts(*relicLayer, language);
     ApplyHandFonts(*touch, language);
-    for (int32_t i = 0; i < InventoryUI::BUTTON_COUNT; ++i) inventory->Button(i).TransparentDisabled();
 }
 
 void HandsUI::FixedUpdate() {
