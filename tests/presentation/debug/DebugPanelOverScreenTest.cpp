@@ -11,8 +11,21 @@
 namespace qb::presentation {
 namespace {
 
+// A scene with nothing in it.
+class EmptyScene final : public ui::Scene {
+public:
+    explicit EmptyScene(ui::Application& a) : ui::Scene("empty", a) {}
+};
+
 class DebugPanelOverScreenTest : public test::ScreenFixture {
 protected:
+    // The drawn main scene holds the session's screens, so it goes while the session is still there.
+    void TearDown() override {
+        app.Scenes().Register("empty", [](ui::Application& a) { return std::make_unique<EmptyScene>(a); });
+        app.Scenes().LoadScene("empty");
+        Frames(3);
+    }
+
     std::string Phase() {
         const auto state = session->State();
         return state.at("phase").is_string() ? state.at("phase").get<std::string>() : "";
