@@ -1,6 +1,6 @@
-// The game program: the drawn main scene over the one composition of the rules. A run starts at once
-// (--new JOB DIFFICULTY) until the title screens come; --autoplay lets the game play itself through
-// its screens.
+// The game program: the drawn game over the one composition of the rules. Without --new it starts at
+// the privacy notice (the first time) or the title; --new JOB DIFFICULTY starts a run at once;
+// --autoplay lets the game play itself through its screens.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -27,6 +27,8 @@
 #include "presentation/main/AutoPlayer.h"
 #include "presentation/main/MainScreen.h"
 #include "presentation/main/UiDump.h"
+#include "presentation/scenes/AppAutoPlayer.h"
+#include "presentation/scenes/AppFlow.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ struct GameOptions {
     std::string shots;
     std::string uiDump;
     bool sample = false;
+    std::string saveDir;
 };
 
 // "end" or "actions:N".
@@ -91,15 +94,17 @@ int main(int argc, char** argv) {
     cli.add_option("--lang", game.lang, "en or jp; empty keeps the stored option")->check(CLI::IsMember({"", "en", "jp"}));
     cli.add_option("--autoplay", game.autoplay, "play by itself with a bot's policy: random or greedy")
         ->check(CLI::IsMember({"random", "greedy"}));
-    cli.add_option("--time-scale", game.timeScale, "game seconds per real second while playing by itself")
-        ->check(CLI::Range(0.01, 100.0));
     cli.add_option("--until", game.until, "end, or actions:N");
     cli.add_option("--record", game.record, "write the run's record (as play --record does) to FILE");
     cli.add_option("--shots", game.shots, "write a PNG after every action into DIR");
     cli.add_option("--ui-dump", game.uiDump, "write the visible node tree as JSON after every action into DIR");
+    cli.add_option("--save-dir", game.saveDir,
+                   "the game's data folder (options, progress, saves); without it nothing is kept after the game closes");
     cli.add_flag("--sample", game.sample, "show the host's sample scenes instead of the game");
     CLI11_PARSE(cli, argc, argv);
     options.sound = !noSound;
+    // Playing by itself, the game steps its own frames of that many game seconds.
+    game.timeScale = options.timeScale;
 
     qb::StdLog log;
     try {
@@ -130,26 +135,81 @@ int main(int argc, char** argv) {
             return host.Run(app, run);
         }
 
-        // The one composition of the rules, seeded; its files stay in memory, like the recorded play.
+        // The one composition of the rules, seeded; its files stay in memory unless a data folder is given.
         const qb::play::PlayData data(catalogueDir);
-        qb::play::PlaySession session(data, qb::play::PlayOptions{game.seed, game.lang, std::nullopt});
+        std::optional<std::filesystem::path> saveDir;
+        if (!game.saveDir.empty()) saveDir = std::filesystem::path(game.saveDir);
+        qb::play::PlaySession session(data, qb::play::PlayOptions{game.seed, game.lang, saveDir});
+        std::ofstream record;
+        if (!game.record.empty()) {
+            record.open(game.record, std::ios::binary | std::ios::trunc);
+            if (!record) throw std::runtime_error("cannot write the record file " + game.record);
+            record << qb::play::RunRecord::HeaderLine(session.Seed(), game.lang) << '\n';
+        }
+        for (const std::string& dir : {game.shots, game.uiDump})
+            if (!dir.empty()) std::filesystem::create_directories(dir);
+
+        if (game.newRun.empty()) {
+            // The whole app: the privacy notice or the title, and every screen around the run.
+            qb::presentation::AppFlow::Options flowOptions;
+            flowOptions.catalogueDir = catalogueDir;
+            flowOptions.saveDir = game.saveDir;
+            auto& flow = app.AddPersistent<qb::presentation::AppFlow>(app, session, flowOptions);
+            flow.RegisterScenes();
+            flow.Begin();
+            if (game.autoplay.empty()) return host.Run(app, run);
+            qb::presentation::AutoPlayer::Options o;
+            o.policy = game.autoplay;
+            o.seed = session.Seed() ^ 0x9e3779b97f4a7c15ull;
+            o.maxActions = until;
+            o.record = record.is_open() ? &record : nullptr;
+            std::vector<std::pair<int32_t, std::string>> pendingShots;
+            o.afterAction = [&pendingShots](int32_t step, const std::string& id) { pendingShots.emplace_back(step, id); };
+            qb::presentation::AppAutoPlayer player(app, flow, o);
+            const double frame = 1.0 / 60.0 * game.timeScale;
+            int32_t shot = 0;
+            while (!player.IsFinished() && !app.QuitRequested()) {
+                if (!host.PumpEvents(app)) break;
+                app.Frame(frame);
+                player.Update(static_cast<float>(std::min(frame, qb::ui::Application::MAX_FRAME_DELTA)));
+                const bool shoot = !pendingShots.empty() && (!game.shots.empty() || !game.uiDump.empty());
+                if (!options.headless || shoot) host.Render(app);
+                for (const auto& [step, id] : pendingShots) {
+                    (void)step;
+                    char name[32];
+                    std::snprintf(name, sizeof name, "%05d", shot++);
+                    if (!game.shots.empty()) qb::WritePng(host.ReadCanvas(app), game.shots + "/" + name + ".png");
+                    if (!game.uiDump.empty() && app.CurrentScene()) {
+                        std::ofstream dump(game.uiDump + "/" + name + ".json", std::ios::binary | std::ios::trunc);
+                        nlohmann::json tree = qb::presentation::DumpVisibleTree(app.CurrentScene()->Root());
+                        tree["afterAction"] = id;
+                        dump << tree.dump(1) << '\n';
+                    }
+                }
+                pendingShots.clear();
+            }
+            std::cout << "autoplay: " << player.Actions() << " actions, " << player.Runs() << " runs, "
+                      << (player.Won() ? "won" : "not won") << ", seed " << session.Seed() << "\n"
+                      << "screens: " << player.Path() << "\n";
+            if (!player.Error().empty()) {
+                std::cerr << "autoplay: " << player.Error() << '\n';
+                return 1;
+            }
+            return session.LoggedErrors() == 0 ? 0 : 1;
+        }
+
         nlohmann::json start{{"cmd", "new"},
-                             {"job", game.newRun.empty() ? "warrior" : game.newRun[0]},
-                             {"difficulty", game.newRun.empty() ? "normal" : game.newRun[1]}};
+                             {"job", game.newRun[0]},
+                             {"difficulty", game.newRun[1]}};
         if (start["difficulty"] == "maniac") start["maniacLevel"] = game.maniacLevel;
         const nlohmann::json answer = session.Handle(start);
         if (!answer.value("ok", false)) {
             std::cerr << "quendrabask: cannot start the run: " << answer.value("error", std::string("?")) << '\n';
             return 2;
         }
-        std::ofstream record;
-        if (!game.record.empty()) {
-            record.open(game.record, std::ios::binary | std::ios::trunc);
-            if (!record) throw std::runtime_error("cannot write the record file " + game.record);
-            record << qb::play::RunRecord::HeaderLine(session.Seed(), game.lang) << '\n';
+        if (record.is_open())
             record << qb::play::RunRecord::StepLine({start, true, qb::play::PlaySession::DigestOf(answer.at("state"))}) << '\n'
                    << std::flush;
-        }
 
         app.Scenes().Register(qb::presentation::MainScreen::NAME,
                               [&session](qb::ui::Application& a) { return std::make_unique<qb::presentation::MainScreen>(a, session); });
@@ -158,8 +218,6 @@ int main(int argc, char** argv) {
         if (game.autoplay.empty()) return host.Run(app, run);
 
         // Playing by itself: frames of game time, pictures and node trees after every action.
-        for (const std::string& dir : {game.shots, game.uiDump})
-            if (!dir.empty()) std::filesystem::create_directories(dir);
         const double frame = 1.0 / 60.0 * game.timeScale;
         std::unique_ptr<qb::presentation::AutoPlayer> player;
         std::vector<std::pair<int32_t, std::string>> pendingShots;

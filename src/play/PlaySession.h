@@ -104,6 +104,9 @@ public:
     const HeadlessGame& Game() const { return *game; }
     const PlayData& Data() const { return data; }
     IPreferenceStore& Preferences() { return *preferences; }
+    // The game's files and clock, for the screens that read or write the data folder.
+    IFileSystem& Files() { return *files; }
+    const IClock& Clock() const { return *clock; }
     const ISystemInfo& Device() const { return device; }
     // Errors the game wrote to its log since the session began.
     int32_t LoggedErrors() const;

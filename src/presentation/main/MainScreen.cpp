@@ -124,6 +124,7 @@ void MainScreen::BuildRun() {
     Root().SweepDestroyed();
     HeadlessGame::MainScene* main = context.Main();
     shownMain = main;
+    shownEntry = session.Game().MainSceneEntries();
     menuOpen = false;
     windowIds.clear();
     infosSeen = main ? main->screens.Info().Shown().size() : 0;
@@ -374,7 +375,7 @@ void MainScreen::FinishAction() {
     App().Boundary().Run("settling after " + id, [&] { session.Settle(); });
     pending.reset();
     windowIds.clear();
-    if (context.Main() != shownMain) {
+    if (!IsShown(context.Main())) {
         BuildRun();
     }
     RefreshButtons();
@@ -407,7 +408,7 @@ ActionButton* MainScreen::FindButton(const std::string& id) {
 }
 
 void MainScreen::RefreshButtons() {
-    if (context.Main() != shownMain) BuildRun();
+    if (!IsShown(context.Main())) BuildRun();
     offered = IsBusy() ? std::vector<std::string>{} : session.ActionIds();
     const auto has = [&](const std::string& id) { return std::ranges::find(offered, id) != offered.end(); };
     HeadlessGame::MainScene* main = context.Main();
@@ -541,7 +542,7 @@ void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
 }
 
 void MainScreen::Update(float dt) {
-    if (context.Main() != shownMain) {
+    if (!IsShown(context.Main())) {
         BuildRun();
         RefreshButtons();
     }
@@ -568,7 +569,7 @@ void MainScreen::Update(float dt) {
 
 void MainScreen::FixedUpdate() {
     HeadlessGame::MainScene* main = context.Main();
-    if (!main || main != shownMain) return;
+    if (!main || !IsShown(main)) return;
     const Defs::LANGUAGE language = context.Language();
     playerUI->FixedTick(main->managers.GetPlayer(), App().Time(), &fight->Text());
     enemyUI->FixedTick(main->managers.GetGameString(), language);
@@ -584,7 +585,7 @@ void MainScreen::FixedUpdate() {
 bool MainScreen::IsAnimating() const {
     if (IsBusy()) return true;
     const HeadlessGame::MainScene* main = session.Game().Main();
-    if (!main || main != shownMain) return main != shownMain;
+    if (!main || !IsShown(main)) return !IsShown(main);
     if (!playerUI->IsSettled(main->managers.GetPlayer()) || !enemyUI->IsSettled()) return true;
     return false;
 }

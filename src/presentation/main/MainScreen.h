@@ -76,6 +76,11 @@ private:
     LCContainer localize;
     ScreenContext context;
     const HeadlessGame::MainScene* shownMain = nullptr;
+    // The entry of the main scene shown: a continued run may be made where the last one was.
+    int32_t shownEntry = -1;
+    bool IsShown(const HeadlessGame::MainScene* main) const {
+        return main == shownMain && session.Game().MainSceneEntries() == shownEntry;
+    }
 
     ui::Node* camera = nullptr;
     ui::Node* windows = nullptr;
