@@ -35,8 +35,9 @@ public:
         std::filesystem::path catalogueDir;  // where text/Screens.json is
         // The game's data folder on disk (screenshots, the export file); empty keeps them in memory only.
         std::filesystem::path saveDir;
-        // The rewarded-video window of the advertisements; the title's button is hidden without one.
-        std::function<void()> openRewardWindow;
+        // Opens the rewarded-video window of the advertisements over a screen (InGameShopUI::Open);
+        // the title's button is hidden without one.
+        std::function<void(ui::Node& parent)> openRewardWindow;
     };
 
     AppFlow(ui::Application& app, play::PlaySession& session, Options options);

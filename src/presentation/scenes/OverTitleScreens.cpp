@@ -48,7 +48,7 @@ void OptionsScreen::BuildScreen() {
     const GameEnvironment env(session.Preferences(), session.Device());
     AddLabel(Content(), "Header", {L::MARGIN, 40, L::WIDE_W, 70}, theme::TEXT_TITLE, theme::GOLD).text = T(ID::OptionsHeader);
     float y = 120;
-    const float rowH = 88;
+    const float rowH = 76;
     const auto caption = [&](const std::string& nodeName, ID text) {
         AddLabel(Content(), nodeName, {L::MARGIN, y, L::WIDE_W - 220, rowH}, theme::TEXT_BODY, theme::TEXT, ui::HorizontalAlign::Left)
             .text = T(text);
@@ -63,7 +63,7 @@ void OptionsScreen::BuildScreen() {
         const std::string key = std::to_string(static_cast<int32_t>(id));
         caption("Caption" + key, text);
         auto& toggle = Place(Content().Create<ui::Toggle>("ConfigParts" + key, env.GetValue(id) != 0),
-                             {L::MARGIN + L::WIDE_W - 180, y + 4, 180, 80});
+                             {L::MARGIN + L::WIDE_W - 160, y, 160, rowH});
         toggle.changed.Connect([&session, id](bool on) { GameEnvironment(session.Preferences(), session.Device()).SetValue(id, on ? 1 : 0); });
         y += rowH + 4;
     }
@@ -97,19 +97,19 @@ void OptionsScreen::BuildScreen() {
         b.frame = lang == values[i] ? theme::GOLD : ui::Color{0x56, 0x64, 0x8a, 255};
         b.plate = lang == values[i] ? ui::Color{0x4a, 0x40, 0x28, 255} : theme::BUTTON;
     }
-    y += rowH + 16;
+    y += rowH + 8;
     // The reset of shown hints.
     AddLabel(Content(), "ClearReadCaption", {L::MARGIN, y, L::WIDE_W - 260, rowH}, theme::TEXT_SMALL, theme::TEXT_DIM,
              ui::HorizontalAlign::Left, true)
         .text = T(ID::OptClearReadCaption);
     clearRead = &AddButton(Content(), "ClearRead", "options:clearread", {L::MARGIN + L::WIDE_W - 240, y, 240, rowH}, "既読クリア",
                            [this] { OnPushClearRead(); });
-    y += rowH + 16;
+    y += rowH + 12;
     // Moving to a new device.
     AddLabel(Content(), "TransferCaption", {L::MARGIN, y, L::WIDE_W, 50}, theme::TEXT_SMALL, theme::TEXT_DIM, ui::HorizontalAlign::Left,
              true)
         .text = flow.F(ID::OptTransferCaption, {ProgressTransfer::FILE_PATH});
-    y += 54;
+    y += 48;
     const float half = (L::WIDE_W - 12) / 2;
     AddButton(Content(), "Export", "options:export", {L::MARGIN, y, half, rowH}, T(ID::OptExport), [this] { Export(); });
     AddButton(Content(), "Import", "options:import", {L::MARGIN + half + 12, y, half, rowH}, T(ID::OptImport), [this] { Import(); });

@@ -82,7 +82,7 @@ void TitleScreen::BuildScreen() {
     start.plate = {0x6a, 0x4a, 0x22, 255};
     start.platePressed = {0x8a, 0x62, 0x2e, 255};
     load = &wide("Load", "title:load", ID::TitleLoad, [this] { LeaveBy(3.0f, "title:load"); });
-    wide("History", "title:history", ID::TitleHistory, [this] { LeaveBy(3.0f, "title:history"); });
+    ActionButton& history = wide("History", "title:history", ID::TitleHistory, [this] { LeaveBy(3.0f, "title:history"); });
     const auto pair = [&](ui::Rect left, ui::Rect right, const char* n1, const char* a1, ID t1, std::function<void()> f1,
                           const char* n2, const char* a2, ID t2, std::function<void()> f2) {
         left.y = right.y = y;
@@ -96,11 +96,12 @@ void TitleScreen::BuildScreen() {
              f->OpenOver(AppFlow::ACHIEVEMENTS);
          });
     ActionButton& ad = AddButton(Content(), "RewardVideo", "title:rewardad", {L::MARGIN, y, (L::WIDE_W - 12) / 2, L::BUTTON_H},
-                                 T(ID::TitleRewardAd), [f] {
-                                     if (f->Settings().openRewardWindow) f->Settings().openRewardWindow();
+                                 T(ID::TitleRewardAd), [this, f] {
+                                     if (f->Settings().openRewardWindow) f->Settings().openRewardWindow(Root());
                                  });
     ad.Text().style.size = theme::TEXT_SMALL;
     ad.visible = static_cast<bool>(flow.Settings().openRewardWindow);
+    rows = {&start, load, &history, Content().Find("Options"), &ad};
     AddButton(Content(), "Credits", "title:credits", {L::title::SMALL_RIGHT.x, y, L::title::SMALL_RIGHT.w, L::BUTTON_H},
               T(ID::TitleCredits), [f] { f->OpenOver(AppFlow::CREDITS); });
 }
@@ -108,6 +109,15 @@ void TitleScreen::BuildScreen() {
 void TitleScreen::Refresh() {
     const TitleUI* t = flow.Session().Game().Title();
     if (load) load->visible = t && t->IsLoadButtonShown();
+    // The buttons stand one under the other without a gap where the load button is missing.
+    float y = L::title::FIRST_BUTTON_Y;
+    for (ui::Node* row : rows) {
+        if (!row) continue;
+        const bool shown = row->visible || row->name == "RewardVideo";
+        for (ui::Node* n : {row, row->name == "Options" ? Content().Find("Achievements") : row->name == "RewardVideo" ? Content().Find("Credits") : nullptr})
+            if (n) n->position.y = y;
+        if (shown) y += L::BUTTON_STEP;
+    }
 }
 
 // ---------------------------------------------------------------- maniac level selector

@@ -15,7 +15,7 @@ inline constexpr Rect HEADER{MARGIN, 56, WIDE_W, 80};
 inline constexpr Rect BACK_BUTTON{MARGIN, 1150, WIDE_W, BUTTON_H};
 
 namespace privacy {
-inline constexpr Rect PANEL{MARGIN, 200, WIDE_W, 620};
+inline constexpr Rect PANEL{MARGIN, 220, WIDE_W, 600};
 inline constexpr Rect TITLE{30, 30, WIDE_W - 60, 70};
 inline constexpr Rect BODY{36, 120, WIDE_W - 72, 470};
 inline constexpr Rect ACCEPT{MARGIN, 870, WIDE_W, BUTTON_H};
@@ -27,7 +27,7 @@ namespace title {
 inline constexpr Rect NAME{MARGIN, 170, WIDE_W, 130};
 inline constexpr Rect TAGLINE{MARGIN, 300, WIDE_W, 50};
 inline constexpr float LANTERN_Y = 470.0f;
-inline constexpr float FIRST_BUTTON_Y = 600.0f;
+inline constexpr float FIRST_BUTTON_Y = 640.0f;
 inline constexpr Rect SMALL_LEFT{MARGIN, 0, (WIDE_W - 12) / 2, BUTTON_H};
 inline constexpr Rect SMALL_RIGHT{MARGIN + (WIDE_W + 12) / 2, 0, (WIDE_W - 12) / 2, BUTTON_H};
 }  // namespace title

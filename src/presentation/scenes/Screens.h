@@ -40,6 +40,7 @@ protected:
 
 private:
     ActionButton* load = nullptr;
+    std::vector<ui::Node*> rows;  // the title's rows of buttons, top to bottom
 };
 
 // The maniac level selector beside the difficulty row: dimmed with its buttons and lines hidden
