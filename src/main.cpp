@@ -29,6 +29,8 @@
 #include "presentation/main/UiDump.h"
 #include "presentation/scenes/AppAutoPlayer.h"
 #include "presentation/scenes/AppFlow.h"
+#include "presentation/scenes/SoundForwarder.h"
+#include "presentation/sound/SoundSetup.h"
 
 namespace {
 
@@ -139,7 +141,11 @@ int main(int argc, char** argv) {
         const qb::play::PlayData data(catalogueDir);
         std::optional<std::filesystem::path> saveDir;
         if (!game.saveDir.empty()) saveDir = std::filesystem::path(game.saveDir);
-        qb::play::PlaySession session(data, qb::play::PlayOptions{game.seed, game.lang, saveDir});
+        // The rules are given the sound before its manager exists; it needs the session's options.
+        qb::presentation::SoundForwarder soundOut;
+        qb::play::PlaySession session(data, qb::play::PlayOptions{game.seed, game.lang, saveDir, false, &soundOut, &soundOut});
+        soundOut.Attach(&qb::AddSoundManager(app, qb::GameEnvironment(session.Preferences(), session.Device()),
+                                             std::filesystem::path(options.dataDir) / "sounds", log));
         std::ofstream record;
         if (!game.record.empty()) {
             record.open(game.record, std::ios::binary | std::ios::trunc);
@@ -154,6 +160,7 @@ int main(int argc, char** argv) {
             qb::presentation::AppFlow::Options flowOptions;
             flowOptions.catalogueDir = catalogueDir;
             flowOptions.saveDir = game.saveDir;
+            flowOptions.sound = soundOut.Target();
             auto& flow = app.AddPersistent<qb::presentation::AppFlow>(app, session, flowOptions);
             flow.RegisterScenes();
             flow.Begin();

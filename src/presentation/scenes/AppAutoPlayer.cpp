@@ -39,7 +39,10 @@ std::optional<std::string> AppAutoPlayer::NextPress() {
     }
     if (scene == SceneNames::GAME_SETTING) return "setting:decide";
     if (scene == SceneNames::GAME_START) return "gamestart:start";
-    if (scene == SceneNames::ENDING) won = true;
+    if (scene == SceneNames::ENDING && !won) {
+        won = true;
+        if (run) actions += run->Actions();  // the run ended by the ending before its player saw it
+    }
     if (scene == SceneNames::ENDING) return statsSeen ? "ending:return" : "ending:stats";
     if (scene == SceneNames::STAT) {
         statsSeen = true;

@@ -9,6 +9,7 @@
 #include "host/ui/Behaviour.h"
 #include "play/PlaySession.h"
 #include "presentation/scenes/ScreenText.h"
+#include "presentation/sound/SoundManager.h"
 #include "rules/Defs.h"
 
 namespace qb::presentation {
@@ -38,6 +39,9 @@ public:
         // Opens the rewarded-video window of the advertisements over a screen (InGameShopUI::Open);
         // the title's button is hidden without one.
         std::function<void(ui::Node& parent)> openRewardWindow;
+        // The sound manager: a button's `select`, and the volumes applied as a slider moves. Silent
+        // when null.
+        SoundManager* sound = nullptr;
     };
 
     AppFlow(ui::Application& app, play::PlaySession& session, Options options);

@@ -80,7 +80,8 @@ ActionButton& FlowScreen::AddButton(ui::Node& parent, const std::string& nodeNam
     b.Text().text = text;
     b.Text().style.size = theme::TEXT_BODY + 4;
     b.Text().style.font = FontSetter::FontFor(Lang());
-    b.click.Connect([fn = std::move(onClick)] {
+    b.click.Connect([f = &flow, fn = std::move(onClick)] {
+        if (SoundManager* sound = f->Settings().sound) sound->PlaySE(ISoundEffectComponent::SE::select);
         if (fn) fn();
     });
     return b;

@@ -77,9 +77,14 @@ void OptionsScreen::BuildScreen() {
         auto& slider = Place(Content().Create<ui::Slider>("EnvironmentSlider" + key, 0, 10), {L::MARGIN + 220, y, L::WIDE_W - 300, rowH});
         slider.SetValue(env.GetValue(id));
         ui::Label* shown = &value;
-        slider.changed.Connect([&session, id, shown](int32_t v) {
+        SoundManager* sound = flow.Settings().sound;
+        slider.changed.Connect([&session, id, shown, sound](int32_t v) {
             GameEnvironment(session.Preferences(), session.Device()).SetValue(id, v);
             shown->text = std::to_string(v);
+            if (!sound) return;
+            if (id == EnvID::volumeBGM) sound->UpdateBGMVolume();
+            else sound->UpdateSEVolume();
+            sound->PlaySE(ISoundEffectComponent::SE::select);
         });
         y += rowH + 4;
     }
