@@ -94,8 +94,10 @@ int main(int argc, char** argv) {
     cli.add_option("--maniac-level", game.maniacLevel, "the maniac level of a maniac run")->check(CLI::Range(1, 10));
     cli.add_option("--seed", game.seed, "seed of the rules' random source (the same seed plays the same run)");
     cli.add_option("--lang", game.lang, "en or jp; empty keeps the stored option")->check(CLI::IsMember({"", "en", "jp"}));
-    cli.add_option("--autoplay", game.autoplay, "play by itself with a bot's policy: random or greedy")
-        ->check(CLI::IsMember({"random", "greedy"}));
+    cli.add_option("--autoplay", game.autoplay,
+                   "play by itself with a bot's policy: random or greedy; tour (from the start-up scene only) plays the "
+                   "first run with random and the continued ones with greedy")
+        ->check(CLI::IsMember({"random", "greedy", "tour"}));
     cli.add_option("--until", game.until, "end, or actions:N");
     cli.add_option("--record", game.record, "write the run's record (as play --record does) to FILE");
     cli.add_option("--shots", game.shots, "write a PNG after every action into DIR");

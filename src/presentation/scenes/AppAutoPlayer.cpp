@@ -32,6 +32,11 @@ std::optional<std::string> AppAutoPlayer::NextPress() {
     play::PlaySession& session = flow.Session();
     if (scene == AppFlow::PRIVACY) return "privacy:accept";
     if (scene == SceneNames::TITLE) {
+        // A run left unfinished by an earlier game (or the menu) is resumed first.
+        if (const TitleUI* title = session.Game().Title(); title && title->IsLoadButtonShown() && !loaded) {
+            loaded = true;
+            return "title:load";
+        }
         if (!won) return "title:start";
         if (!historySeen) return "title:history";
         finished = true;
@@ -82,7 +87,10 @@ void AppAutoPlayer::Update(float dt) {
     if (mainScreen && session.Game().Main() && !session.Game().Main()->gameOverResult.IsShown() && !pressing) {
         const int32_t of = session.Game().MainSceneEntries();
         if (!run || runOf != of) {
-            run = std::make_unique<AutoPlayer>(app, *mainScreen, runOptions);
+            AutoPlayer::Options o = runOptions;
+            // The tour: the first run careless until it dies, the continued ones careful.
+            if (o.policy == TOUR) o.policy = runs == 0 ? "random" : "greedy";
+            run = std::make_unique<AutoPlayer>(app, *mainScreen, o);
             runOf = of;
             ++runs;
         }

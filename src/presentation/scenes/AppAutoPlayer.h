@@ -11,13 +11,15 @@
 namespace qb::presentation {
 
 // The game playing itself from the first start: it accepts the privacy notice, starts a run from the
-// title with the settings shown, plays it with a bot through the main scene's screens, continues after
+// title with the settings shown (or resumes the run an earlier game left), plays it with a bot through the main scene's screens, continues after
 // each death on normal (retries on hard and maniac) until a run is won, then sees the ending, the
 // statistics, the title and the history, pressing every button with the pointer like a person.
 class AppAutoPlayer final : public ui::Behaviour {
 public:
     static constexpr double PRESS_TIMEOUT = 20.0;
     static constexpr int32_t MAX_RUNS = 40;
+    // A policy of its own: the first run played by "random" (it dies), the continued ones by "greedy".
+    static constexpr const char* TOUR = "tour";
 
     AppAutoPlayer(ui::Application& app, AppFlow& flow, AutoPlayer::Options runOptions);
     void Update(float dt) override;
@@ -49,6 +51,7 @@ private:
     bool won = false;
     bool statsSeen = false;
     bool historySeen = false;
+    bool loaded = false;
     int32_t actions = 0;
     int32_t runs = 0;
     int32_t errorsAtStart = 0;
