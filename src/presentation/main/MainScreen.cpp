@@ -191,6 +191,7 @@ void MainScreen::BuildRun() {
     menuButton->Icon().size = {48, 48};
     menuButton->plate = {0x1a, 0x1f, 0x2c, 255};
     menuButton->click.Connect([this] {
+        if (onMenu && onMenu()) return;
         menuOpen = !menuOpen;
         windowIds.clear();
         RefreshButtons();

@@ -47,6 +47,8 @@ public:
     ActionButton* FindButton(const std::string& id);
     // Heard once an action has been carried out and its steps have played to their end.
     std::function<void(const std::string& id)> onActionDone;
+    // The menu button opens this menu instead of the window's list of menu actions when it answers true.
+    std::function<bool()> onMenu;
     // Every localizing element shows the language now set.
     void ApplyLanguage();
 

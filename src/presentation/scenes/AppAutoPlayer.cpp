@@ -114,8 +114,11 @@ void AppAutoPlayer::Update(float dt) {
         }
         target = *next;
         auto* flowScreen = dynamic_cast<FlowScreen*>(current);
-        ActionButton* button = flowScreen ? flowScreen->FindButton(target) : mainScreen ? mainScreen->FindButton(target) : nullptr;
-        if (!button || !button->enabled || !button->IsInputEnabledInTree() || ui::HitTest(current->Root(), CentreOf(*button)) != button) {
+        ActionButton* button = flow.FindOverlayButton(target);
+        if (!button) button = flowScreen ? flowScreen->FindButton(target) : mainScreen ? mainScreen->FindButton(target) : nullptr;
+        const bool onTop = button && (ui::HitTest(app.Overlay(), CentreOf(*button)) == button ||
+                                      (!ui::HitTest(app.Overlay(), CentreOf(*button)) && ui::HitTest(current->Root(), CentreOf(*button)) == button));
+        if (!button || !button->enabled || !button->IsInputEnabledInTree() || !onTop) {
             waited += dt;
             if (waited > PRESS_TIMEOUT) Fail("the button of " + target + " cannot be pressed");
             return;
@@ -128,7 +131,8 @@ void AppAutoPlayer::Update(float dt) {
     held += dt;
     if (held < AutoPlayer::PRESS_HOLD) return;
     auto* flowScreen = dynamic_cast<FlowScreen*>(current);
-    ActionButton* button = flowScreen ? flowScreen->FindButton(target) : mainScreen ? mainScreen->FindButton(target) : nullptr;
+    ActionButton* button = flow.FindOverlayButton(target);
+    if (!button) button = flowScreen ? flowScreen->FindButton(target) : mainScreen ? mainScreen->FindButton(target) : nullptr;
     pressing = false;
     waited = 0.0;
     app.Pointer(ui::PointerEvent{FINGER, ui::PointerPhase::Up, button ? CentreOf(*button) : ui::Vec2{}});

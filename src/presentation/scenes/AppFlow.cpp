@@ -5,6 +5,7 @@
 #include "host/ui/SceneManager.h"
 #include "persistence/GameEnvironment.h"
 #include "presentation/main/MainScreen.h"
+#include "presentation/scenes/RunOverlays.h"
 #include "presentation/scenes/Screens.h"
 
 namespace qb::presentation {
@@ -15,6 +16,8 @@ AppFlow::AppFlow(ui::Application& application, play::PlaySession& playSession, O
       session(playSession),
       options(std::move(flowOptions)),
       text(std::make_unique<ScreenText>(options.catalogueDir)) {}
+
+AppFlow::~AppFlow() = default;
 
 AppFlow* FindAppFlow(ui::Application& app) { return dynamic_cast<AppFlow*>(app.FindPersistent(AppFlow::NAME)); }
 
@@ -42,6 +45,10 @@ void AppFlow::RegisterScenes() {
     add.operator()<CreditsScreen>(CREDITS);
     scenes.Register(MainScreen::NAME, [this](ui::Application& a) {
         auto screen = std::make_unique<MainScreen>(a, session);
+        screen->onMenu = [this] {
+            OpenMenu();
+            return true;
+        };
         if (onMainScreen) onMainScreen(*screen);
         return screen;
     });
@@ -84,6 +91,31 @@ void AppFlow::Update(float) {
     // The notice waits until a screen shows and no cover hides it.
     if (!app.Fader().IsFading()) ShowWriteFailure();
     Sync(false);
+    UpdatePanels();
+}
+
+void AppFlow::UpdatePanels() {
+    const bool onMain = dynamic_cast<MainScreen*>(app.CurrentScene()) != nullptr;
+    const HeadlessGame::MainScene* main = session.Game().Main();
+    const bool dead = onMain && main && main->gameOverResult.IsShown();
+    if (dead && !gameOver && !app.Fader().IsFading()) gameOver = std::make_unique<GameOverPanel>(app, *this, app.Overlay());
+    if (!dead && gameOver) gameOver.reset();
+    if (menu) {
+        menu->Tick();
+        if (menu->IsClosed() || !onMain || !main) menu.reset();
+    }
+}
+
+void AppFlow::OpenMenu() {
+    if (menu || gameOver || app.Fader().IsFading() || !session.Game().Main()) return;
+    menu = std::make_unique<MenuPanel>(app, *this, app.Overlay());
+}
+
+ActionButton* AppFlow::FindOverlayButton(const std::string& id) {
+    if (gameOver)
+        if (ActionButton* b = gameOver->FindButton(id)) return b;
+    if (menu) return menu->FindButton(id);
+    return nullptr;
 }
 
 bool AppFlow::Leave(float rate, std::function<void()> atCover) {

@@ -8,6 +8,7 @@
 #include "host/ui/Application.h"
 #include "host/ui/Behaviour.h"
 #include "play/PlaySession.h"
+#include "presentation/main/ActionButton.h"
 #include "presentation/scenes/ScreenText.h"
 #include "presentation/sound/SoundManager.h"
 #include "rules/Defs.h"
@@ -15,6 +16,8 @@
 namespace qb::presentation {
 
 class MainScreen;
+class GameOverPanel;
+class MenuPanel;
 
 // The app around the run: which drawn screen shows for the scene the one composition of the rules is
 // in, and the screens of our own that stand over the title (the privacy notice before it, the options,
@@ -45,6 +48,7 @@ public:
     };
 
     AppFlow(ui::Application& app, play::PlaySession& session, Options options);
+    ~AppFlow() override;
 
     // Registers every drawn screen (the main scene's too) with the application's scene manager.
     void RegisterScenes();
@@ -83,6 +87,13 @@ public:
     // Shows the notice of a failed save or history write, once, in the current language.
     void ShowWriteFailure();
 
+    // The in-run menu over the main scene (the main screen's menu button opens it).
+    void OpenMenu();
+    MenuPanel* Menu() { return menu.get(); }
+    GameOverPanel* GameOver() { return gameOver.get(); }
+    // A button of the panels drawn over the main scene (game over, menu), if one carries the action.
+    ActionButton* FindOverlayButton(const std::string& id);
+
     // Heard when a main scene screen is made (the autoplayer drives it).
     std::function<void(MainScreen&)> onMainScreen;
 
@@ -92,6 +103,9 @@ private:
     Options options;
     std::unique_ptr<ScreenText> text;
     std::string over;
+    void UpdatePanels();
+    std::unique_ptr<GameOverPanel> gameOver;
+    std::unique_ptr<MenuPanel> menu;
     std::string previous;
     std::string pending;  // a screen asked for and not yet showing
 };

@@ -114,7 +114,9 @@ constexpr std::array SLOTS{
         TextSlot{static_cast<int32_t>(ID::CreditsHeader), "CreditsHeader", 0},
         TextSlot{static_cast<int32_t>(ID::CreditsBody), "CreditsBody", 0},
         TextSlot{static_cast<int32_t>(ID::Back), "Back", 0},
-        TextSlot{static_cast<int32_t>(ID::WriteFailed), "WriteFailed", 1}
+        TextSlot{static_cast<int32_t>(ID::WriteFailed), "WriteFailed", 1},
+        TextSlot{static_cast<int32_t>(ID::MenuHeader), "MenuHeader", 0},
+        TextSlot{static_cast<int32_t>(ID::GameOverHeader), "GameOverHeader", 0}
 };
 static_assert(SlotsInIdentifierOrder(SLOTS));
 }  // namespace

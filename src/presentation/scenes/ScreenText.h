@@ -120,7 +120,9 @@ public:
         CreditsHeader = 101,
         CreditsBody = 102,
         Back = 103,
-        WriteFailed = 104
+        WriteFailed = 104,
+        MenuHeader = 105,
+        GameOverHeader = 106
     };
     static std::span<const TextSlot> Slots();
 

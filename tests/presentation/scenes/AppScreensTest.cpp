@@ -25,6 +25,8 @@
 #include "text/TipsManager.h"
 #include "presentation/scenes/AppFlow.h"
 #include "presentation/Theme.h"
+#include "presentation/main/MainScreen.h"
+#include "presentation/scenes/RunOverlays.h"
 #include "presentation/scenes/Screens.h"
 
 namespace qb::presentation::test {
@@ -408,6 +410,156 @@ TEST_F(AppFixture, SharingTwiceCapturesOnePictureAndLeavingDeletesIt) {
     app.Platform().capture = nullptr;
     app.Platform().share = nullptr;
 }
+
+// ---------------------------------------------------------------- menu and game over
+
+class RunFixture : public AppFixture {
+protected:
+    void StartRun(const std::string& difficulty = "normal", const std::string& lang = "en") {
+        Start(lang);
+        IPreferenceStore& prefs = session->Preferences();
+        prefs.SetInt(ManiacProgress::KEY_CLEARED_NORMAL, 1);
+        prefs.SetInt(ManiacProgress::KEY_CLEARED_HARD, 1);
+        ASSERT_TRUE(Tap("title:start"));
+        ASSERT_TRUE(Tap(difficulty == "hard" ? "setting:difficulty:1" : "setting:difficulty:0"));
+        ASSERT_TRUE(Tap("setting:decide"));
+        ASSERT_TRUE(Tap("gamestart:start"));
+        ASSERT_EQ(SceneName(), SceneNames::MAIN);
+    }
+    // Takes the first legal action until the adventurer dies; false when the run ends otherwise.
+    bool PlayToDeath() {
+        for (int32_t i = 0; i < 4000; ++i) {
+            const HeadlessGame::MainScene* main = session->Game().Main();
+            if (!main) {
+                ADD_FAILURE() << "left the main scene for " << session->Game().CurrentScene() << " after " << i;
+                return false;
+            }
+            if (main->gameOverResult.IsShown()) break;
+            std::vector<std::string> ids = session->ActionIds();
+            std::erase_if(ids, [](const std::string& id) {
+                return id.rfind("menu:", 0) == 0 || id.rfind("item:", 0) == 0 || id.rfind("sell", 0) == 0 || id.rfind("buy:", 0) == 0;
+            });
+            if (ids.empty()) {  // the defeat is still being shown
+                session->Settle();
+                Frames(1);
+                continue;
+            }
+            // Fights rather than skills: a careless adventurer.
+            const auto fight = std::ranges::find(ids, std::string("fight"));
+            // Pressed as the screen's own button does, so the screen plays the action's steps.
+            auto* screen = dynamic_cast<MainScreen*>(app.CurrentScene());
+            if (!screen || !screen->Press(fight != ids.end() ? *fight : ids.front())) session->Act(fight != ids.end() ? *fight : ids.front());
+            for (int32_t f = 0; f < 600 && screen && screen->IsBusy(); ++f) Frames(1);
+            Frames(1);
+        }
+        const bool shownNow = session->Game().Main() && session->Game().Main()->gameOverResult.IsShown();
+        Settle();
+        const bool shown = session->Game().Main() && session->Game().Main()->gameOverResult.IsShown();
+        if (!shown) ADD_FAILURE() << "shown before settling " << shownNow << ", scene " << session->Game().CurrentScene() << " " << session->State().dump().substr(0, 300);
+        return shown;
+    }
+    ActionButton* Overlay(const std::string& id) { return flow->FindOverlayButton(id); }
+    bool TapOverlay(const std::string& id) {
+        ActionButton* button = Overlay(id);
+        if (!button || !button->enabled) return false;
+        const ui::Rect r = button->LocalRect();
+        const ui::Vec2 p = button->WorldTransform().Apply({r.w * 0.5f, r.h * 0.5f});
+        host.InjectTouch(ui::PointerPhase::Down, p, 5);
+        Frames(2);
+        host.InjectTouch(ui::PointerPhase::Up, p, 5);
+        Frames(1);
+        Settle();
+        return true;
+    }
+};
+
+TEST_F(RunFixture, TheMenuClosesOnAReleaseAnywhereOnlyAfterItsFirstFrame) {
+    StartRun();
+    flow->OpenMenu();
+    ASSERT_NE(flow->Menu(), nullptr);
+    const ui::Vec2 outside{20, 1250};
+    // A release in the frame it opened (the one of the press that opened it) keeps it open.
+    host.InjectTouch(ui::PointerPhase::Down, outside, 7);
+    host.InjectTouch(ui::PointerPhase::Up, outside, 7);
+    host.PumpEvents(app);
+    ASSERT_NE(flow->Menu(), nullptr);
+    EXPECT_FALSE(flow->Menu()->IsClosed());
+    Frames(1);
+    ASSERT_NE(flow->Menu(), nullptr);
+    host.InjectTouch(ui::PointerPhase::Down, outside, 7);
+    Frames(1);
+    host.InjectTouch(ui::PointerPhase::Up, outside, 7);
+    Frames(2);
+    EXPECT_EQ(flow->Menu(), nullptr);
+    EXPECT_EQ(SceneName(), SceneNames::MAIN);
+}
+
+TEST_F(RunFixture, GivingUpOnHardAsksFirstAndRethinkKeepsTheRun) {
+    StartRun("hard");
+    const int32_t entries = session->Game().MainSceneEntries();
+    flow->OpenMenu();
+    Frames(1);
+    ASSERT_NE(Overlay("menu:giveup"), nullptr);
+    EXPECT_EQ(Overlay("menu:continue"), nullptr);
+    ASSERT_TRUE(TapOverlay("menu:giveup"));
+    ASSERT_NE(Overlay("confirm"), nullptr);
+    ASSERT_TRUE(TapOverlay("cancel"));
+    EXPECT_EQ(flow->Menu(), nullptr);
+    EXPECT_FALSE(session->Game().Main()->pendingRestart.has_value());
+    EXPECT_EQ(session->Game().MainSceneEntries(), entries);
+    flow->OpenMenu();
+    Frames(1);
+    ASSERT_TRUE(TapOverlay("menu:giveup"));
+    ASSERT_TRUE(TapOverlay("confirm"));
+    EXPECT_EQ(session->Game().MainSceneEntries(), entries + 1);
+    EXPECT_EQ(SceneName(), SceneNames::MAIN);
+}
+
+TEST_F(RunFixture, TheGameOverScreenContinuesOnNormalAndSharesOnePicture) {
+    StartRun();
+    FakeCapture capture;
+    FakeShare share;
+    app.Platform().capture = &capture;
+    app.Platform().share = &share;
+    ASSERT_TRUE(PlayToDeath());
+    Frames(2);
+    ASSERT_NE(flow->GameOver(), nullptr);
+    EXPECT_EQ(Overlay("gameover:retry"), nullptr);
+    ASSERT_NE(Overlay("gameover:continue"), nullptr);
+    EXPECT_EQ(Overlay("gameover:continue")->Text().text, "Continue");
+    ASSERT_TRUE(TapOverlay("gameover:share"));
+    ASSERT_TRUE(TapOverlay("gameover:share"));
+    EXPECT_EQ(capture.captures, 1);
+    EXPECT_EQ(share.shares, 2);
+    const std::string picture = share.lastPath;
+    EXPECT_TRUE(std::filesystem::exists(picture));
+    const int32_t entries = session->Game().MainSceneEntries();
+    ASSERT_TRUE(TapOverlay("gameover:continue"));
+    EXPECT_EQ(session->Game().MainSceneEntries(), entries + 1);
+    EXPECT_EQ(flow->GameOver(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(picture));
+    EXPECT_EQ(SceneName(), SceneNames::MAIN);
+    app.Platform().capture = nullptr;
+    app.Platform().share = nullptr;
+}
+
+class RunGolden : public RunFixture, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(RunGolden, TheMenuAndTheGameOverScreenInTheirLanguage) {
+    const std::string lang = GetParam();
+    StartRun("normal", lang);
+    flow->OpenMenu();
+    Frames(2);
+    ExpectGolden("menu-" + lang);
+    ASSERT_TRUE(TapOverlay("menu:continue"));
+    ExpectGolden("menu-confirm-" + lang);
+    ASSERT_TRUE(TapOverlay("cancel"));
+    ASSERT_TRUE(PlayToDeath());
+    Frames(3);
+    ExpectGolden("gameover-" + lang);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RunGolden, ::testing::Values("en", "jp"));
 
 // ---------------------------------------------------------------- moving to a new device
 
