@@ -197,8 +197,13 @@ void AchievementsScreen::BuildScreen() {
         auto& icon = Place(row->Create<ui::Image>("Icon"), {12, 20, 64, 64});
         icon.sprite = e.unlocked ? "trophy" : "padlock";
         icon.color = e.unlocked ? theme::GOLD : theme::TEXT_DIM;
-        const std::string title = i < static_cast<int32_t>(rows.size()) ? std::string(rows[static_cast<size_t>(i)].name) : e.identifier;
-        AddLabel(*row, "Name", {90, 10, 420, 46}, theme::TEXT_BODY, e.unlocked ? theme::GOLD : theme::TEXT, ui::HorizontalAlign::Left).text = title;
+        // Each achievement's name and what earns it, the pair in the table's order.
+        const auto nameId = static_cast<ScreenText::ID>(static_cast<int32_t>(ScreenText::ID::AchFirstClear) + 2 * i);
+        const std::string title = i < static_cast<int32_t>(rows.size()) ? f->T(nameId) : e.identifier;
+        AddLabel(*row, "Name", {90, 6, 330, 44}, theme::TEXT_BODY, e.unlocked ? theme::GOLD : theme::TEXT, ui::HorizontalAlign::Left).text = title;
+        if (i < static_cast<int32_t>(rows.size()))
+            AddLabel(*row, "Condition", {90, 50, L::WIDE_W - 140, 30}, theme::TEXT_MIN, theme::TEXT_DIM, ui::HorizontalAlign::Left).text =
+                f->T(static_cast<ScreenText::ID>(static_cast<int32_t>(nameId) + 1));
         std::string state;
         if (e.unlocked) {
             const auto& w = e.unlockedWhen;
@@ -208,8 +213,8 @@ void AchievementsScreen::BuildScreen() {
             state = e.percent > 0.0 ? f->F(ScreenText::ID::AchievementsProgress, {std::to_string(static_cast<int32_t>(e.percent))})
                                     : f->T(ScreenText::ID::AchievementsLocked);
         }
-        AddLabel(*row, "State", {90, 54, L::WIDE_W - 140, 40}, theme::TEXT_SMALL, e.unlocked ? theme::HEAL : theme::TEXT_DIM,
-                 ui::HorizontalAlign::Left)
+        AddLabel(*row, "State", {420, 6, L::WIDE_W - 460, 44}, theme::TEXT_SMALL, e.unlocked ? theme::HEAL : theme::TEXT_DIM,
+                 ui::HorizontalAlign::Right)
             .text = state;
         return row;
     });

@@ -9,6 +9,7 @@
 #include "persistence/ManiacProgress.h"
 #include "presentation/Theme.h"
 #include "presentation/scenes/ScenesLayout.h"
+#include "presentation/scenes/RunOverlays.h"
 #include "presentation/scenes/Screens.h"
 #include "text/EnvironmentLanguageSource.h"
 #include "text/GameString.h"
@@ -34,6 +35,22 @@ std::string DateText(const LocalDateTime& t, Defs::LANGUAGE language) {
 }
 
 const ID JOB_NAMES[] = {ID::JobWarrior, ID::JobRogue, ID::JobPriest, ID::JobTourist};
+
+Player::Catalogues CataloguesOf(const play::PlaySession& session) {
+    const CatalogueStore& c = session.Data().Catalogues();
+    return {c.GetEquipData(), c.GetItemData(), c.GetSkillData(), c.GetRelicData()};
+}
+
+// A record's adventurer only shows itself: what it would report goes nowhere.
+struct NoStatistics final : IRunStatisticsSink {
+    void EnemyDefeated() override {}
+    void DamageDealed(int32_t) override {}
+    void DamageTaken(int32_t) override {}
+    void BattleTurnPassed() override {}
+    void DamageBlocked(int32_t) override {}
+    void GoldEarned(int32_t) override {}
+    void GoldUsed(int32_t) override {}
+};
 
 }  // namespace
 
@@ -103,6 +120,19 @@ void StatScreen::BuildScreen() {
         y += L::stats::ROW_H;
         ++n;
     }
+    // The adventurer kept at the clear (StatsStatusUI); a record that no longer fits the catalogues shows
+    // none.
+    try {
+        NoStatistics none;
+        const nlohmann::json& stored = flow.Session().Game().Persistent().GetStatisticsManager().GetPlayerStored();
+        if (stored.is_object() && !stored.empty()) {
+            const std::unique_ptr<Player> player = Player::FromJson(stored, CataloguesOf(flow.Session()), none);
+            ui::Node& box = AddPanel(Content(), "StatsStatusUI", L::stats::STATUS);
+            BuildStatusPanel(box, {24, 20, L::WIDE_W - 48, L::stats::STATUS.h - 40}, *player, Lang());
+        }
+    } catch (const std::exception& e) {
+        App().Log().Warning(std::string("the statistics' adventurer cannot be shown: ") + e.what());
+    }
     AddButton(Content(), "Return", "stat:return", L::stats::RETURN, T(ID::StatReturn), [this] { LeaveBy(3.0f, "stat:return"); });
     AppFlow* f = &flow;
     AddButton(Content(), "Share", "stat:share", L::stats::SHARE, T(ID::StatShare), [this, f] {
@@ -138,9 +168,19 @@ void HistoryScreen::Start() {
                 T(JOB_NAMES[static_cast<int32_t>(h.data.job) % Defs::JOB_TYPE_COUNT]);
             AddLabel(*row, "When", {16, 70, L::WIDE_W - 56, 40}, theme::TEXT_SMALL, theme::TEXT_DIM, ui::HorizontalAlign::Left).text =
                 DateText(h.historyWhen, lang);
-            auto& caption = AddLabel(*row, "TimeCap", {16, 112, L::WIDE_W - 56, 70}, theme::TEXT_SMALL, theme::TEXT,
+            auto& caption = AddLabel(*row, "TimeCap", {16, 106, L::WIDE_W - 56, 40}, theme::TEXT_SMALL, theme::TEXT,
                                      ui::HorizontalAlign::Left, true);
             caption.text = h.win ? T(ID::HistoryTimeCaption) + "  " + GameString::GetTimeText(h.data.gameTime) : h.deathReason;
+            // The adventurer at the end of the run (StatsStatusMiniUI), when the record still fits.
+            if (h.player.is_object() && !h.player.empty()) {
+                try {
+                    NoStatistics none;
+                    const std::unique_ptr<Player> player = h.RestorePlayer(CataloguesOf(flow.Session()), none);
+                    BuildStatusPanel(*row, {16, 152, L::WIDE_W - 56, 150}, *player, lang, true);
+                } catch (const std::exception&) {
+                    // An old record whose objects are gone: its numbers are still shown above.
+                }
+            }
             return row;
         },
         1);

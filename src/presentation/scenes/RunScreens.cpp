@@ -102,8 +102,10 @@ void TitleScreen::BuildScreen() {
     ad.Text().style.size = theme::TEXT_SMALL;
     ad.visible = static_cast<bool>(flow.Settings().openRewardWindow);
     rows = {&start, load, &history, Content().Find("Options"), &ad};
-    AddButton(Content(), "Credits", "title:credits", {L::title::SMALL_RIGHT.x, y, L::title::SMALL_RIGHT.w, L::BUTTON_H},
-              T(ID::TitleCredits), [f] { f->OpenOver(AppFlow::CREDITS); });
+    // Without the rewarded video the credits take the whole row.
+    const ui::Rect credits = ad.visible ? ui::Rect{L::title::SMALL_RIGHT.x, y, L::title::SMALL_RIGHT.w, L::BUTTON_H}
+                                        : ui::Rect{L::MARGIN, y, L::WIDE_W, L::BUTTON_H};
+    AddButton(Content(), "Credits", "title:credits", credits, T(ID::TitleCredits), [f] { f->OpenOver(AppFlow::CREDITS); });
 }
 
 void TitleScreen::Refresh() {

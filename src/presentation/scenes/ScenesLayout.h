@@ -47,7 +47,7 @@ inline constexpr Rect CANCEL{MARGIN, 1150, (WIDE_W - 12) / 2, BUTTON_H};
 namespace stats {
 inline constexpr float FIRST_ROW_Y = 160.0f;
 inline constexpr float ROW_H = 58.0f;
-inline constexpr Rect STATUS{MARGIN, 800, WIDE_W, 330};
+inline constexpr Rect STATUS{MARGIN, 800, WIDE_W, 300};
 inline constexpr Rect SHARE{MARGIN + (WIDE_W + 12) / 2, 1150, (WIDE_W - 12) / 2, BUTTON_H};
 inline constexpr Rect RETURN{MARGIN, 1150, (WIDE_W - 12) / 2, BUTTON_H};
 }  // namespace stats
@@ -55,7 +55,7 @@ inline constexpr Rect RETURN{MARGIN, 1150, (WIDE_W - 12) / 2, BUTTON_H};
 namespace history {
 inline constexpr Rect TOTALS{MARGIN, 140, WIDE_W, 330};
 inline constexpr Rect LIST{MARGIN, 490, WIDE_W, 640};
-inline constexpr float ENTRY_H = 200.0f;
+inline constexpr float ENTRY_H = 320.0f;
 }  // namespace history
 
 namespace options {

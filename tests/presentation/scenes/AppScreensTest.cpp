@@ -267,7 +267,8 @@ TEST_P(ManiacSelector, OffersLevelsUpToOneAboveTheBestClearAtMostTen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cleared, ManiacSelector,
-                         ::testing::Values(SelectorCase{0, 1}, SelectorCase{4, 5}, SelectorCase{9, 10}, SelectorCase{10, 10}));
+                         ::testing::Values(SelectorCase{0, 1}, SelectorCase{4, 5}, SelectorCase{9, 10}, SelectorCase{10, 10}),
+                         [](const auto& p) { return "cleared" + std::to_string(p.param.clearedManiac); });
 
 TEST_F(AppFixture, SwitchingAwayFromManiacDimsTheSelectorAtOnce) {
     Start();
@@ -345,7 +346,8 @@ TEST_P(HistoryNone, WithNothingClearedTheHistoryReadsItsNoneWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HistoryNone,
-                         ::testing::Values(std::pair{"en", "----"}, std::pair{"jp", "なし"}));
+                         ::testing::Values(std::pair{"en", "----"}, std::pair{"jp", "なし"}),
+                         [](const auto& p) { return std::string(p.param.first); });
 
 // ---------------------------------------------------------------- options
 
@@ -543,6 +545,34 @@ TEST_F(RunFixture, TheGameOverScreenContinuesOnNormalAndSharesOnePicture) {
     app.Platform().share = nullptr;
 }
 
+TEST_F(RunFixture, TheGameOverScreenGoesToTheTitleWithoutALoad) {
+    StartRun();
+    ASSERT_TRUE(PlayToDeath());
+    Frames(2);
+    ASSERT_TRUE(TapOverlay("gameover:title"));
+    EXPECT_EQ(SceneName(), SceneNames::TITLE);
+    EXPECT_EQ(flow->GameOver(), nullptr);
+    EXPECT_FALSE(Screen()->Root().FindAs<ActionButton>("Load")->visible);
+}
+
+TEST_F(RunFixture, TheOptionsOpenFromTheMenuAndComeBackToTheSameRun) {
+    StartRun();
+    const int32_t entries = session->Game().MainSceneEntries();
+    const nlohmann::json before = session->State();
+    flow->OpenMenu();
+    Frames(1);
+    ASSERT_TRUE(TapOverlay("menu:options"));
+    ASSERT_EQ(SceneName(), AppFlow::OPTIONS);
+    ASSERT_TRUE(Tap("options:close"));
+    EXPECT_EQ(SceneName(), SceneNames::MAIN);
+    EXPECT_EQ(session->Game().MainSceneEntries(), entries);
+    // The same adventurer at the same place (only the run's clock went on).
+    const nlohmann::json after = session->State();
+    EXPECT_EQ(after["player"], before["player"]);
+    EXPECT_EQ(after["dungeon"], before["dungeon"]);
+    EXPECT_NE(dynamic_cast<MainScreen*>(app.CurrentScene())->FindButton("door:left"), nullptr);
+}
+
 class RunGolden : public RunFixture, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(RunGolden, TheMenuAndTheGameOverScreenInTheirLanguage) {
@@ -559,7 +589,7 @@ TEST_P(RunGolden, TheMenuAndTheGameOverScreenInTheirLanguage) {
     ExpectGolden("gameover-" + lang);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, RunGolden, ::testing::Values("en", "jp"));
+INSTANTIATE_TEST_SUITE_P(Languages, RunGolden, ::testing::Values("en", "jp"), [](const auto& p) { return p.param; });
 
 // ---------------------------------------------------------------- moving to a new device
 
@@ -652,8 +682,12 @@ TEST_P(Golden, EveryScreenInItsLanguage) {
     StatisticsData run;
     run.gameTime = 1234.0f;
     run.enemyDefeated = 42;
+    // The adventurer of a run just begun, as a record keeps it.
+    play::PlaySession elsewhere(Data(), play::PlayOptions{5, lang, std::nullopt});
+    elsewhere.NewRun(Defs::JOB_TYPE::rogue, Defs::DIFFICULTY_TYPE::normal, 0);
+    const nlohmann::json adventurer = elsewhere.Game().Main()->managers.GetPlayer().ToJson();
     session->Game().Persistent().GetHistory().AddData(run, nlohmann::json::object(), true, "");
-    session->Game().Persistent().GetHistory().AddData(run, nlohmann::json::object(), false, lang == "en" ? "Fell to a Slime on level 2" : "レベル2でスライムに倒された");
+    session->Game().Persistent().GetHistory().AddData(run, adventurer, false, lang == "en" ? "Fell to a Slime on level 2" : "レベル2でスライムに倒された");
     Show(SceneNames::HISTORY);
     Frames(4);
     ExpectGolden("history-" + lang);
@@ -664,7 +698,7 @@ TEST_P(Golden, EveryScreenInItsLanguage) {
     ExpectGolden("ending-" + lang);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Golden, ::testing::Values("en", "jp"));
+INSTANTIATE_TEST_SUITE_P(Languages, Golden, ::testing::Values("en", "jp"), [](const auto& p) { return p.param; });
 
 }  // namespace
 }  // namespace qb::presentation::test
