@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -103,7 +104,8 @@ int main(int argc, char** argv) {
     cli.add_option("--shots", game.shots, "write a PNG after every action into DIR");
     cli.add_option("--ui-dump", game.uiDump, "write the visible node tree as JSON after every action into DIR");
     cli.add_option("--save-dir", game.saveDir,
-                   "the game's data folder (options, progress, saves); without it nothing is kept after the game closes");
+                   "the game's data folder (options, progress, saves); by default $XDG_DATA_HOME/quendrabask (or "
+                   "~/.local/share/quendrabask), and none (nothing kept) with --new or --autoplay");
     cli.add_flag("--sample", game.sample, "show the host's sample scenes instead of the game");
     CLI11_PARSE(cli, argc, argv);
     options.sound = !noSound;
@@ -141,8 +143,19 @@ int main(int argc, char** argv) {
 
         // The one composition of the rules, seeded; its files stay in memory unless a data folder is given.
         const qb::play::PlayData data(catalogueDir);
+        // A player's game keeps its options, progress and saves in the user's data folder; a run started
+        // at once or played by itself keeps nothing unless it is given a folder.
+        if (game.saveDir.empty() && game.newRun.empty() && game.autoplay.empty()) {
+            const char* xdg = std::getenv("XDG_DATA_HOME");
+            const char* home = std::getenv("HOME");
+            if (xdg && *xdg) game.saveDir = (std::filesystem::path(xdg) / "quendrabask").string();
+            else if (home && *home) game.saveDir = (std::filesystem::path(home) / ".local" / "share" / "quendrabask").string();
+        }
         std::optional<std::filesystem::path> saveDir;
-        if (!game.saveDir.empty()) saveDir = std::filesystem::path(game.saveDir);
+        if (!game.saveDir.empty()) {
+            std::filesystem::create_directories(game.saveDir);
+            saveDir = std::filesystem::path(game.saveDir);
+        }
         // The rules are given the sound before its manager exists; it needs the session's options.
         qb::presentation::SoundForwarder soundOut;
         qb::play::PlaySession session(data, qb::play::PlayOptions{game.seed, game.lang, saveDir, false, &soundOut, &soundOut});
