@@ -14,6 +14,7 @@
 #include "host/sdl/SdlHost.h"
 #include "host/ui/Application.h"
 #include "host/ui/IPlatform.h"
+#include "host/ui/NoticeBanner.h"
 #include "host/ui/SceneFader.h"
 #include "persistence/GameEnvironment.h"
 #include "persistence/HistorySaveLoad.h"
@@ -229,6 +230,16 @@ TEST_F(AppFixture, ASecondPressWhileTheSceneChangesDoesNothing) {
     Settle();
     EXPECT_EQ(SceneName(), SceneNames::GAME_SETTING);
     EXPECT_EQ(session->Game().MainSceneEntries(), entries);
+}
+
+TEST_F(AppFixture, AFailedWriteIsToldOnTheNextScreenInItsLanguageOnce) {
+    Start("jp");
+    session->Game().Persistent().GetWriteFailureNotice().Report("SaveData/History.dat", "disk full");
+    ASSERT_TRUE(Tap("title:history"));
+    ASSERT_TRUE(app.Notices().IsShowing());
+    EXPECT_EQ(app.Notices().Text(), "記録を保存できませんでした（SaveData/History.dat）。それまでの記録は残っています。");
+    EXPECT_FALSE(session->Game().Persistent().GetWriteFailureNotice().HasNotice());
+    EXPECT_EQ(SceneName(), SceneNames::HISTORY);  // the game goes on
 }
 
 // ---------------------------------------------------------------- maniac level selector
