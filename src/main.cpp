@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     options.spriteDir = QB_DEFAULT_SPRITE_DIR;
     options.windowWidth = 540;
     options.windowHeight = 960;
+    options.fontDir = QB_DEFAULT_FONT_DIR;
     double benchIdle = 0.0;
     double quitAfter = 0.0;
     bool noSound = false;
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     cli.add_option("--catalogues", catalogueDir, "the folder of the catalogues and texts");
     cli.add_option("--sprites", options.spriteDir, "the folder of the extracted icons");
     cli.add_option("--font", options.fontPath, "a font file to draw every text with");
+    cli.add_option("--fonts", options.fontDir, "the folder of the fonts the build makes");
     cli.add_option("--width", options.windowWidth, "window width")->check(CLI::Range(64, 16384));
     cli.add_option("--height", options.windowHeight, "window height")->check(CLI::Range(64, 16384));
     cli.add_flag("--headless", options.headless, "no display: offscreen video and the software renderer");
