@@ -69,7 +69,7 @@ ui::Label& FlowScreen::AddLabel(ui::Node& parent, const std::string& nodeName, u
     l.style.shrinkToFit = true;
     l.style.minSize = theme::TEXT_MIN;
     l.style.horizontal = align;
-    l.style.font = FontSetter::FontFor(Lang());
+    l.style.font = ScreenFont(Lang());
     l.color = color;
     return l;
 }
@@ -79,7 +79,7 @@ ActionButton& FlowScreen::AddButton(ui::Node& parent, const std::string& nodeNam
     auto& b = Place(parent.Create<ActionButton>(nodeName, action), r);
     b.Text().text = text;
     b.Text().style.size = theme::TEXT_BODY + 4;
-    b.Text().style.font = FontSetter::FontFor(Lang());
+    b.Text().style.font = ScreenFont(Lang());
     b.click.Connect([f = &flow, fn = std::move(onClick)] {
         if (SoundManager* sound = f->Settings().sound) sound->PlaySE(ISoundEffectComponent::SE::select);
         if (fn) fn();

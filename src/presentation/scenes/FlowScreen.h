@@ -59,6 +59,9 @@ private:
     bool built = false;
 };
 
+// The font chain of a language's texts (docs/host.md): Fresca before Noto for English, Noto for Japanese.
+inline const char* ScreenFont(Defs::LANGUAGE language) { return language == Defs::LANGUAGE::en ? "latin" : "main"; }
+
 // Puts a node at a rectangle of its parent (top-left corner and size).
 template <class T>
 T& Place(T& node, ui::Rect r) {

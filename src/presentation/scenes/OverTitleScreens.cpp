@@ -98,7 +98,7 @@ void OptionsScreen::BuildScreen() {
                                     {L::MARGIN + 260 + static_cast<float>(i) * 186, y, 174, rowH}, names[i], [&session, v = values[i]] {
                                         GameEnvironment(session.Preferences(), session.Device()).SetValue(EnvID::language, v);
                                     });
-        b.Text().style.font = i == 0 ? "main" : "Fresca-Regular";
+        b.Text().style.font = i == 0 ? ScreenFont(Defs::LANGUAGE::jp) : ScreenFont(Defs::LANGUAGE::en);
         b.frame = lang == values[i] ? theme::GOLD : ui::Color{0x56, 0x64, 0x8a, 255};
         b.plate = lang == values[i] ? ui::Color{0x4a, 0x40, 0x28, 255} : theme::BUTTON;
     }
@@ -231,7 +231,7 @@ void CreditsScreen::BuildScreen() {
     body.style.size = theme::TEXT_BODY;
     body.style.wrap = true;
     body.style.vertical = ui::VerticalAlign::Top;
-    body.style.font = FontSetter::FontFor(Lang());
+    body.style.font = ScreenFont(Lang());
     body.color = theme::TEXT;
     AppFlow* f = &flow;
     AddButton(Content(), "Back", "credits:back", L::BACK_BUTTON, T(ID::Back), [f] { f->CloseOver(); });

@@ -32,7 +32,7 @@ ui::Label& Text(ui::Node& parent, const std::string& name, ui::Rect r, float siz
     l.style.shrinkToFit = true;
     l.style.minSize = theme::TEXT_MIN;
     l.style.horizontal = align;
-    l.style.font = FontSetter::FontFor(lang);
+    l.style.font = ScreenFont(lang);
     l.color = color;
     return l;
 }
@@ -50,7 +50,7 @@ ActionButton& Button(ui::Node& parent, const std::string& name, const std::strin
     auto& b = Place(parent.Create<ActionButton>(name, action), r);
     b.Text().text = label;
     b.Text().style.size = theme::TEXT_BODY + 4;
-    b.Text().style.font = FontSetter::FontFor(lang);
+    b.Text().style.font = ScreenFont(lang);
     return b;
 }
 
