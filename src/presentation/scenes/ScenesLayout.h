@@ -15,12 +15,12 @@ inline constexpr Rect HEADER{MARGIN, 56, WIDE_W, 80};
 inline constexpr Rect BACK_BUTTON{MARGIN, 1150, WIDE_W, BUTTON_H};
 
 namespace privacy {
-inline constexpr Rect PANEL{MARGIN, 220, WIDE_W, 600};
+inline constexpr Rect PANEL{MARGIN, 240, WIDE_W, 500};
 inline constexpr Rect TITLE{30, 30, WIDE_W - 60, 70};
-inline constexpr Rect BODY{36, 120, WIDE_W - 72, 470};
-inline constexpr Rect ACCEPT{MARGIN, 870, WIDE_W, BUTTON_H};
-inline constexpr Rect READ{MARGIN, 870 + BUTTON_STEP, WIDE_W, BUTTON_H};
-inline constexpr Rect DECLINE{MARGIN, 870 + 2 * BUTTON_STEP, WIDE_W, BUTTON_H};
+inline constexpr Rect BODY{36, 120, WIDE_W - 72, 360};
+inline constexpr Rect ACCEPT{MARGIN, 800, WIDE_W, BUTTON_H};
+inline constexpr Rect READ{MARGIN, 800 + BUTTON_STEP, WIDE_W, BUTTON_H};
+inline constexpr Rect DECLINE{MARGIN, 800 + 2 * BUTTON_STEP, WIDE_W, BUTTON_H};
 }  // namespace privacy
 
 namespace title {

@@ -45,6 +45,7 @@ HostOptions Headless() {
     o.windowHeight = 640;
     o.dataDir = QB_DATA_DIR;
     o.spriteDir = QB_SPRITE_DIR;
+    o.fontDir = QB_FONT_DIR;  // English in Fresca, as the game draws it
     o.sound = false;
     return o;
 }
