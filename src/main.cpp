@@ -120,6 +120,25 @@ int main(int argc, char** argv) {
         qb::SdlHost host(options, log);
         qb::SystemClock clock;
         qb::SdlSystemInfo systemInfo;
+        // The one composition of the rules, seeded, made before the application so that the screens
+        // (which read it until they go) go first; its files stay in memory unless a data folder is given.
+        const qb::play::PlayData data(catalogueDir);
+        // A player's game keeps its options, progress and saves in the user's data folder; a run started
+        // at once or played by itself keeps nothing unless it is given a folder.
+        if (game.saveDir.empty() && game.newRun.empty() && game.autoplay.empty()) {
+            const char* xdg = std::getenv("XDG_DATA_HOME");
+            const char* home = std::getenv("HOME");
+            if (xdg && *xdg) game.saveDir = (std::filesystem::path(xdg) / "quendrabask").string();
+            else if (home && *home) game.saveDir = (std::filesystem::path(home) / ".local" / "share" / "quendrabask").string();
+        }
+        std::optional<std::filesystem::path> saveDir;
+        if (!game.saveDir.empty()) {
+            std::filesystem::create_directories(game.saveDir);
+            saveDir = std::filesystem::path(game.saveDir);
+        }
+        // The rules are given the sound before its manager exists; it needs the session's options.
+        qb::presentation::SoundForwarder soundOut;
+        qb::play::PlaySession session(data, qb::play::PlayOptions{game.seed, game.lang, saveDir, false, &soundOut, &soundOut});
         qb::ui::Application* appPtr = nullptr;
         qb::ui::PlatformServices services = host.Services([&appPtr](const std::string& text) {
             if (appPtr) appPtr->ShowNotice(text);
@@ -143,26 +162,13 @@ int main(int argc, char** argv) {
             return host.Run(app, run);
         }
 
-        // The one composition of the rules, seeded; its files stay in memory unless a data folder is given.
-        const qb::play::PlayData data(catalogueDir);
-        // A player's game keeps its options, progress and saves in the user's data folder; a run started
-        // at once or played by itself keeps nothing unless it is given a folder.
-        if (game.saveDir.empty() && game.newRun.empty() && game.autoplay.empty()) {
-            const char* xdg = std::getenv("XDG_DATA_HOME");
-            const char* home = std::getenv("HOME");
-            if (xdg && *xdg) game.saveDir = (std::filesystem::path(xdg) / "quendrabask").string();
-            else if (home && *home) game.saveDir = (std::filesystem::path(home) / ".local" / "share" / "quendrabask").string();
-        }
-        std::optional<std::filesystem::path> saveDir;
-        if (!game.saveDir.empty()) {
-            std::filesystem::create_directories(game.saveDir);
-            saveDir = std::filesystem::path(game.saveDir);
-        }
-        // The rules are given the sound before its manager exists; it needs the session's options.
-        qb::presentation::SoundForwarder soundOut;
-        qb::play::PlaySession session(data, qb::play::PlayOptions{game.seed, game.lang, saveDir, false, &soundOut, &soundOut});
         soundOut.Attach(&qb::AddSoundManager(app, qb::GameEnvironment(session.Preferences(), session.Device()),
                                              std::filesystem::path(options.dataDir) / "sounds", log));
+        // The manager goes with the application; the rules hear of it first.
+        struct SoundDetach {
+            qb::presentation::SoundForwarder& out;
+            ~SoundDetach() { out.Attach(nullptr); }
+        } soundDetach{soundOut};
         std::ofstream record;
         if (!game.record.empty()) {
             record.open(game.record, std::ios::binary | std::ios::trunc);

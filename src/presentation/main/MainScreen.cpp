@@ -107,8 +107,14 @@ MainScreen::MainScreen(ui::Application& application, play::PlaySession& playSess
       cosmetic(static_cast<std::mt19937::result_type>(cosmeticSeed)),
       context{session, localize, cosmetic} {}
 
-MainScreen::~MainScreen() {
-    if (battle) battle->Drive(nullptr);
+MainScreen::~MainScreen() { ReleaseBattle(); }
+
+void MainScreen::ReleaseBattle() {
+    if (!battle) return;
+    // The battle presentation belongs to the main scene shown; once the rules have left it (a continue,
+    // a retry, the title) it is gone and must not be told anything.
+    if (IsShown(context.Main())) battle->Drive(nullptr);
+    else battle->Forget();
 }
 
 void MainScreen::Build() { BuildRun(); }
@@ -116,7 +122,7 @@ void MainScreen::Build() { BuildRun(); }
 void MainScreen::Start() { RefreshButtons(); }
 
 void MainScreen::BuildRun() {
-    if (battle) battle->Drive(nullptr);
+    ReleaseBattle();
     battle.reset();
     localizers.clear();
     localize = LCContainer();

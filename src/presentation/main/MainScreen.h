@@ -66,6 +66,7 @@ public:
 
 private:
     void BuildRun();
+    void ReleaseBattle();
     void RefreshButtons();
     void RefreshWindow(const std::vector<std::string>& ids);
     void RefreshSlots();

@@ -109,6 +109,13 @@ bool FlowScreen::LeaveBy(float rate, const std::string& actionId) {
     return LeaveOnce(rate, [f, actionId] { f->Session().Act(actionId); });
 }
 
+bool FlowScreen::OnBack() {
+    for (const char* id : {"options:close", "achievements:back", "credits:back", "history:back", "setting:cancel",
+                           "gamestart:back", "stat:return"})
+        if (Press(id)) return true;
+    return false;
+}
+
 std::vector<std::string> FlowScreen::OfferedActions() const {
     std::vector<std::string> ids;
     const auto visit = [&](const auto& self, const ui::Node& node) -> void {

@@ -23,6 +23,8 @@ public:
 
     void Build() override;
     void Update(float dt) override;
+    // The Back key (Escape) presses the screen's way back, where it has one.
+    bool OnBack() override;
     // The visible, enabled buttons that carry an identifier, in tree order.
     std::vector<std::string> OfferedActions() const;
     ActionButton* FindButton(const std::string& id);

@@ -179,6 +179,7 @@ GameOverPanel::GameOverPanel(ui::Application& application, AppFlow& appFlow, ui:
     const Defs::LANGUAGE lang = flow.Language();
     ui::Node& shade = Shade(overlay, "GameOverResult");
     root = ui::NodeRef(&shade);
+    app.Windows().Open(shade, {}, "GameOverResult");  // the Back key waits for an answer
     ui::Node& panel = Frame(shade, "GameOverPanel", {L::MARGIN, 150, L::WIDE_W, 700});
     auto& skull = Place(panel.Create<ui::Image>("Skull"), {(L::WIDE_W - 120) / 2, 24, 120, 120});
     skull.sprite = "death-skull";
@@ -239,6 +240,10 @@ MenuPanel::MenuPanel(ui::Application& application, AppFlow& appFlow, ui::Node& o
     const Defs::LANGUAGE lang = flow.Language();
     ui::Node& shade = Shade(overlay, "MenuUI");
     root = ui::NodeRef(&shade);
+    app.Windows().Open(shade, [this] {
+        Close();
+        return true;
+    }, "MenuUI");
     auto& catcher = shade.Create<MenuCatcher>("MenuCatcher");
     catcher.fillParent = true;
     catcher.drawBackground = false;
@@ -309,7 +314,7 @@ void MenuPanel::Close() {
         const auto ids = session.ActionIds();
         if (std::ranges::find(ids, std::string("cancel")) != ids.end() && !app.Fader().IsFading()) session.Act("cancel");
     }
-    if (ui::Node* n = root.Get()) n->visible = false;
+    if (ui::Node* n = root.Get()) n->visible = false;  // a hidden window is passed over by the Back key
 }
 
 MenuPanel::~MenuPanel() {
