@@ -191,7 +191,7 @@ void SettingScreen::BuildScreen() {
                                     T(jobNames[i]), [rules, i] { if (rules) rules->JobGroup().OnClick(i); });
         jobs.push_back(&b);
     }
-    jobText = &AddLabel(Content(), "JobText", L::setting::JOB_TEXT, theme::TEXT_SMALL, theme::TEXT, ui::HorizontalAlign::Left, true);
+    jobText = &AddLabel(Content(), "JobText", L::setting::JOB_TEXT, theme::TEXT_BODY, theme::TEXT, ui::HorizontalAlign::Left, true);
     jobText->style.vertical = ui::VerticalAlign::Top;
     AddLabel(Content(), "DifficultyCaption", L::setting::DIFFICULTY_CAPTION, theme::TEXT_BODY, theme::TEXT_DIM,
              ui::HorizontalAlign::Left)
@@ -204,7 +204,7 @@ void SettingScreen::BuildScreen() {
         ActionButton& b = AddButton(Content(), "Difficulty" + std::to_string(i), "setting:difficulty:" + std::to_string(i), r,
                                     T(diffNames[i]), [rules, i] { if (rules) rules->DifficultyGroup().OnClick(i); });
         difficulties.push_back(&b);
-        ui::Label& note = AddLabel(Content(), "Locked" + std::to_string(i), {r.x, r.y + r.h + 2, r.w, 30}, theme::TEXT_MIN,
+        ui::Label& note = AddLabel(Content(), "Locked" + std::to_string(i), {r.x - 6, r.y + r.h + 2, r.w + 12, 34}, theme::TEXT_SMALL,
                                    theme::LIGHT_RED);
         note.text = T(lockTexts[i]);
         lockNotes.push_back(&note);

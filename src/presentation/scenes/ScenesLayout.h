@@ -36,7 +36,7 @@ namespace setting {
 inline constexpr Rect JOB_CAPTION{MARGIN, 150, WIDE_W, 44};
 inline constexpr float JOB_Y = 200.0f;
 inline constexpr float CHOICE_H = 92.0f;
-inline constexpr Rect JOB_TEXT{MARGIN, 410, WIDE_W, 170};
+inline constexpr Rect JOB_TEXT{MARGIN, 404, WIDE_W, 180};
 inline constexpr Rect DIFFICULTY_CAPTION{MARGIN, 590, WIDE_W, 44};
 inline constexpr float DIFFICULTY_Y = 640.0f;
 inline constexpr Rect MANIAC_PANEL{MARGIN, 770, WIDE_W, 360};
