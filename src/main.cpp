@@ -18,6 +18,7 @@
 #include "host/sdl/PngFile.h"
 #include "host/sdl/SdlHost.h"
 #include "host/sdl/SdlSystemInfo.h"
+#include "host/null/MemoryPreferenceStore.h"
 #include "host/services/StdLog.h"
 #include "host/services/SystemClock.h"
 #include "host/ui/Application.h"
@@ -41,7 +42,6 @@ struct GameOptions {
     std::optional<uint64_t> seed;
     std::string lang;
     std::string autoplay;
-    double timeScale = 1.0;
     std::string until = "end";
     std::string record;
     std::string shots;
@@ -111,8 +111,6 @@ int main(int argc, char** argv) {
     cli.add_flag("--sample", game.sample, "show the host's sample scenes instead of the game");
     CLI11_PARSE(cli, argc, argv);
     options.sound = !noSound;
-    // Playing by itself, the game steps its own frames of that many game seconds.
-    game.timeScale = options.timeScale;
 
     qb::StdLog log;
     try {
@@ -196,12 +194,15 @@ int main(int argc, char** argv) {
             std::vector<std::pair<int32_t, std::string>> pendingShots;
             o.afterAction = [&pendingShots](int32_t step, const std::string& id) { pendingShots.emplace_back(step, id); };
             qb::presentation::AppAutoPlayer player(app, flow, o);
-            const double frame = 1.0 / 60.0 * game.timeScale;
+            // Frames of a sixtieth of a second at the time scale: the same game time on every machine.
+            const double frame = 1.0 / 60.0;
+            app.SetTimeScale(options.timeScale);
+            const double gameFrame = std::min(frame, qb::ui::Application::MAX_FRAME_DELTA) * options.timeScale;
             int32_t shot = 0;
             while (!player.IsFinished() && !app.QuitRequested()) {
                 if (!host.PumpEvents(app)) break;
                 app.Frame(frame);
-                player.Update(static_cast<float>(std::min(frame, qb::ui::Application::MAX_FRAME_DELTA)));
+                player.Update(static_cast<float>(gameFrame));
                 const bool shoot = !pendingShots.empty() && (!game.shots.empty() || !game.uiDump.empty());
                 if (!options.headless || shoot) host.Render(app);
                 for (const auto& [step, id] : pendingShots) {
@@ -248,10 +249,14 @@ int main(int argc, char** argv) {
         if (game.autoplay.empty()) return host.Run(app, run);
 
         // Playing by itself: frames of game time, pictures and node trees after every action.
-        const double frame = 1.0 / 60.0 * game.timeScale;
+        // Frames of a sixtieth of a second at the time scale: the same game time on every machine.
+        const double frame = 1.0 / 60.0;
+        app.SetTimeScale(options.timeScale);
+        const double gameFrame = std::min(frame, qb::ui::Application::MAX_FRAME_DELTA) * options.timeScale;
         std::unique_ptr<qb::presentation::AutoPlayer> player;
         std::vector<std::pair<int32_t, std::string>> pendingShots;
         int64_t frames = 0;
+        int32_t shotWait = 0;
         while (!player || !player->IsFinished()) {
             if (!host.PumpEvents(app)) break;
             app.Frame(frame);
@@ -263,11 +268,22 @@ int main(int argc, char** argv) {
                 o.seed = session.Seed() ^ 0x9e3779b97f4a7c15ull;
                 o.maxActions = until;
                 o.record = record.is_open() ? &record : nullptr;
-                o.afterAction = [&pendingShots](int32_t step, const std::string& id) { pendingShots.emplace_back(step, id); };
+                if (!game.shots.empty() || !game.uiDump.empty()) {
+                    o.afterAction = [&pendingShots](int32_t step, const std::string& id) { pendingShots.emplace_back(step, id); };
+                    o.hold = [&pendingShots] { return !pendingShots.empty(); };
+                }
                 player = std::make_unique<qb::presentation::AutoPlayer>(app, *screen, o);
             }
-            if (player) player->Update(static_cast<float>(std::min(frame, qb::ui::Application::MAX_FRAME_DELTA)));
-            const bool shoot = !pendingShots.empty() && (!game.shots.empty() || !game.uiDump.empty());
+            if (player) player->Update(static_cast<float>(gameFrame));
+            // A picture shows the screen once its windows and texts have come to rest (at most 1.5 s on).
+            if (!pendingShots.empty()) ++shotWait;
+            const bool settled = !app.IsAnimating() || shotWait > 90;
+            const bool shoot = !pendingShots.empty() && settled && (!game.shots.empty() || !game.uiDump.empty());
+            if (!pendingShots.empty() && !settled && player && !player->IsFinished()) {
+                if (!options.headless) host.Render(app);
+                continue;
+            }
+            shotWait = 0;
             if (!options.headless || shoot) host.Render(app);
             for (const auto& [step, id] : pendingShots) {
                 char name[32];

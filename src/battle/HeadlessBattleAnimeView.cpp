@@ -36,20 +36,20 @@ void HeadlessBattleAnimeView::PlayEnemyCue(EnemyCue cue) {
 }
 
 void HeadlessBattleAnimeView::PlayMotionSound(Defs::BATTLE_MOTION motion) {
-    if (soundEffects) soundEffects->PlaySE(motion);
     if (mirror) mirror->PlayMotionSound(motion);
+    if (soundEffects) soundEffects->PlaySE(motion);
     if (keepLog) Note("sound " + std::string(Defs::ToString(motion)));
 }
 
 void HeadlessBattleAnimeView::PlayDodgeSound() {
-    if (soundEffects) soundEffects->PlaySE(ISoundEffectComponent::SE::dodge);
     if (mirror) mirror->PlayDodgeSound();
+    if (soundEffects) soundEffects->PlaySE(ISoundEffectComponent::SE::dodge);
     Note("sound dodge");
 }
 
 void HeadlessBattleAnimeView::PlayDefeatSound() {
-    if (soundEffects) soundEffects->PlaySE(ISoundEffectComponent::SE::defeat);
     if (mirror) mirror->PlayDefeatSound();
+    if (soundEffects) soundEffects->PlaySE(ISoundEffectComponent::SE::defeat);
     Note("sound defeat");
 }
 
@@ -70,8 +70,8 @@ void HeadlessBattleAnimeView::Wait(float seconds) {
 }
 
 void HeadlessBattleAnimeView::StartDefeatScene() {
-    if (soundMusic) soundMusic->PlayBGM(ISoundComponent::BGM::lose);
     if (mirror) mirror->StartDefeatScene();
+    if (soundMusic) soundMusic->PlayBGM(ISoundComponent::BGM::lose);
     Note("defeat scene");
 }
 

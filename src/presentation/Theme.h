@@ -20,7 +20,8 @@ inline constexpr float TOUCH_GAP = 12.0f;  // between neighbouring touch targets
 // --- palette
 inline constexpr Color BACKGROUND{0x0f, 0x12, 0x1a, 255};
 inline constexpr Color BACKGROUND_DEEP{0x08, 0x0a, 0x10, 255};
-inline constexpr Color PANEL{0x1c, 0x21, 0x30, 235};  // 92 %
+// 92 % of #1c2130 over the background, made opaque: the same colour, and far cheaper to fill.
+inline constexpr Color PANEL{0x1b, 0x1f, 0x2d, 255};
 inline constexpr Color PANEL_FRAME{0x3b, 0x45, 0x60, 255};
 inline constexpr Color PANEL_RAISED{0x26, 0x2d, 0x42, 245};
 inline constexpr Color TEXT{0xf2, 0xef, 0xe6, 255};

@@ -29,6 +29,7 @@ inline HostOptions Headless(int32_t width = 360, int32_t height = 640) {
     o.windowHeight = height;
     o.dataDir = QB_DATA_DIR;
     o.spriteDir = QB_SPRITE_DIR;
+    o.fontDir = QB_FONT_DIR;
     o.sound = false;
     return o;
 }
@@ -41,8 +42,9 @@ protected:
     explicit ScreenFixture(int32_t width = 360, int32_t height = 640) : host(Headless(width, height), log) {}
 
     void Start(uint64_t seed, const std::string& lang = "en", const std::string& job = "warrior",
-               const std::string& difficulty = "normal") {
+               const std::string& difficulty = "normal", bool tips = true) {
         session = std::make_unique<play::PlaySession>(Data(), play::PlayOptions{seed, lang, std::nullopt});
+        if (!tips) session->Set("enableTips", 0);
         const nlohmann::json answer = session->Handle({{"cmd", "new"}, {"job", job}, {"difficulty", difficulty}});
         ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
         app.Scenes().Register(MainScreen::NAME, [this](ui::Application& a) { return std::make_unique<MainScreen>(a, *session); });

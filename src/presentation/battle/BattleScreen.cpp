@@ -28,8 +28,21 @@ constexpr const char* CUE_ENTER = "Enter";
 constexpr const char* STATE_CAMERA_DIE = "CameraDie";
 constexpr const char* CUE_FADE_OUT = "FadeOut";
 constexpr const char* EFFECT_PLAY = "Play";
+// A soft round light (data/sprites): drawn as one picture, far cheaper than rings of triangles.
+constexpr const char* GLOW_SPRITE = "glow-soft";
 
 size_t Side(BattleSide side) { return side == BattleSide::Player ? 0 : 1; }
+
+// Each enemy is drawn in a colour of its own, chosen from its picture's name among soft hues that
+// stand out from the dark corridor.
+ui::Color EnemyColour(const std::string& sprite) {
+    constexpr ui::Color HUES[] = {{0xc9, 0xa8, 0xff, 255}, {0x9f, 0xe0, 0x8a, 255}, {0xff, 0xa0, 0x70, 255},
+                                  {0x8c, 0xd4, 0xff, 255}, {0xf0, 0xe6, 0xc8, 255}, {0xe0, 0x86, 0x86, 255},
+                                  {0x7f, 0xe0, 0xd0, 255}, {0xff, 0xc8, 0xe0, 255}, {0xff, 0xd8, 0x6a, 255}};
+    uint32_t hash = 2166136261u;
+    for (const char c : sprite) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return HUES[hash % (sizeof HUES / sizeof HUES[0])];
+}
 
 ui::Color WithA(ui::Color c, uint8_t a) { return {c.r, c.g, c.b, a}; }
 
@@ -90,42 +103,37 @@ BattleScreen::BattleScreen(const ScreenContext& screenContext, const Parts& scre
     : context(screenContext), parts(screenParts), player(playerPanel), enemyUI(enemyPanel) {
     ui::Node& holder = parts.enemyHolder;
     // A soft shadow on the floor, the aura of rare enemies, and the picture that breathes.
-    auto& shadow = holder.Create<Glow>("EnemyShadow");
+    auto& shadow = holder.Create<ui::Image>("EnemyShadow", GLOW_SPRITE);
+    shadow.preserveAspect = false;
     shadow.position = {0, layout::ENEMY_SIZE * 0.45f};
-    shadow.size = {layout::ENEMY_SIZE * 0.9f, 70};
-    shadow.color = {0, 0, 0, 200};
-    auto& aura = holder.Create<Glow>("EnemyAura");
-    aura.size = {layout::ENEMY_SIZE * 1.3f, layout::ENEMY_SIZE * 1.3f};
-    aura.rings = 8;
+    shadow.size = {layout::ENEMY_SIZE * 1.1f, 90};
+    shadow.color = {0, 0, 0, 230};
+    auto& aura = holder.Create<ui::Image>("EnemyAura", GLOW_SPRITE);
+    aura.size = {layout::ENEMY_SIZE * 1.4f, layout::ENEMY_SIZE * 1.4f};
     aura.visible = false;
     enemyAura = &aura;
+    // A dark copy under the picture, offset downwards, grounds the silhouette.
+    enemyOutline = &holder.Create<ui::Image>("EnemyOutline");
+    enemyOutline->size = {layout::ENEMY_SIZE, layout::ENEMY_SIZE};
+    enemyOutline->color = {6, 5, 10, 200};
+    enemyOutline->visible = false;
     enemyImage = &holder.Create<ui::Image>("EnemyImage");
     enemyImage->size = {layout::ENEMY_SIZE, layout::ENEMY_SIZE};
-    enemyImage->Animation().Add(Animation{"Breath",
-                                          {Tween::Scaling({1, 1}, {1.03f, 0.97f}, 0, theme::BREATH_SECONDS / 2, Ease::InOutQuad),
-                                           Tween::Scaling({1.03f, 0.97f}, {1, 1}, theme::BREATH_SECONDS / 2,
-                                                          theme::BREATH_SECONDS / 2, Ease::InOutQuad)},
-                                          true});
     const Vec2 home = holder.position;
     const float cue = theme::ENEMY_CUE_SECONDS;
     holder.Animation().Add(Animation{CUE_ENTER,
-                                     {Tween::Fade(0, 1, 0, 0.3f), Tween::Scaling({0.7f, 0.7f}, {1, 1}, 0, 0.3f, Ease::OutBack),
-                                      Tween::Move(home, home, 0, 0.01f)}});
+                                     {Tween::Fade(0, 1, 0, 0.3f), Tween::Move(home + Vec2{0, -40}, home, 0, 0.3f, Ease::OutBack)}});
     holder.Animation().Add(Animation{CUE_DAMAGE,
                                      {Tween::Move(home + Vec2{-18, 0}, home + Vec2{14, 0}, 0, cue * 0.3f),
                                       Tween::Move(home + Vec2{14, 0}, home, cue * 0.3f, cue * 0.7f, Ease::OutQuad),
-                                      Tween::Fade(1, 1, 0, 0.01f), Tween::Scaling({1, 1}, {1, 1}, 0, 0.01f)}});
-    holder.Animation().Add(Animation{CUE_ATTACK_BEGIN,
-                                     {Tween::Move(home, home + Vec2{0, 60}, 0, cue, Ease::OutQuad),
-                                      Tween::Scaling({1, 1}, {1.18f, 1.18f}, 0, cue, Ease::OutQuad),
                                       Tween::Fade(1, 1, 0, 0.01f)}});
+    holder.Animation().Add(Animation{CUE_ATTACK_BEGIN,
+                                     {Tween::Move(home, home + Vec2{0, 70}, 0, cue, Ease::OutBack), Tween::Fade(1, 1, 0, 0.01f)}});
     holder.Animation().Add(Animation{CUE_ATTACK_END,
-                                     {Tween::Move(home + Vec2{0, 60}, home, 0, cue, Ease::InOutQuad),
-                                      Tween::Scaling({1.18f, 1.18f}, {1, 1}, 0, cue, Ease::InOutQuad)}});
+                                     {Tween::Move(home + Vec2{0, 70}, home, 0, cue, Ease::InOutQuad)}});
     const float dead = theme::ENEMY_DEAD_SECONDS;
     holder.Animation().Add(Animation{STATE_ENEMY_DEAD,
                                      {Tween::Move(home, home + Vec2{0, 40}, 0, dead, Ease::InQuad),
-                                      Tween::Scaling({1, 1}, {1.1f, 0.4f}, dead * 0.3f, dead * 0.7f, Ease::InQuad),
                                       Tween::Fade(1, 0, dead * 0.3f, dead * 0.7f)}});
     holder.visible = false;
 
@@ -162,6 +170,12 @@ bool BattleScreen::EffectDone(BattleSide actor) const {
 
 void BattleScreen::Update(float dt) {
     if (shake.IsShaking()) parts.camera.position = shake.Advance(dt, context);
+    // The enemy breathes slowly in the frames that are drawn anyway; it does not keep the screen
+    // drawing by itself while the player thinks.
+    breath = breathing ? std::fmod(breath + dt, theme::BREATH_SECONDS) : 0.0f;
+    // A bob, not a stretch: a picture keeps its size, so it is not rasterized again every frame.
+    const float b = std::sin(breath / theme::BREATH_SECONDS * 6.2831853f) * 5.0f;
+    for (ui::Image* part : {enemyOutline, enemyImage}) part->position = {0.0f, b};
     NoticeHPChanges();
     if (!driver) return;
     using Phase = BattleUIAnime::Phase;
@@ -231,13 +245,12 @@ void BattleScreen::OnEnterBattle(const Enemy& enemy) {
     const bool rare = enemy.GetRarity() == Defs::RARITY::Rare || enemy.GetRarity() == Defs::RARITY::Special;
     enemyAura->visible = rare;
     enemyAura->color = enemy.GetRarity() == Defs::RARITY::Special ? WithA(theme::CURSE, 140) : WithA(theme::GOLD, 110);
-    enemyImage->color = enemy.GetRarity() == Defs::RARITY::Special ? ui::Color{0xff, 0xd0, 0xd0, 255}
-                        : rare                                       ? ui::Color{0xff, 0xee, 0xc0, 255}
-                                                                     : ui::Color{0xe8, 0xe4, 0xf0, 255};
+    enemyImage->color = EnemyColour(enemy.GetSprite());
+    enemyOutline->sprite = enemy.GetSprite();
     parts.enemyHolder.visible = true;
     parts.enemyHolder.opacity = 1.0f;
     parts.enemyHolder.Animation().Play(CUE_ENTER);
-    enemyImage->Animation().Play("Breath");
+    breathing = true;
     lastEnemy = &enemy;
     lastEnemyHP = enemy.GetHP();
 }
@@ -245,7 +258,7 @@ void BattleScreen::OnEnterBattle(const Enemy& enemy) {
 void BattleScreen::OnLeaveBattle() {
     enemyUI.SetCharacter(nullptr);
     parts.enemyHolder.visible = false;
-    enemyImage->Animation().Stop();
+    breathing = false;
     ClearForeseeData();
     skillPreviews.clear();
     player.Regist().ClearNextAttack();
@@ -324,7 +337,6 @@ void BattleScreen::CreateTextEffect(const std::string& text, ui::Vec2 at, ui::Co
     const float len = theme::TEXT_FLOAT_SECONDS;
     effect.Animation().Add(Animation{"Float",
                                      {Tween::Move(at, at + Vec2{0, -70}, 0, len, Ease::OutQuad),
-                                      Tween::Scaling({0.6f, 0.6f}, {1.0f, 1.0f}, 0, len * 0.25f, Ease::OutBack),
                                       Tween::Fade(1, 0, len * 0.65f, len * 0.35f)}});
     ui::NodeRef ref(&effect);
     effect.Animation().SetSpeed(Speed());
@@ -349,11 +361,13 @@ void BattleScreen::ShowText(BattleText text, BattleSide over) {
         case BattleText::Immortal: words = &s.TF_IMMORTAL(); color = theme::GOLD; break;
     }
     const ui::Vec2 at = over == BattleSide::Player ? PlayerTextPosition() : EnemyTextPosition();
-    CreateTextEffect(*words, at - Vec2{210, 20}, color, theme::TEXT_FLOAT);
+    CreateTextEffect(*words, at, color, theme::TEXT_FLOAT);
 }
 
 void BattleScreen::AddParticle(ui::Node& effect, const std::string& sprite, ui::Color color, ui::Vec2 from, ui::Vec2 to,
-                               float particleSize, float start, float length, float spin) {
+                               float particleSize, float start, float length, float /*spin*/) {
+    // Particles fly and fade upright: a turned picture is drawn as textured triangles, which the
+    // software renderer fills far more slowly than an upright copy.
     auto& p = effect.Create<ui::Image>("Particle", sprite);
     p.size = {particleSize, particleSize};
     p.color = color;
@@ -361,8 +375,7 @@ void BattleScreen::AddParticle(ui::Node& effect, const std::string& sprite, ui::
     p.opacity = 0.0f;
     p.Animation().Add(Animation{"Fly",
                                 {Tween::Fade(0, 0, 0, start), Tween::Fade(0, 1, start, length * 0.2f),
-                                 Tween::Move(from, to, start, length, Ease::OutQuad), Tween::Turn(0, spin, start, length),
-                                 Tween::Scaling({0.6f, 0.6f}, {1.1f, 1.1f}, start, length),
+                                 Tween::Move(from, to, start, length, Ease::OutQuad),
                                  Tween::Fade(1, 0, start + length * 0.6f, length * 0.4f)}});
     p.Animation().SetSpeed(Speed());
     p.Animation().Play("Fly");
@@ -375,13 +388,11 @@ void BattleScreen::BuildEffect(ui::Node& effect, Defs::BATTLE_MOTION motion) {
     using M = Defs::BATTLE_MOTION;
     if (motion == M::none) return;
     // A glow of the motion's colour behind every effect.
-    auto& glow = effect.Create<Glow>("EffectGlow");
-    glow.size = {260, 260};
-    glow.color = WithA(look.color, 170);
+    auto& glow = effect.Create<ui::Image>("EffectGlow", GLOW_SPRITE);
+    glow.size = {250, 250};
+    glow.color = WithA(look.color, 200);
     glow.opacity = 0.0f;
-    glow.Animation().Add(Animation{"Pulse",
-                                   {Tween::Fade(0, 1, 0, len * 0.25f), Tween::Scaling({0.5f, 0.5f}, {1.3f, 1.3f}, 0, len, Ease::OutQuad),
-                                    Tween::Fade(1, 0, len * 0.5f, len * 0.5f)}});
+    glow.Animation().Add(Animation{"Pulse", {Tween::Fade(0, 1, 0, len * 0.2f), Tween::Fade(1, 0, len * 0.45f, len * 0.55f)}});
     glow.Animation().SetSpeed(Speed());
     glow.Animation().Play("Pulse");
     switch (motion) {
@@ -499,7 +510,7 @@ void BattleScreen::PlayEnemyCue(EnemyCue cue) {
         case EnemyCue::AttackBegin: a.Play(CUE_ATTACK_BEGIN); break;
         case EnemyCue::AttackEnd: a.Play(CUE_ATTACK_END); break;
         case EnemyCue::Dead:
-            enemyImage->Animation().Stop();
+            breathing = false;
             a.Play(STATE_ENEMY_DEAD);
             break;
     }

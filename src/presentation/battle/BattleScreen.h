@@ -123,7 +123,8 @@ private:
     PlayerUI& player;
     EnemyUI& enemyUI;
     ui::Image* enemyImage = nullptr;
-    ui::Node* enemyAura = nullptr;
+    ui::Image* enemyOutline = nullptr;
+    ui::Image* enemyAura = nullptr;
     HeadlessBattlePresentation* driver = nullptr;
     CameraShake shake;
     RunningEffect effects[2];
@@ -134,6 +135,8 @@ private:
     int32_t lastPlayerHP = -1;
     int32_t lastEnemyHP = -1;
     const Enemy* lastEnemy = nullptr;
+    bool breathing = false;
+    float breath = 0.0f;
 };
 
 }  // namespace qb::presentation

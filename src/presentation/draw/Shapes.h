@@ -35,7 +35,7 @@ public:
 class Glow : public ui::Node {
 public:
     using Node::Node;
-    int32_t rings = 6;
+    int32_t rings = 4;
     void DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float alpha) const override;
 };
 

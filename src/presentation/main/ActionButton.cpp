@@ -1,5 +1,7 @@
 #include "presentation/main/ActionButton.h"
 
+#include <algorithm>
+
 #include "presentation/Theme.h"
 #include "presentation/draw/Shapes.h"
 
@@ -30,17 +32,18 @@ void ActionButton::DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float 
         return;
     }
     const bool pressedNow = IsPressed();
-    // A drop under the plate; a pressed plate sinks onto it.
+    // A drop under the plate; a pressed plate sinks onto it. The frame is the plate's outer ring and
+    // the lit upper part its inner one, so each pixel is filled at most twice.
     const float lift = pressedNow ? 1.0f : 5.0f;
-    FillRoundedRect(canvas, world, {0, lift, s.x, s.y}, radius, theme::SHADOW.MultipliedAlpha(alpha));
-    FillRoundedRect(canvas, world, {0, 0, s.x, s.y - (pressedNow ? 0.0f : 0.0f)}, radius, frame.MultipliedAlpha(alpha));
+    FillRoundedRect(canvas, world, {0, lift, s.x, s.y}, radius, ui::Color{6, 7, 11, 255}.MultipliedAlpha(alpha));
+    FillRoundedRect(canvas, world, {0, 0, s.x, s.y}, radius, frame.MultipliedAlpha(alpha));
     const ui::Color body = pressedNow ? platePressed : plate;
-    FillRoundedRect(canvas, world, {theme::FRAME, theme::FRAME, s.x - 2 * theme::FRAME, s.y - 2 * theme::FRAME},
-                    radius - theme::FRAME, body.MultipliedAlpha(alpha));
-    // The upper half a shade lighter: light from above.
-    const ui::Color top{255, 255, 255, static_cast<uint8_t>(pressedNow ? 26 : 16)};
-    FillRoundedRect(canvas, world, {theme::FRAME, theme::FRAME, s.x - 2 * theme::FRAME, s.y * 0.45f}, radius - theme::FRAME,
-                    top.MultipliedAlpha(alpha));
+    const ui::Color lit{static_cast<uint8_t>(std::min(255, body.r + 14)), static_cast<uint8_t>(std::min(255, body.g + 14)),
+                        static_cast<uint8_t>(std::min(255, body.b + 16)), body.a};
+    const float inner = theme::FRAME;
+    const float split = s.y * 0.45f;
+    FillRoundedRect(canvas, world, {inner, inner, s.x - 2 * inner, s.y - 2 * inner}, radius - inner, body.MultipliedAlpha(alpha));
+    FillRoundedRect(canvas, world, {inner + 4, inner + 3, s.x - 2 * inner - 8, split}, radius - inner - 2, lit.MultipliedAlpha(alpha));
 }
 
 }  // namespace qb::presentation

@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "battle/Enemy.h"
+#include "dungeon/DungeonEventEnemy.h"
+#include "dungeon/DungeonEventRandom.h"
+#include "dungeon/DungeonEventShop.h"
+#include "dungeon/DungeonEventTreasure.h"
 #include "host/ui/Animator.h"
 #include "host/ui/Application.h"
 #include "host/ui/ICanvas.h"
@@ -14,6 +18,7 @@
 #include "presentation/Theme.h"
 #include "presentation/main/MainSceneLayout.h"
 #include "presentation/shared/SpriteManager.h"
+#include "presentation/sound/SoundManager.h"
 
 namespace qb::presentation {
 
@@ -45,42 +50,66 @@ public:
         const float cx = s.x * 0.5f;
         const float vy = s.y * 0.42f;  // the vanishing point's height
         const float farW = 150.0f, farH = 130.0f;
-        const Vec2 f0{cx - farW, vy - farH}, f1{cx + farW, vy - farH}, f2{cx + farW, vy + farH}, f3{cx - farW, vy + farH};
-        // Bands from near to far, darker near the viewer and lit towards the far end.
-        constexpr int32_t BANDS = 7;
-        for (int32_t i = 0; i < BANDS; ++i) {
-            const float t0 = static_cast<float>(i) / BANDS;
-            const float t1 = static_cast<float>(i + 1) / BANDS;
-            const auto lerp = [](Vec2 a, Vec2 b, float t) { return Vec2{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
-            const Vec2 n0{0, 0}, n1{s.x, 0}, n2{s.x, s.y}, n3{0, s.y};
-            const Vec2 a0 = lerp(n0, f0, t0), a1 = lerp(n1, f1, t0), a2 = lerp(n2, f2, t0), a3 = lerp(n3, f3, t0);
-            const Vec2 b0 = lerp(n0, f0, t1), b1 = lerp(n1, f1, t1), b2 = lerp(n2, f2, t1), b3 = lerp(n3, f3, t1);
-            const float light = 0.35f + 0.65f * t1;
-            const auto shade = [&](float base, float warm) {
-                const float l = light * flicker;
-                return ui::Color{static_cast<uint8_t>(std::min(255.0f, base * l + warm * l)),
-                                 static_cast<uint8_t>(std::min(255.0f, base * l + warm * 0.45f * l)),
-                                 static_cast<uint8_t>(std::min(255.0f, base * 1.1f * l)), 255};
-            };
-            quad(a3, a2, b2, b3, shade(34, 10));  // floor
-            quad(a0, a1, b1, b0, shade(20, 4));   // ceiling
-            quad(a0, b0, b3, a3, shade(27, 8));   // left wall
-            quad(b1, a1, a2, b2, shade(27, 8));   // right wall
-            // The joints between the stones: a thin dark line at each band's edge.
-            const ui::Color joint{6, 7, 10, 160};
-            quad(a3, a2, a2 + Vec2{0, -2}, a3 + Vec2{0, -2}, joint);
+        const auto rect = [&](float x, float y, float w, float h, ui::Color fill) {
+            canvas.FillQuad(ui::Quad{{world.Apply({x, y}), world.Apply({x + w, y}), world.Apply({x + w, y + h}), world.Apply({x, y + h})}},
+                            fill.MultipliedAlpha(alpha));
+        };
+        const auto shade = [&](float base, float warm, float light) {
+            const float l = light * flicker;
+            return ui::Color{static_cast<uint8_t>(std::min(255.0f, (base + warm) * l)),
+                             static_cast<uint8_t>(std::min(255.0f, (base + warm * 0.45f) * l)),
+                             static_cast<uint8_t>(std::min(255.0f, base * 1.1f * l)), 255};
+        };
+        // The walls fill the view; floor and ceiling are drawn over them in opaque horizontal strips
+        // that narrow towards the far end, darker near the viewer and lit towards the end. Opaque
+        // upright strips are what the software renderer fills fastest.
+        rect(0, 0, s.x, s.y, shade(27, 8, 0.55f));
+        constexpr float STRIP = 5.0f;
+        const float floorTop = vy + farH;
+        for (float y = floorTop; y < s.y; y += STRIP) {
+            const float t = (y - floorTop) / (s.y - floorTop);  // 0 at the far end, 1 at the viewer
+            const float half = farW + (cx - farW) * t;
+            const int32_t band = static_cast<int32_t>(std::sqrt(t) * 7.0f);
+            rect(cx - half, y, half * 2, STRIP + 0.5f, shade(34, 10, 1.0f - 0.09f * static_cast<float>(band)));
         }
-        quad(f0, f1, f2, f3, ui::Color{static_cast<uint8_t>(60 * flicker), static_cast<uint8_t>(44 * flicker), 30, 255});
-        // Torches on both walls.
-        for (const float side : {-1.0f, 1.0f}) {
-            const Vec2 torch{cx + side * 250.0f, vy - 40.0f};
-            const ui::Color glow{255, 170, 80, static_cast<uint8_t>(40 * flicker)};
-            for (int32_t r = 4; r >= 1; --r) {
-                const float rad = 22.0f * static_cast<float>(r) * flicker;
-                quad(torch + Vec2{-rad, -rad}, torch + Vec2{rad, -rad}, torch + Vec2{rad, rad}, torch + Vec2{-rad, rad}, glow);
+        const float ceilingBottom = vy - farH;
+        for (float y = 0; y < ceilingBottom; y += STRIP) {
+            const float t = 1.0f - y / ceilingBottom;
+            const float half = farW + (cx - farW) * (1.0f - t);
+            rect(cx - half, y, half * 2, STRIP + 0.5f, shade(20, 4, 0.4f + 0.5f * t));
+        }
+        // Lit joints of the floor stones, one every band.
+        for (int32_t band = 1; band < 7; ++band) {
+            const float t = static_cast<float>(band * band) / 49.0f;
+            const float y = floorTop + t * (s.y - floorTop);
+            const float half = farW + (cx - farW) * t;
+            rect(cx - half, y, half * 2, 2, ui::Color{10, 10, 14, 255});
+        }
+        rect(cx - farW, vy - farH, farW * 2, farH * 2,
+             ui::Color{static_cast<uint8_t>(58 * flicker), static_cast<uint8_t>(43 * flicker), 30, 255});
+        // Torches on both walls, their light round and warm.
+        const auto disc = [&](Vec2 c, float rx, float ry, ui::Color fill) {
+            constexpr int32_t SEGMENTS = 18;
+            for (int32_t i = 0; i < SEGMENTS; ++i) {
+                const float a0 = 6.2831853f * static_cast<float>(i) / SEGMENTS;
+                const float a1 = 6.2831853f * static_cast<float>(i + 1) / SEGMENTS;
+                const Vec2 p0{c.x + std::cos(a0) * rx, c.y + std::sin(a0) * ry};
+                const Vec2 p1{c.x + std::cos(a1) * rx, c.y + std::sin(a1) * ry};
+                quad(c, p0, p1, p1, fill);
             }
-            quad(torch + Vec2{-5, 0}, torch + Vec2{5, 0}, torch + Vec2{4, 40}, torch + Vec2{-4, 40}, ui::Color{70, 45, 30, 255});
-            quad(torch + Vec2{-7, -14}, torch + Vec2{7, -14}, torch + Vec2{5, 2}, torch + Vec2{-5, 2}, ui::Color{255, 200, 90, 255});
+        };
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec2 torch{cx + side * 262.0f, vy - 50.0f};
+            // The light keeps its size (a picture drawn at one size is rasterized once) and flickers in
+            // its strength.
+            const float rad = 72.0f;
+            canvas.DrawSprite("glow-soft",
+                              ui::Quad{{world.Apply(torch + Vec2{-rad, -rad}), world.Apply(torch + Vec2{rad, -rad}),
+                                        world.Apply(torch + Vec2{rad, rad}), world.Apply(torch + Vec2{-rad, rad})}},
+                              ui::Color{255, 170, 80, static_cast<uint8_t>(150 * flicker)}.MultipliedAlpha(alpha));
+            quad(torch + Vec2{-4, 6}, torch + Vec2{4, 6}, torch + Vec2{3, 46}, torch + Vec2{-3, 46}, ui::Color{60, 40, 28, 255});
+            disc(torch + Vec2{0, -2}, 9, 15 * flicker, ui::Color{255, 196, 96, 255});
+            disc(torch + Vec2{0, 2}, 5, 8, ui::Color{255, 244, 200, 255});
         }
     }
 };
@@ -98,6 +127,30 @@ ui::Label& AddLabel(ui::Node& parent, const std::string& name, ui::Rect r, float
 }
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// Labels of numbers read in battle keep the figures of Noto in both languages.
+const std::vector<std::string> NUMBER_LABELS{"HPText", "ATK", "DEF", "Money", "DamageForeseeValue", "Value", "Rank"};
+
+// The picture on a door plate: the monster behind it, or the kind of the room.
+struct DoorLook {
+    std::string sprite;
+    ui::Color color;
+};
+DoorLook LookOfRoom(const IDungeonEvent& room) {
+    if (const auto* enemy = dynamic_cast<const DungeonEventEnemy*>(&room); enemy && enemy->GetEnemy())
+        return {enemy->GetEnemy()->GetSprite(), ui::Color{0xf0, 0xa0, 0x90, 255}};
+    if (dynamic_cast<const DungeonEventTreasure*>(&room)) return {"gem-pendant", theme::GOLD};
+    if (dynamic_cast<const DungeonEventShop*>(&room)) return {"two-coins", theme::GOLD};
+    if (const auto* event = dynamic_cast<const DungeonEventRandom*>(&room)) {
+        switch (event->GetRandomEventID()) {
+            case Defs::RANDOM_EVENT_ID::Heal: return {"heart-plus", theme::HEAL};
+            case Defs::RANDOM_EVENT_ID::Infomation: return {"info", theme::LIGHT_BLUE};
+            case Defs::RANDOM_EVENT_ID::Random: break;
+        }
+        return {"wooden-door", ui::Color{0xb8, 0xc8, 0xff, 255}};
+    }
+    return {"wooden-door", ui::Color{0xe8, 0xc1, 0x5a, 230}};
+}
 
 }  // namespace
 
@@ -214,6 +267,7 @@ void MainScreen::BuildRun() {
     auto explain = [this](const BuffIconRow::Icon& icon) { ExplainEffect(icon); };
     enemyUI = std::make_unique<EnemyUI>(cam, context, explain, enemyInfoTap);
     playerUI = std::make_unique<PlayerUI>(cam, context, explain);
+    localize.Add(playerUI->Regist());
 
     // The fight button with its preview box, and the boss information button.
     fight = &At(cam.Create<ActionButton>("FightButton", "fight"), layout::FIGHT_BUTTON);
@@ -249,35 +303,6 @@ void MainScreen::BuildRun() {
     bossButton->Icon().color = theme::GOLD;
     bossButton->click.Connect([this] { OpenBossInfo(); });
 
-    // The slots: four skills, then two items and two equipment.
-    auto slot = [&](const std::string& slotName, const std::string& id, float x, float y) -> ActionButton& {
-        auto& b = At(cam.Create<ActionButton>(slotName, id), {x, y, layout::SLOT_SIZE, layout::SLOT_SIZE});
-        b.Icon().visible = true;
-        b.Icon().anchor = {0.5f, 0.0f};
-        b.Icon().pivot = {0.5f, 0.0f};
-        b.Icon().position = {0, 14};
-        b.Icon().size = {72, 72};
-        b.Text().fillParent = false;
-        b.Text().anchor = {0.5f, 1.0f};
-        b.Text().pivot = {0.5f, 1.0f};
-        b.Text().position = {0, -8};
-        b.Text().size = {layout::SLOT_SIZE - 16, 64};
-        b.Text().style.size = theme::TEXT_SMALL;
-        b.Text().style.wrap = true;
-        if (!id.empty()) b.click.Connect([this, id] { Press(id); });
-        return b;
-    };
-    const float step = layout::SLOT_SIZE + layout::SLOT_GAP;
-    for (int32_t i = 0; i < 4; ++i)
-        skills[i] = &slot("SkillSlot" + std::to_string(i), "skill:" + std::to_string(i),
-                          layout::SLOT_X0 + step * static_cast<float>(i), layout::SLOT_ROW1_Y);
-    for (int32_t i = 0; i < 2; ++i) {
-        items[i] = &slot("ItemSlot" + std::to_string(i), "item:" + std::to_string(i), layout::SLOT_X0 + step * static_cast<float>(i),
-                         layout::SLOT_ROW2_Y);
-        equips[i] = &slot("EquipSlot" + std::to_string(i), std::string(), layout::SLOT_X0 + step * static_cast<float>(i + 2),
-                          layout::SLOT_ROW2_Y);
-    }
-
     auto& textLayer = cam.Create<ui::Node>("TextLayer");
     textLayer.fillParent = true;
     textLayer.drawOrder = 30;
@@ -286,16 +311,24 @@ void MainScreen::BuildRun() {
     windows = &Root().Create<ui::Node>("Windows");
     windows->fillParent = true;
     windows->drawOrder = 100;
+    // A shade behind an open window, over the view and the panels only: the slots stay bright when
+    // one must be picked, and a smaller shade is cheaper to blend.
+    auto& shade = At(windows->Create<ui::Panel>("WindowShade"), {0, layout::TOP_BAR.h, 720, layout::FIGHT_BUTTON.y - layout::TOP_BAR.h});
+    shade.color = {4, 5, 9, 110};
+    shade.visible = false;
+    shade.drawOrder = 45;
+    windowShade = &shade;
     actionWindow = std::make_unique<ScreenWindow>(*windows, "ActionWindow", layout::WINDOW);
     tips = std::make_unique<TipsUI>(*windows);
     infoUI = std::make_unique<EnemyInfoUI>(*windows, context, [this] { infoManager->LeaveInfo(); });
     infoManager = std::make_unique<InfoManager>(*infoUI);
     balloon = std::make_unique<InstructionBalloon>(*windows, "Back", "キャンセル");
+    // The hands: the slots, the relic bar, the reward, shop and event windows and the touch overlay.
+    hands = std::make_unique<HandsUI>(Root(), context, *balloon, [this](const std::string& id) { return Press(id); },
+                                      dynamic_cast<ISoundEffectComponent*>(App().Find(SoundManager::OBJECT_NAME)));
 
     std::vector<ui::Node*> fadeOut{&bar, &enemyUI->Root(), &playerUI->Root(), fight, bossButton, menuButton, &map};
-    for (ActionButton* b : skills) fadeOut.push_back(b);
-    for (ActionButton* b : items) fadeOut.push_back(b);
-    for (ActionButton* b : equips) fadeOut.push_back(b);
+    for (ui::Node* n : hands->FadeOutNodes()) fadeOut.push_back(n);
     battle = std::make_unique<BattleScreen>(
         context, BattleScreen::Parts{cam, enemyHolder, textLayer, preview, previewValue, previewImage, fadeOut}, *playerUI,
         *enemyUI);
@@ -314,9 +347,7 @@ void MainScreen::BuildRun() {
     for (ui::Node* n : std::initializer_list<ui::Node*>{corridor, &bar, &enemyUI->Root(), &playerUI->Root(), fight, bossButton,
                                                          menuButton, &map})
         n->visible = n->visible && inMain;
-    for (ActionButton* b : skills) b->visible = inMain;
-    for (ActionButton* b : items) b->visible = inMain;
-    for (ActionButton* b : equips) b->visible = inMain;
+    hands->SetVisible(inMain);
     shownLanguage = context.Language();
     ApplyLanguage();
 }
@@ -356,7 +387,7 @@ void MainScreen::OpenBossInfo() {
 
 bool MainScreen::IsFixedAction(const std::string& id) const {
     return id == "fight" || StartsWith(id, "skill:") || StartsWith(id, "item:") || StartsWith(id, "door:") ||
-           StartsWith(id, "menu:");
+           StartsWith(id, "menu:") || (hands && hands->Owns(id));
 }
 
 bool MainScreen::IsBusy() const { return pending.has_value() || (battle && battle->IsBusy()); }
@@ -438,6 +469,12 @@ void MainScreen::RefreshButtons() {
         door.SetEnabled(has(id));
         for (const play::PlayAction& a : labelled)
             if (a.id == id) door.Text().text = a.label;
+        const auto& row = main->managers.GetDungeonManager().GetData().GetDungeonEvents()[0];
+        if (static_cast<size_t>(i) < row.size() && row[static_cast<size_t>(i)]) {
+            const DoorLook look = LookOfRoom(*row[static_cast<size_t>(i)]);
+            door.Icon().sprite = look.sprite;
+            door.Icon().color = look.color;
+        }
     }
     corridor->visible = true;
     bossButton->visible = main->managers.GetPlayer().HasEventFlag(Defs::EVENT_FLAG::know_boss_info);
@@ -451,47 +488,7 @@ void MainScreen::RefreshButtons() {
 }
 
 void MainScreen::RefreshSlots() {
-    HeadlessGame::MainScene* main = context.Main();
-    if (!main) return;
-    const qb::Player& player = main->managers.GetPlayer();
-    const Defs::LANGUAGE language = context.Language();
-    const auto has = [&](const std::string& id) { return std::ranges::find(offered, id) != offered.end(); };
-    const ManiacManager& maniac = main->managers.GetManiacManager();
-    for (int32_t i = 0; i < 4; ++i) {
-        ActionButton& b = *skills[i];
-        const auto skill = i < player.GetPlayerSkills().Count() ? player.GetSkill(i) : nullptr;
-        const bool valid = skill && skill->IsValid();
-        b.Icon().sprite = valid ? skill->GetSprite() : SpriteManager::GetSprite(SpriteManager::Sprites::ICON_SKILL);
-        b.Icon().color = valid ? theme::LIGHT_BLUE : ui::Color{90, 90, 100, 120};
-        std::string text = valid ? skill->GetName(language) + "\n<color=#e8c15a>" + std::to_string(skill->GetTimesOfUse()) + "/" +
-                                       std::to_string(skill->GetTimesOfUseMax(maniac)) + "</color>"
-                                 : std::string();
-        if (valid && battle) {
-            const auto preview = battle->SkillPreviews().find(i + 1);
-            if (preview != battle->SkillPreviews().end() && preview->second.damageAmount > 0)
-                text += (preview->second.lethal ? " <color=#ff6666>" : " <color=#f2efe6>") +
-                        std::to_string(preview->second.damageAmount) + "</color>";
-        }
-        b.Text().text = text;
-        b.SetEnabled(has("skill:" + std::to_string(i)));
-    }
-    for (int32_t i = 0; i < 2; ++i) {
-        ActionButton& b = *items[i];
-        const auto item = i < player.GetPlayerItems().Count() ? player.GetItem(i) : nullptr;
-        const bool valid = item && item->IsValid();
-        b.Icon().sprite = valid ? item->GetSprite() : SpriteManager::GetSprite(SpriteManager::Sprites::ICON_ITEM);
-        b.Icon().color = valid ? theme::HEAL : ui::Color{90, 90, 100, 120};
-        b.Text().text = valid ? item->GetName(language) : std::string();
-        b.SetEnabled(has("item:" + std::to_string(i)));
-        ActionButton& e = *equips[i];
-        const auto equip = player.GetEquip(i);
-        const bool hasEquip = equip && equip->IsValid();
-        e.Icon().sprite = hasEquip ? equip->GetSprite() : SpriteManager::GetSprite(SpriteManager::Sprites::ICON_EQUIP);
-        e.Icon().color = hasEquip ? theme::GOLD : ui::Color{90, 90, 100, 120};
-        e.Text().text = hasEquip ? equip->GetName(language) : std::string();
-        e.plate = {0x24, 0x28, 0x36, 255};
-        e.enabled = true;  // shown, not pressable: the equipment acts by being worn
-    }
+    if (hands && context.Main()) hands->Update(battle ? &battle->SkillPreviews() : nullptr);
 }
 
 void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
@@ -508,6 +505,10 @@ void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
     if (main) {
         if (main->gameOverResult.IsShown()) {
             body = main->gameOverResult.GetRecordText();
+        } else if (main->pendingRestart) {
+            body = session.Game().Texts().Get(*main->pendingRestart == MenuSceneChanges::RestartAction::CallContinue
+                                                  ? GameOverText::TextID::ConfirmContinue
+                                                  : GameOverText::TextID::ConfirmRestart);
         } else if (main->screens.Touch().IsActive()) {
             body = main->screens.Touch().GetGuideText();
         } else {
@@ -529,15 +530,40 @@ void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
     actionWindow->Body().spriteSet = {"two-coins"};
     actionWindow->ClearButtons();
     // The body takes the room its text needs; the buttons follow, as many as fit.
-    const float bodyHeight = body.empty() ? 0.0f : std::min(280.0f, 60.0f + static_cast<float>(body.size()) * 0.35f);
-    actionWindow->Body().size.y = std::max(bodyHeight, 60.0f);
-    actionWindow->SetButtonsTop((title.empty() ? 28.0f : 96.0f) + bodyHeight + 10.0f);
+    // About 30 characters of English (or 20 of Japanese, three bytes each) to a line of the body.
+    const float lines = std::ceil(static_cast<float>(body.size()) / 44.0f) + static_cast<float>(std::ranges::count(body, '\n'));
+    const float bodyHeight = body.empty() ? 0.0f : std::min(420.0f, 20.0f + lines * 38.0f);
+    const float bodyTop = title.empty() ? 28.0f : 92.0f;
+    actionWindow->Body().position.y = bodyTop;
+    actionWindow->Body().size.y = std::max(bodyHeight, 1.0f);
+    actionWindow->SetButtonsTop(bodyTop + bodyHeight + (body.empty() ? 0.0f : 16.0f));
     std::vector<play::PlayAction> actions = session.Actions();
     int32_t n = 0;
     for (const std::string& id : ids) {
         const auto found = std::ranges::find_if(actions, [&](const play::PlayAction& a) { return a.id == id; });
         const std::string label = found != actions.end() ? found->label : id;
         ActionButton& b = actionWindow->AddButton("WindowButton" + std::to_string(n++), id, label);
+        // The offered object's own icon beside its name.
+        std::shared_ptr<PlayerObj> offeredObj;
+        if (main && StartsWith(id, "take:")) {
+            const size_t k = std::stoul(id.substr(5));
+            const auto& buttons = main->screens.Reward().GetButtons();
+            if (k < buttons.size()) offeredObj = buttons[k];
+        } else if (main && StartsWith(id, "buy:")) {
+            const size_t k = std::stoul(id.substr(4));
+            const auto& goods = main->screens.Shop().GetGoods();
+            if (k < goods.size()) offeredObj = goods[k].obj;
+        }
+        if (offeredObj && offeredObj->IsValid()) {
+            const std::string sprite = offeredObj->GetSprite();
+            b.Icon().visible = true;
+            b.Icon().sprite = sprite.empty() ? SpriteManager::GetItemTypeSprite(*offeredObj) : sprite;
+            b.Icon().anchor = {0, 0.5f};
+            b.Icon().pivot = {0, 0.5f};
+            b.Icon().position = {18, 0};
+            b.Icon().size = {60, 60};
+            b.Icon().color = offeredObj->GetRarity() == Defs::RARITY::Rare ? theme::GOLD : theme::LIGHT_BLUE;
+        }
         if (StartsWith(id, "gameover:") || id == "confirm") b.plate = {0x5a, 0x2a, 0x2a, 255};
         b.click.Connect([this, id] { Press(id); });
     }
@@ -554,12 +580,16 @@ void MainScreen::Update(float dt) {
         RefreshButtons();
     }
     if (context.Language() != shownLanguage) ApplyLanguage();
+    // Labels made since (window buttons, floating words) take the language's font too.
+    FontSetter::ApplyTree(Root(), shownLanguage, NUMBER_LABELS);
     if (battle) battle->Update(dt);
     if (pending && battle && battle->IsIdle()) FinishAction();
     actionWindow->Anime().Update();
     balloon->Window().Anime().Update();
     infoUI->Window().Anime().Update();
+    windowShade->visible = actionWindow->Anime().IsOpen() || balloon->IsShown() || (infoManager && infoManager->IsOpen());
     if (!pending) RefreshButtons();
+    else RefreshSlots();
     if (HeadlessGame::MainScene* main = context.Main()) {
         topInfo->Update();
         tips->Update(main->screens.Tips().Shown(), main->screens.Tips().IsOpen());
@@ -577,6 +607,7 @@ void MainScreen::Update(float dt) {
 void MainScreen::FixedUpdate() {
     HeadlessGame::MainScene* main = context.Main();
     if (!main || !IsShown(main)) return;
+    if (hands) hands->FixedUpdate();
     const Defs::LANGUAGE language = context.Language();
     playerUI->FixedTick(main->managers.GetPlayer(), App().Time(), &fight->Text());
     enemyUI->FixedTick(main->managers.GetGameString(), language);
@@ -592,9 +623,12 @@ void MainScreen::FixedUpdate() {
 bool MainScreen::IsAnimating() const {
     if (IsBusy()) return true;
     const HeadlessGame::MainScene* main = session.Game().Main();
-    if (!main || !IsShown(main)) return !IsShown(main);
+    if (!IsShown(main)) return true;
+    if (!main) return actionWindow && actionWindow->Anime().IsReservedEnd();
     if (!playerUI->IsSettled(main->managers.GetPlayer()) || !enemyUI->IsSettled()) return true;
-    return false;
+    // A window whose close is reserved starts fading at the next frame.
+    return actionWindow->Anime().IsReservedEnd() || balloon->Window().Anime().IsReservedEnd() ||
+           infoUI->Window().Anime().IsReservedEnd();
 }
 
 bool MainScreen::OnBack() {

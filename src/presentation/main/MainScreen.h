@@ -10,6 +10,7 @@
 #include "host/ui/Scene.h"
 #include "play/PlaySession.h"
 #include "presentation/battle/BattleScreen.h"
+#include "presentation/hands/HandsUI.h"
 #include "presentation/main/ActionButton.h"
 #include "presentation/main/ScreenContext.h"
 #include "presentation/panels/CombatantPanels.h"
@@ -60,6 +61,7 @@ public:
     EnemyInfoUI* Info() { return infoUI.get(); }
     InfoManager* Infos() { return infoManager.get(); }
     InstructionBalloon* Balloon() { return balloon.get(); }
+    HandsUI* Hands() { return hands.get(); }
     LCContainer& Localize() { return localize; }
     // Opens the balloon that explains an effect icon.
     void ExplainEffect(const BuffIconRow::Icon& icon);
@@ -93,6 +95,7 @@ private:
     std::unique_ptr<BattleScreen> battle;
     std::unique_ptr<ScreenWindow> actionWindow;
     std::unique_ptr<InstructionBalloon> balloon;
+    std::unique_ptr<HandsUI> hands;
     std::unique_ptr<TipsUI> tips;
     std::unique_ptr<EnemyInfoUI> infoUI;
     std::unique_ptr<InfoManager> infoManager;
@@ -101,10 +104,8 @@ private:
     ActionButton* bossButton = nullptr;
     ActionButton* menuButton = nullptr;
     ActionButton* doors[2] = {nullptr, nullptr};
-    ActionButton* skills[4] = {nullptr, nullptr, nullptr, nullptr};
-    ActionButton* items[2] = {nullptr, nullptr};
-    ActionButton* equips[2] = {nullptr, nullptr};
     ui::Node* corridor = nullptr;
+    ui::Node* windowShade = nullptr;
 
     std::vector<std::string> offered;  // the session's legal actions, as last read
     std::vector<std::string> windowIds;

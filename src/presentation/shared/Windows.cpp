@@ -30,10 +30,11 @@ void TopLeft(ui::Node& n, ui::Rect r) {
 WindowAnime::WindowAnime(ui::Node& windowNode) : window(&windowNode) {
     using ui::Tween;
     const float t = theme::WINDOW_SECONDS;
+    // Windows fade; they keep their size, so their texts are not rasterized again.
     window->Animation().Add(ui::Animation{FADE_IN,
-                                          {Tween::Fade(0, 1, 0, t), Tween::Scaling({0.92f, 0.92f}, {1, 1}, 0, t, ui::Ease::OutBack)}});
+                                          {Tween::Fade(0, 1, 0, t, ui::Ease::OutQuad)}});
     window->Animation().Add(ui::Animation{FADE_OUT,
-                                          {Tween::Fade(1, 0, 0, t * 0.8f), Tween::Scaling({1, 1}, {0.96f, 0.96f}, 0, t * 0.8f)}});
+                                          {Tween::Fade(1, 0, 0, t * 0.8f)}});
 }
 
 void WindowAnime::Activate() {
