@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/IBattlePresentation.h"
+#include "battle/ICharacterObserver.h"
 #include "dungeon/IDungeonAdvanceEffect.h"
 #include "dungeon/IDungeonButtonUI.h"
 #include "dungeon/IDungeonChangeEffect.h"
@@ -38,6 +39,9 @@ public:
     virtual IChoiceButtons& ChoiceButtons() = 0;
     // Null when the scene shows no tips.
     virtual ITipsUI* TipsWindow() = 0;
+    // The relic bar, told whenever the adventurer's relics change and after a load; null when the
+    // scene shows none.
+    virtual ICharacterObserver* RelicBar() { return nullptr; }
 
     // Called once every manager has been made: the screens take the managers their buttons report to.
     virtual void Attach(MainSceneManagers& managers) = 0;
