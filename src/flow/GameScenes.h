@@ -85,11 +85,11 @@ public:
     GameStartManager* GameStart() { return gameStart.get(); }
     ISceneRules* Main() { return main.get(); }
     const ISceneRules* Main() const { return main.get(); }
-    // The main scene's rules as the type the factory makes; null in another scene.
+    // The main scene's rules as the type the factory makes (T must be that type); null in another scene.
     template <typename T>
-    T* MainAs() { return dynamic_cast<T*>(main.get()); }
+    T* MainAs() { return static_cast<T*>(main.get()); }
     template <typename T>
-    const T* MainAs() const { return dynamic_cast<const T*>(main.get()); }
+    const T* MainAs() const { return static_cast<const T*>(main.get()); }
     ContinueManager* Continue() { return continueScene.get(); }
     Ending* GetEnding() { return ending.get(); }
     StatsSceneChanges* Stat() { return stat.get(); }

@@ -89,8 +89,9 @@ public:
     TitleUI* Title() { return registry.Title(); }
     SettingUI* Setting() { return registry.Setting(); }
     GameStartManager* GameStart() { return registry.GameStart(); }
-    MainScene* Main() { return registry.MainAs<MainScene>(); }
-    const MainScene* Main() const { return registry.MainAs<MainScene>(); }
+    // The registry's main scene is always the one MakeMainScene made.
+    MainScene* Main() { return static_cast<MainScene*>(registry.Main()); }
+    const MainScene* Main() const { return static_cast<const MainScene*>(registry.Main()); }
     ContinueManager* Continue() { return registry.Continue(); }
     EndingManager* Ending() { return registry.GetEnding() ? &registry.GetEnding()->manager : nullptr; }
     StatsSceneChanges* Stat() { return registry.Stat(); }
