@@ -1,6 +1,7 @@
 #include "flow/HeadlessGame.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "flow/SceneNames.h"
 #include "player/Player.h"
@@ -15,15 +16,16 @@ constexpr int32_t MAX_SETTLE_FRAMES = 20000;
 
 }  // namespace
 
-HeadlessGame::MainScene::MainScene(const MainSceneRules::Services& s)
-    : MainSceneRules(s, HeadlessMainSceneScreens::Factory()),
+HeadlessGame::MainScene::MainScene(const MainSceneRules::Services& s, HeadlessMainSceneScreens::Sound sound)
+    : MainSceneRules(s, HeadlessMainSceneScreens::Factory(std::move(sound))),
       screens(static_cast<HeadlessMainSceneScreens&>(managers.GetScreens())) {}
 
 HeadlessGame::HeadlessGame(const Services& s)
     : services(s),
       language(GameEnvironment(s.preferences, s.device)),
       gameOverText(s.gameOverTable, language),
-      persistent({s.preferences, s.files, s.clock, s.log, gameServices, sound}, AchievementIdentifiers()),
+      persistent({s.preferences, s.files, s.clock, s.log, gameServices, s.music ? *s.music : sound},
+                 AchievementIdentifiers()),
       scenes(loader, s.log),
       endingRoute({scenes, persistent.GetEndingEntry(), persistent.GetStatisticsManager(), s.log}),
       registry({scenes, persistent, endingRoute, s.preferences, s.log, ads}, [this] { return MakeMainScene(); }) {
@@ -38,10 +40,15 @@ HeadlessGame::~HeadlessGame() {
 std::unique_ptr<ISceneRules> HeadlessGame::MakeMainScene() {
     const MainSceneManagers::Services managerServices{services.catalogues, services.texts, services.preferences,
                                                       services.device,     services.random, services.log,
-                                                      persistent,          endingRoute,    nullptr,
+                                                      persistent,          endingRoute,    services.soundEffects,
                                                       services.runSaves};
+    const GameEnvironment options(services.preferences, services.device);
+    HeadlessMainSceneScreens::Sound screenSound{
+        services.soundEffects, services.music,
+        [options] { return options.GetValue(GameEnvironment::EnvID::enableCameraMove) != 0; }};
     auto main = std::make_unique<MainScene>(
-        MainSceneRules::Services{managerServices, scenes, gameOverText, persistent.GetHistory(), false});
+        MainSceneRules::Services{managerServices, scenes, gameOverText, persistent.GetHistory(), false},
+        std::move(screenSound));
     main->Start();
     return main;
 }

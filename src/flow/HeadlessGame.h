@@ -44,11 +44,15 @@ public:
         ILog& log;
         // Passed to the main scene's managers (MainSceneManagers::Services::runSaves).
         ISaveLoadComponent* runSaves = nullptr;
+        // The game's sound: the music of every scene and the effects of the main scene's screens.
+        // Silent when null.
+        ISoundComponent* music = nullptr;
+        ISoundEffectComponent* soundEffects = nullptr;
     };
 
     // The main scene's composition over the headless screens.
     struct MainScene final : MainSceneRules {
-        explicit MainScene(const MainSceneRules::Services& services);
+        MainScene(const MainSceneRules::Services& services, HeadlessMainSceneScreens::Sound sound = {});
         HeadlessMainSceneScreens& screens;
     };
 
