@@ -13,6 +13,7 @@ MainSceneRules::MainSceneRules(const Services& s, const MainSceneManagers::Scree
       gameOverResult({s.gameOverTexts, managers.GetLanguage(), s.history, s.managers.persistent.GetStatisticsManager(),
                       managers.GetPlayerManager(), managers.GetDungeonManager(), s.managers.catalogues.GetDungeonData(),
                       managers.GetBattleManager()}) {
+    managers.GetSlotGroups().GetLinks().balloon = &balloon;
     if (ICharacterObserver* bar = managers.GetScreens().RelicBar()) {
         managers.GetPlayerManager().SetRelicIconUI(bar);
         managers.GetPlayerObjManager().SetRelicIconUI(bar);
@@ -20,6 +21,7 @@ MainSceneRules::MainSceneRules(const Services& s, const MainSceneManagers::Scree
 }
 
 MainSceneRules::~MainSceneRules() {
+    managers.GetSlotGroups().GetLinks().balloon = nullptr;
     managers.GetPlayerManager().SetRelicIconUI(nullptr);
     managers.GetPlayerObjManager().SetRelicIconUI(nullptr);
 }

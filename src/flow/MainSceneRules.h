@@ -59,6 +59,7 @@ private:
     // Plays nothing: for a composition given no sound effects.
     struct SilentEffects final : ISoundEffectComponent {
         void PlaySE(SE) override {}
+        void PlaySE(Defs::BATTLE_MOTION) override {}
     };
     SilentEffects silent;
 };

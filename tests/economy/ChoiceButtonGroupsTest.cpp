@@ -40,7 +40,7 @@ struct UseWorld : EconomyWorld {
     }
 };
 
-TEST(HeadlessChoiceButtonsTest, InUseModeAnItemIsUsedWhenTheGateAllowsItAndConsumed) {
+TEST(ChoiceButtonGroupsTest, InUseModeAnItemIsUsedWhenTheGateAllowsItAndConsumed) {
     UseWorld w;
     w.objManager.Add(w.NewItem(1));
     w.player().characterStatus.SetHP(5);
@@ -55,7 +55,7 @@ TEST(HeadlessChoiceButtonsTest, InUseModeAnItemIsUsedWhenTheGateAllowsItAndConsu
     EXPECT_EQ(w.shown, 1);
 }
 
-TEST(HeadlessChoiceButtonsTest, InUseModeASkillTakesTheTurnAndEquipmentDoesNothing) {
+TEST(ChoiceButtonGroupsTest, InUseModeASkillTakesTheTurnAndEquipmentDoesNothing) {
     UseWorld w;
     const auto skill = w.NewSkill(0);
     w.objManager.Add(skill);
@@ -68,7 +68,7 @@ TEST(HeadlessChoiceButtonsTest, InUseModeASkillTakesTheTurnAndEquipmentDoesNothi
     EXPECT_FALSE(w.group(ButtonType::Equip).Pick(0));
 }
 
-TEST(HeadlessChoiceButtonsTest, TheModeDecidesWhatAPickDoesEvenOnAnItemThatCouldBeUsed) {
+TEST(ChoiceButtonGroupsTest, TheModeDecidesWhatAPickDoesEvenOnAnItemThatCouldBeUsed) {
     UseWorld w;
     w.objManager.Add(w.NewItem(1));  // sells for 2
     w.gate.items = true;
@@ -80,7 +80,7 @@ TEST(HeadlessChoiceButtonsTest, TheModeDecidesWhatAPickDoesEvenOnAnItemThatCould
     EXPECT_TRUE(w.battle.calls.empty());
 }
 
-TEST(HeadlessChoiceButtonsTest, EveryButtonOfAGroupWaitingForAnExchangeOrADiscardIsUsable) {
+TEST(ChoiceButtonGroupsTest, EveryButtonOfAGroupWaitingForAnExchangeOrADiscardIsUsable) {
     UseWorld w;
     for (const auto type : {ButtonType::Equip, ButtonType::Item, ButtonType::Skill}) {
         SCOPED_TRACE(static_cast<int32_t>(type));
