@@ -9,6 +9,7 @@
 #include "battle/ItemActivationManager.h"
 #include "battle/SkillActivationManager.h"
 #include "economy/EconomyWorld.h"
+#include "text/InstructionBalloonManager.h"
 
 namespace qb::test {
 namespace {
@@ -26,8 +27,16 @@ struct NoBattle final : IActivationBattle {
     void UpdateTurn(int32_t key) override { calls.push_back("UpdateTurn " + std::to_string(key)); }
 };
 
+// The effects asked for, in order.
+struct RecordingSounds final : ISoundEffectComponent {
+    void PlaySE(SE se) override { played.push_back(se); }
+    void PlaySE(Defs::BATTLE_MOTION) override {}
+    std::vector<SE> played;
+};
+
 struct UseWorld : EconomyWorld {
     NoBattle battle;
+    RecordingSounds sounds;
     ItemActivationManager itemManager{{playerManager, battle, random, objManager, items, maniac, nullptr}};
     SkillActivationManager skillManager{playerManager, battle, skills};
     int32_t shown = 0;
@@ -95,6 +104,158 @@ TEST(ChoiceButtonGroupsTest, EveryButtonOfAGroupWaitingForAnExchangeOrADiscardIs
         group.ClearMode();
         EXPECT_FALSE(group.IsUsable(0));
     }
+}
+
+// A rest's thinking choice as the event manager answers it: the picked skill recovers, or is refused.
+struct RecordingHealListener final : ISkillHealListener {
+    explicit RecordingHealListener(ChoiceButtonGroups& g) : groups(g) {}
+    bool OnSkillHealPicked(int32_t slot) override {
+        picked.push_back(slot);
+        groups.EndSkillHeal();
+        return true;
+    }
+    void OnSkillHealCancelled() override {
+        ++cancelled;
+        groups.EndSkillHeal();
+    }
+    ChoiceButtonGroups& groups;
+    std::vector<int32_t> picked;
+    int32_t cancelled = 0;
+};
+
+TEST(ChoiceButtonGroupsTest, InSkillHealModeOnlyASkillWithUsesToRecoverIsUsableAndAPickEndsTheMode) {
+    UseWorld w;
+    const auto spent = w.NewSkill(0);
+    spent->CountTimesOfUse();
+    w.objManager.Add(spent);
+    w.objManager.Add(w.NewSkill(0));  // every use left
+    w.objManager.Add(w.NewItem(1));
+    RecordingHealListener listener{w.buttons};
+    w.buttons.BeginSkillHeal("pick a skill", listener);
+    auto& skills = w.group(ButtonType::Skill);
+    EXPECT_EQ(skills.GetMode(), IChoiceButton::UIMode::skill_pp_heal);
+    EXPECT_EQ(skills.GetPressSound(), ISoundEffectComponent::SE::heal);
+    EXPECT_EQ(w.buttons.SkillHealGuide(), "pick a skill");
+    EXPECT_TRUE(skills.IsUsable(0));
+    EXPECT_FALSE(skills.IsUsable(1)) << "already at its maximum";
+    EXPECT_FALSE(skills.IsUsable(2)) << "an empty slot";
+    EXPECT_FALSE(w.group(ButtonType::Item).IsUsable(0)) << "only the skill group takes the mode";
+    EXPECT_FALSE(skills.Pick(1));
+    ASSERT_TRUE(w.buttons.Press(ChoiceButtonGroups::IndexOf(ButtonType::Skill, 0)));
+    EXPECT_THAT(listener.picked, ElementsAre(0));
+    EXPECT_EQ(skills.GetMode(), IChoiceButton::UIMode::use);
+    EXPECT_FALSE(w.buttons.IsSkillHealActive());
+    EXPECT_FALSE(w.buttons.CancelSkillHeal()) << "nothing is up any more";
+}
+
+TEST(ChoiceButtonGroupsTest, TouchingTheOverlayOfTheSkillHealReturnsTheSkillsToUse) {
+    UseWorld w;
+    RecordingHealListener listener{w.buttons};
+    w.buttons.BeginSkillHeal("pick a skill", listener);
+    ASSERT_TRUE(w.buttons.CancelSkillHeal());
+    EXPECT_EQ(listener.cancelled, 1);
+    EXPECT_EQ(w.group(ButtonType::Skill).GetMode(), IChoiceButton::UIMode::use);
+}
+
+TEST(ChoiceButtonGroupsTest, EachModeSwitchSetsThePressSoundOfItsGroup) {
+    using SE = ISoundEffectComponent::SE;
+    UseWorld w;
+    auto& group = w.group(ButtonType::Item);
+    EXPECT_EQ(group.GetPressSound(), SE::none);
+    const std::pair<std::function<void()>, SE> switches[] = {
+        {[&] { group.SetNewObjFromReward(w.NewItem(1)); }, SE::select},
+        {[&] { group.SetNewObjFromShop(w.NewItem(1)); }, SE::none},
+        {[&] { group.SetSellModeFromShop(); }, SE::purchase},
+        {[&] { group.SetSkillHealMode(); }, SE::heal},
+        {[&] { group.ClearMode(); }, SE::none},
+    };
+    for (const auto& [set, sound] : switches) {
+        set();
+        EXPECT_EQ(group.GetPressSound(), sound) << static_cast<int32_t>(group.GetMode());
+        EXPECT_EQ(w.buttons.PressSound(ChoiceButtonGroups::IndexOf(ButtonType::Item, 0)), sound);
+    }
+}
+
+TEST(ChoiceButtonGroupsTest, TheEightButtonsMapToTheirGroupsAndSlots) {
+    using Slot = ChoiceButtonGroups::Slot;
+    const std::pair<int32_t, Slot> table[] = {{0, {ButtonType::Equip, 0}}, {1, {ButtonType::Equip, 1}},
+                                              {2, {ButtonType::Item, 0}},  {3, {ButtonType::Item, 1}},
+                                              {4, {ButtonType::Skill, 0}}, {7, {ButtonType::Skill, 3}}};
+    for (const auto& [index, slot] : table) {
+        EXPECT_EQ(ChoiceButtonGroups::SlotAt(index).type, slot.type) << index;
+        EXPECT_EQ(ChoiceButtonGroups::SlotAt(index).n, slot.n) << index;
+        EXPECT_EQ(ChoiceButtonGroups::IndexOf(slot.type, slot.n), index);
+    }
+}
+
+// The balloon a long press opens: the confirm button's word by mode, enabled exactly when the button
+// is usable; equipment in use mode only explains itself.
+TEST(ChoiceButtonGroupsTest, ALongPressOpensTheBalloonWithTheConfirmOfTheMode) {
+    UseWorld w;
+    InstructionBalloonManager balloon{{w.textStore.InstructionBalloonTable(), w.language, w.sounds}};
+    ChoiceButtonGroups::Links& links = w.buttons.GetLinks();
+    links.balloon = &balloon;
+    links.texts = &w.texts;
+    links.language = &w.language;
+    links.sounds = &w.sounds;
+    w.objManager.Add(w.NewEquip(0));
+    w.objManager.Add(w.NewItem(1));
+    constexpr int32_t EQUIP = 0, ITEM = 2, EMPTY_ITEM = 3;
+
+    EXPECT_EQ(w.buttons.LongPress(EMPTY_ITEM), std::nullopt);
+    EXPECT_FALSE(balloon.IsShown()) << "an empty slot opens nothing";
+    EXPECT_THAT(w.sounds.played, ElementsAre(ISoundEffectComponent::SE::long_push));
+
+    struct Case {
+        std::function<void()> mode;
+        int32_t index;
+        std::string label;
+        bool enabled;
+    };
+    auto& items = w.group(ButtonType::Item);
+    const Case cases[] = {
+        {[] {}, EQUIP, "Confirm", true},
+        {[] {}, ITEM, "Use", false},
+        {[&] { w.gate.items = true; }, ITEM, "Use", true},
+        {[&] { w.gate.items = false, items.SetNewObjFromReward(w.NewItem(1)); }, ITEM, "Discard", true},
+        {[&] { items.SetNewObjFromShop(w.NewItem(1)); }, ITEM, "Sell", true},
+        {[&] { items.SetSellModeFromShop(); }, ITEM, "Sell", true},
+        {[&] { items.SetSkillHealMode(); }, ITEM, "Heal", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.mode();
+        const auto shown = w.buttons.LongPress(c.index);
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_EQ(shown->confirmLabel, c.label);
+        EXPECT_EQ(shown->confirmEnabled, c.enabled);
+        EXPECT_FALSE(shown->instruction.empty());
+        EXPECT_TRUE(balloon.IsShown());
+        EXPECT_EQ(balloon.ButtonYesText(), c.label);
+        EXPECT_EQ(balloon.IsButtonYesInteractable(), c.enabled);
+    }
+}
+
+TEST(ChoiceButtonGroupsTest, TheBalloonsConfirmPressesTheLongPressedButtonAndEquipmentOnlyCloses) {
+    UseWorld w;
+    InstructionBalloonManager balloon{{w.textStore.InstructionBalloonTable(), w.language, w.sounds}};
+    w.buttons.GetLinks().balloon = &balloon;
+    w.objManager.Add(w.NewEquip(0));
+    w.objManager.Add(w.NewItem(1));
+    w.player().characterStatus.SetHP(5);
+
+    ASSERT_TRUE(w.buttons.LongPress(0));
+    balloon.OnPushYes();
+    EXPECT_FALSE(balloon.IsShown());
+    EXPECT_TRUE(w.player().GetEquip(0)->IsValid());
+
+    w.gate.items = true;
+    ASSERT_TRUE(w.buttons.LongPress(2));
+    balloon.OnPushYes();
+    EXPECT_FALSE(balloon.IsShown());
+    EXPECT_EQ(w.player().GetHP(), 15);
+    EXPECT_FALSE(w.player().GetItem(0)->IsValid());
+    EXPECT_FALSE(w.buttons.ConfirmLongPress()) << "the press was taken";
 }
 
 }  // namespace
