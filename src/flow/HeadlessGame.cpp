@@ -47,7 +47,8 @@ std::unique_ptr<ISceneRules> HeadlessGame::MakeMainScene() {
         services.soundEffects, services.music,
         [options] { return options.GetValue(GameEnvironment::EnvID::enableCameraMove) != 0; }};
     auto main = std::make_unique<MainScene>(
-        MainSceneRules::Services{managerServices, scenes, gameOverText, persistent.GetHistory(), false},
+        MainSceneRules::Services{managerServices, scenes, gameOverText, persistent.GetHistory(),
+                                 services.menuClosesTips},
         std::move(screenSound));
     main->Start();
     return main;

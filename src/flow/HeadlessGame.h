@@ -48,6 +48,9 @@ public:
         // Silent when null.
         ISoundComponent* music = nullptr;
         ISoundEffectComponent* soundEffects = nullptr;
+        // Whether opening the menu closes the tips window (MainSceneRules::Services::menuClosesTips), as
+        // a drawn menu does. Off for the tools, whose recorded sessions keep the tips open.
+        bool menuClosesTips = false;
     };
 
     // The main scene's composition over the headless screens.
