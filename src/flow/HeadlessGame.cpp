@@ -109,6 +109,9 @@ std::optional<std::string> HeadlessGame::ContinueRun() {
 void HeadlessGame::Frame() {
     loader.Frame(FRAME_SECONDS);
     persistent.Update(FRAME_SECONDS);
+    // The shop's goods are looked at again every frame of a visit, so a sale or an exchange at once
+    // makes dearer goods buyable (not only after the next press of a shop button).
+    if (MainScene* main = Main()) main->screens.Shop().Frame();
     registry.Update();
 }
 
