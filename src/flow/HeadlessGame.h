@@ -48,6 +48,8 @@ public:
         // Silent when null.
         ISoundComponent* music = nullptr;
         ISoundEffectComponent* soundEffects = nullptr;
+        // The full-screen advertisements the continue asks for; none is ever due when null.
+        IInterstitialAdComponent* ads = nullptr;
         // Whether opening the menu closes the tips window (MainSceneRules::Services::menuClosesTips), as
         // a drawn menu does. Off for the tools, whose recorded sessions keep the tips open.
         bool menuClosesTips = false;
@@ -84,6 +86,9 @@ public:
     std::optional<std::string> ContinueRun();
 
     std::string CurrentScene() const { return loader.CurrentSceneName(); }
+    // A full-screen ad of the continue or of a change of level is showing: the game waits, and
+    // Settle() carries on once it has closed.
+    bool IsWaitingForAd() const;
     int32_t MainSceneEntries() const { return registry.MainSceneEntries(); }
 
     PersistentComponents& Persistent() { return persistent; }
@@ -123,6 +128,7 @@ private:
     };
 
     std::unique_ptr<ISceneRules> MakeMainScene();
+    void LevelChangeAdCheck();
     void Frame();
     bool IsBusy() const;
 
@@ -137,6 +143,8 @@ private:
     SceneChanger scenes;
     EndingRoute endingRoute;
     GameScenes registry;
+    // The ad of the change of level under way, once asked for; shared with its callback.
+    std::shared_ptr<bool> levelAdClosed;
 };
 
 }  // namespace qb
