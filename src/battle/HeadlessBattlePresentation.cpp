@@ -29,13 +29,14 @@ void HeadlessBattlePresentation::SetShownBy(IBattlePresentation* screen, IBattle
 
 void HeadlessBattlePresentation::RunUntilIdle() {
     if (shownBy) return;
+    anime.DeliverQueued();
     for (int32_t step = 0; step < MAX_STEPS_PER_RUN; ++step) {
         switch (anime.GetPhase()) {
             case BattleUIAnime::Phase::none: return;
             case BattleUIAnime::Phase::gameover:
-                anime.StepFinished();  // the result panel, once
+                anime.StepFinished(AnimeStep::cameraFall);  // the result panel, once
                 return;
-            default: anime.StepFinished();
+            default: anime.StepFinished(*anime.Awaited());
         }
     }
     throw std::logic_error("HeadlessBattlePresentation: the battle steps do not come to an end");

@@ -507,8 +507,8 @@ void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
     if (main) {
         if (main->gameOverResult.IsShown()) {
             body = main->gameOverResult.GetRecordText();
-        } else if (main->pendingRestart) {
-            body = session.Game().Texts().Get(*main->pendingRestart == MenuSceneChanges::RestartAction::CallContinue
+        } else if (const auto restart = main->menu.PendingRestart()) {
+            body = session.Game().Texts().Get(*restart == MenuUI::RestartAction::CallContinue
                                                   ? GameOverText::TextID::ConfirmContinue
                                                   : GameOverText::TextID::ConfirmRestart);
         } else if (main->screens.Touch().IsActive()) {

@@ -310,7 +310,7 @@ void MenuPanel::Close() {
     closed = true;
     // A confirmation left open is answered "no".
     play::PlaySession& session = flow.Session();
-    if (!answered && question.Get() && session.Game().Main() && session.Game().Main()->pendingRestart) {
+    if (!answered && question.Get() && session.Game().Main() && session.Game().Main()->menu.PendingRestart()) {
         const auto ids = session.ActionIds();
         if (std::ranges::find(ids, std::string("cancel")) != ids.end() && !app.Fader().IsFading()) session.Act("cancel");
     }

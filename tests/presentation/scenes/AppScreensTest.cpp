@@ -535,7 +535,7 @@ TEST_F(RunFixture, GivingUpOnHardAsksFirstAndRethinkKeepsTheRun) {
     ASSERT_NE(Overlay("confirm"), nullptr);
     ASSERT_TRUE(TapOverlay("cancel"));
     EXPECT_EQ(flow->Menu(), nullptr);
-    EXPECT_FALSE(session->Game().Main()->pendingRestart.has_value());
+    EXPECT_FALSE(session->Game().Main()->menu.PendingRestart().has_value());
     EXPECT_EQ(session->Game().MainSceneEntries(), entries);
     flow->OpenMenu();
     Frames(1);
