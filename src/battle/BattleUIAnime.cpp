@@ -1,5 +1,9 @@
 #include "battle/BattleUIAnime.h"
 
+#include <string>
+
+#include "host/services/ILog.h"
+
 namespace qb {
 
 namespace {
@@ -16,22 +20,93 @@ std::string_view ToString(BattleUIAnime::Phase phase) {
     return names[static_cast<int32_t>(phase)];
 }
 
+std::string_view ToString(AnimeStep step) {
+    constexpr std::string_view names[] = {"playerEffect", "pause",      "enemyEffect", "slipDamageEffect",
+                                          "enemyDeath",   "cameraFall", "itemEffect"};
+    return names[static_cast<int32_t>(step)];
+}
+
+template <typename Call>
+void BattleUIAnime::Guarded(Call call, bool deliverAfter) {
+    ++callDepth;
+    try {
+        call();
+    } catch (...) {
+        --callDepth;
+        queued.clear();
+        throw;
+    }
+    --callDepth;
+    if (callDepth == 0 && deliverAfter) DeliverQueued();
+}
+
+void BattleUIAnime::DeliverQueued() {
+    // Each report is checked against the phase the one before it left.
+    while (callDepth == 0 && !queued.empty()) {
+        const AnimeStep next = queued.front();
+        queued.pop_front();
+        Deliver(next);
+    }
+}
+
 void BattleUIAnime::OnBeginUpdateTurn(const ShownAction& playerAction) {
-    modal.AddModalAnime();
-    StartBattleAnime(playerAction);
+    Guarded([&] {
+        modal.AddModalAnime();
+        StartBattleAnime(playerAction);
+    }, false);
 }
 
 void BattleUIAnime::OnBeginItemAnime(Defs::BATTLE_MOTION battleMotion, bool isRegisted) {
-    modal.AddModalAnime();
-    StartItemAnime(battleMotion, isRegisted);
+    Guarded([&] {
+        modal.AddModalAnime();
+        StartItemAnime(battleMotion, isRegisted);
+    }, false);
 }
 
 void BattleUIAnime::OnBeginPlayerDeadAnime() {
-    modal.AddModalAnime();
-    StartPlayerDeadAnime();
+    Guarded([&] {
+        modal.AddModalAnime();
+        StartPlayerDeadAnime();
+    }, false);
 }
 
-void BattleUIAnime::StepFinished() {
+std::optional<AnimeStep> BattleUIAnime::Awaited() const {
+    switch (phase) {
+        case Phase::none: return std::nullopt;
+        case Phase::ally_attacking: return AnimeStep::playerEffect;
+        case Phase::waiting: return AnimeStep::pause;
+        case Phase::enemy_attacking: return AnimeStep::enemyEffect;
+        case Phase::slip_damage: return AnimeStep::slipDamageEffect;
+        case Phase::enemy_dying: return AnimeStep::enemyDeath;
+        case Phase::item_anime: return AnimeStep::itemEffect;
+        case Phase::gameover: return AnimeStep::cameraFall;
+    }
+    return std::nullopt;
+}
+
+void BattleUIAnime::StepFinished(AnimeStep step) {
+    if (callDepth > 0) {
+        queued.push_back(step);
+        return;
+    }
+    DeliverQueued();
+    Deliver(step);
+}
+
+void BattleUIAnime::Deliver(AnimeStep step) {
+    if (phase == Phase::gameover && gameOverResultShown) return;
+    if (Awaited() != step) {
+        ++ignoredReports;
+        if (log) {
+            log->Warning("[BattleUIAnime] ignored the end of " + std::string(ToString(step)) + " in phase " +
+                         std::string(ToString(phase)));
+        }
+        return;
+    }
+    Guarded([&] { Advance(); }, true);
+}
+
+void BattleUIAnime::Advance() {
     switch (phase) {
         case Phase::none: return;
         case Phase::ally_attacking:

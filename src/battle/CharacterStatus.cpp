@@ -7,6 +7,8 @@
 
 namespace qb {
 
+nlohmann::json CharacterStatus::ToJson() const { return nlohmann::json{{"statusData", statusData.ToJson()}}; }
+
 CharacterStatus::CharacterStatus()
     : statusData(Defs::PLAYER_HP_START, Defs::PLAYER_HP_START, Defs::PLAYER_ATK_START, Defs::PLAYER_DEF_START) {}
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "battle/StatusData.h"
 
@@ -33,7 +33,7 @@ public:
     void ChangeHPMax(int32_t val);
 
     // The stored form: member "statusData".
-    nlohmann::json ToJson() const { return nlohmann::json{{"statusData", statusData.ToJson()}}; }
+    nlohmann::json ToJson() const;
     static CharacterStatus FromJson(const nlohmann::json& j);
 
 private:

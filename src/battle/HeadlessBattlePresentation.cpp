@@ -23,13 +23,14 @@ IBattleTurnSteps& HeadlessBattlePresentation::Controller() const {
 }
 
 void HeadlessBattlePresentation::RunUntilIdle() {
+    anime.DeliverQueued();
     for (int32_t step = 0; step < MAX_STEPS_PER_RUN; ++step) {
         switch (anime.GetPhase()) {
             case BattleUIAnime::Phase::none: return;
             case BattleUIAnime::Phase::gameover:
-                anime.StepFinished();  // the result panel, once
+                anime.StepFinished(AnimeStep::cameraFall);  // the result panel, once
                 return;
-            default: anime.StepFinished();
+            default: anime.StepFinished(*anime.Awaited());
         }
     }
     throw std::logic_error("HeadlessBattlePresentation: the battle steps do not come to an end");

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "rules/Defs.h"
+#include "rules/ItemEffectTargets.h"
 
 namespace qb {
 
@@ -36,7 +37,8 @@ struct ItemEnding {
 
 // One row per item effect code.
 struct ItemEffectRow {
-    enum class Target : int32_t { player = 0, enemy = 1, both = 2, none = 3 };
+    // The side of each code is the one rules/ItemEffectTargets.h names (a test keeps the two equal).
+    using Target = ItemEffectTarget;
 
     int32_t effectType;
     Target target;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace qb {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "dungeon/DungeonRestoreContext.h"
 #include "dungeon/IDungeonEvent.h"

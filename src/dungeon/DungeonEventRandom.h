@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "dungeon/IDungeonEvent.h"
 #include "rules/Defs.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "dungeon/DungeonCreater.h"
 #include "dungeon/DungeonMoveType.h"

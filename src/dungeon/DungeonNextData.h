@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "dungeon/DungeonMoveType.h"
 #include "dungeon/DungeonRestoreContext.h"

@@ -13,4 +13,12 @@ public:
     virtual bool isAllowSkillButton(int32_t button_num) const = 0;
 };
 
+// No phase allows a button: for the slot groups outside the main scene's state machine (an event
+// tried on its own), where only a mode makes a button usable.
+class ClosedSlotButtonGate final : public ISlotButtonGate {
+public:
+    bool isAllowItemButton(int32_t) const override { return false; }
+    bool isAllowSkillButton(int32_t) const override { return false; }
+};
+
 }  // namespace qb

@@ -3,28 +3,25 @@
 #include <cstdint>
 #include <string>
 
-#include "events/ISkillHealSelection.h"
+#include "economy/ChoiceButtonGroups.h"
 
 namespace qb {
 
-// The rest's skill selection without a screen, for tests and the command line: it remembers whether
-// the selection is up and its guide, and lets the caller push a skill or touch the overlay.
-class HeadlessSkillHealSelection final : public ISkillHealSelection {
+// The rest's skill selection for code, over the slot rules: the skill group in skill_pp_heal and its
+// overlay (ChoiceButtonGroups). PushSkill is a short press on a skill button, TouchOverlay the overlay.
+class HeadlessSkillHealSelection {
 public:
-    void BeginSkillHeal(const std::string& guide, ISkillHealListener& listener) override;
-    void EndSkillHeal() override;
+    explicit HeadlessSkillHealSelection(ChoiceButtonGroups& slotGroups) : groups(slotGroups) {}
 
-    // False when no selection is up, or the listener refused the skill.
+    // False when no selection is up, or the skill cannot recover and the push is refused.
     bool PushSkill(int32_t slot);
-    bool TouchOverlay();
+    bool TouchOverlay() { return groups.CancelSkillHeal(); }
 
-    bool IsActive() const { return active; }
-    const std::string& Guide() const { return guideText; }
+    bool IsActive() const { return groups.IsSkillHealActive(); }
+    const std::string& Guide() const { return groups.SkillHealGuide(); }
 
 private:
-    ISkillHealListener* listener = nullptr;
-    std::string guideText;
-    bool active = false;
+    ChoiceButtonGroups& groups;
 };
 
 }  // namespace qb

@@ -30,6 +30,8 @@ public:
 
     bool IsAdClosed() const { return *adClosed; }
     bool HasChangeBegun() const { return changeBegun; }
+    // The main scene's load, held until the advertisement is over.
+    const std::shared_ptr<ISceneLoad>& HeldMainScene() const { return mainScene; }
 
 private:
     Parts parts;

@@ -34,6 +34,8 @@ public:
     bool OnPushStart();
 
     bool IsOperated() const { return isOperated; }
+    // The main scene's load, held until the start button uses it.
+    const std::shared_ptr<ISceneLoad>& HeldMainScene() const { return mainScene; }
 
 private:
     Parts parts;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "flow/SceneNames.h"
+#include "player/Player.h"
 
 namespace qb {
 
@@ -15,22 +16,9 @@ constexpr int32_t MAX_SETTLE_FRAMES = 20000;
 
 }  // namespace
 
-HeadlessGame::MainScene::MainScene(const MainSceneManagers::Services& s, SceneChanger& scenes,
-                                   const GameOverText& texts, HistorySaveLoad& historyFile,
-                                   HeadlessMainSceneScreens::Sound sound)
-    : managers(s, HeadlessMainSceneScreens::Factory(std::move(sound))),
-      screens(static_cast<HeadlessMainSceneScreens&>(managers.GetScreens())),
-      menu({scenes, s.persistent.GetSaveLoadManager(), managers.GetPlayerManager()}),
-      gameOver({scenes, managers.GetPlayerManager()}),
-      gameOverResult({texts, managers.GetLanguage(), historyFile, s.persistent.GetStatisticsManager(),
-                      managers.GetPlayerManager(), managers.GetDungeonManager(),
-                      s.catalogues.GetDungeonData(), managers.GetBattleManager()}) {}
-
-HeadlessGame::EndingScene::EndingScene(SceneChanger& scenes, PersistentComponents& persistent)
-    : manager({scenes, persistent.GetEndingEntry()}), text(manager, persistent.GetStatisticsManager().GetData().difficulty) {
-    manager.Start();
-    text.Start();
-}
+HeadlessGame::MainScene::MainScene(const MainSceneRules::Services& s, HeadlessMainSceneScreens::Sound sound)
+    : MainSceneRules(s, HeadlessMainSceneScreens::Factory(std::move(sound))),
+      screens(static_cast<HeadlessMainSceneScreens&>(managers.GetScreens())) {}
 
 HeadlessGame::HeadlessGame(const Services& s)
     : services(s),
@@ -39,13 +27,30 @@ HeadlessGame::HeadlessGame(const Services& s)
       persistent({s.preferences, s.files, s.clock, s.log, gameServices, s.music ? *s.music : sound},
                  AchievementIdentifiers()),
       scenes(loader, s.log),
-      endingRoute({scenes, persistent.GetEndingEntry(), persistent.GetStatisticsManager(), s.log}) {
-    loader.onActivated = [this](const std::string& name) { Enter(name); };
+      endingRoute({scenes, persistent.GetEndingEntry(), persistent.GetStatisticsManager(), s.log}),
+      registry({scenes, persistent, endingRoute, s.preferences, s.log, ads}, [this] { return MakeMainScene(); }) {
+    loader.onActivated = [this](const std::string& name) { registry.Enter(name); };
 }
 
 HeadlessGame::~HeadlessGame() {
     loader.onActivated = nullptr;
-    LeaveAll();
+    registry.LeaveAll();
+}
+
+std::unique_ptr<ISceneRules> HeadlessGame::MakeMainScene() {
+    const MainSceneManagers::Services managerServices{services.catalogues, services.texts, services.preferences,
+                                                      services.device,     services.random, services.log,
+                                                      persistent,          endingRoute,    services.soundEffects,
+                                                      services.runSaves};
+    const GameEnvironment options(services.preferences, services.device);
+    HeadlessMainSceneScreens::Sound screenSound{
+        services.soundEffects, services.music,
+        [options] { return options.GetValue(GameEnvironment::EnvID::enableCameraMove) != 0; }};
+    auto main = std::make_unique<MainScene>(
+        MainSceneRules::Services{managerServices, scenes, gameOverText, persistent.GetHistory(), false},
+        std::move(screenSound));
+    main->Start();
+    return main;
 }
 
 void HeadlessGame::Boot() {
@@ -54,82 +59,64 @@ void HeadlessGame::Boot() {
 }
 
 void HeadlessGame::JumpTo(const std::string& sceneName) {
+    // A held load left behind would keep every later load waiting behind it for good.
+    for (const auto& load : registry.HeldLoads()) loader.FailLoad(load->SceneName());
     loader.LoadSceneImmediate(sceneName);
     Settle();
 }
 
-void HeadlessGame::LeaveAll() {
-    title.reset();
-    setting.reset();
-    gameStart.reset();
-    main.reset();
-    continueScene.reset();
-    ending.reset();
-    stat.reset();
-    history.reset();
+std::optional<std::string> HeadlessGame::StartNewRun(Defs::JOB_TYPE job, Defs::DIFFICULTY_TYPE difficulty,
+                                                     int32_t maniacLevel) {
+    if (difficulty == Defs::DIFFICULTY_TYPE::maniac && (maniacLevel < 1 || maniacLevel > Defs::MANIAC_LEVEL_MAX))
+        return "maniacLevel must be 1 to " + std::to_string(Defs::MANIAC_LEVEL_MAX) + " on maniac";
+    // What the settings scene leaves in the preferences, then the start screen's start button.
+    IPreferenceStore& preferences = services.preferences;
+    preferences.SetInt(Player::KEY_SETTING_JOB, static_cast<int32_t>(job));
+    preferences.SetInt(Player::KEY_SETTING_DIFFICULTY, static_cast<int32_t>(difficulty));
+    if (difficulty == Defs::DIFFICULTY_TYPE::maniac) preferences.SetInt(Player::KEY_SETTING_MANIAC_LEVEL, maniacLevel);
+    JumpTo(std::string(SceneNames::GAME_START));
+    GameStartManager* start = GameStart();
+    if (!start || !start->OnPushStart()) return "the start screen refused to start the run";
+    Settle();
+    return std::nullopt;
 }
 
-void HeadlessGame::Enter(const std::string& name) {
-    LeaveAll();
-    // The run-won choice hears of the ending before it starts, so the ending holds its buttons.
-    endingRoute.OnSceneLoaded(name);
+std::optional<std::string> HeadlessGame::LoadRun() {
+    // Refused before anything changes: a session without a save stays where it is.
     SaveLoadManager& save = persistent.GetSaveLoadManager();
-    if (name == SceneNames::TITLE) {
-        title = std::make_unique<TitleUI>(
-            TitleUI::Parts{scenes, save, persistent.GetSoundManager(), persistent.GetTrophyManager()});
-        title->Start();
-    } else if (name == SceneNames::GAME_SETTING) {
-        setting = std::make_unique<SettingUI>(scenes, services.preferences, services.log);
-        setting->Start();
-    } else if (name == SceneNames::GAME_START) {
-        gameStart = std::make_unique<GameStartManager>(GameStartManager::Parts{scenes, save});
-        gameStart->Start();
-    } else if (name == SceneNames::MAIN) {
-        ++mainSceneEntries;
-        const MainSceneManagers::Services managerServices{services.catalogues, services.texts, services.preferences,
-                                                          services.device,     services.random, services.log,
-                                                          persistent,          endingRoute,    services.soundEffects,
-                                                          services.runSaves};
-        const GameEnvironment options(services.preferences, services.device);
-        HeadlessMainSceneScreens::Sound screenSound{
-            services.soundEffects, services.music,
-            [options] { return options.GetValue(GameEnvironment::EnvID::enableCameraMove) != 0; }};
-        main = std::make_unique<MainScene>(managerServices, scenes, gameOverText, persistent.GetHistory(),
-                                           std::move(screenSound));
-        main->managers.Start();
-    } else if (name == SceneNames::DUMMY) {
-        continueScene = std::make_unique<ContinueManager>(ContinueManager::Parts{scenes, save, ads});
-        continueScene->Start();
-    } else if (name == SceneNames::ENDING) {
-        ending = std::make_unique<EndingScene>(scenes, persistent);
-    } else if (name == SceneNames::STAT) {
-        stat = std::make_unique<StatsSceneChanges>(
-            StatsSceneChanges::Parts{scenes, persistent.GetEndingEntry(), persistent.GetStatisticsManager()});
-    } else if (name == SceneNames::HISTORY) {
-        history = std::make_unique<HistorySceneChanges>(scenes);
-        history->Start();
-        persistent.GetHistory().Start();
-    }
+    if (!save.HasSaveData(ISaveLoadComponent::SaveDataType::autoSave)) return "there is no automatic save to load";
+    JumpTo(std::string(SceneNames::TITLE));
+    TitleUI* title = Title();
+    if (!title || !title->IsLoadButtonShown()) return "there is no automatic save to load";
+    if (!title->OnGameLoad()) return "the title refused to load";
+    Settle();
+    if (const std::string& problem = save.LastLoadProblem(); !problem.empty())
+        return "the automatic save could not be loaded: " + problem;
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessGame::ContinueRun() {
+    SaveLoadManager& save = persistent.GetSaveLoadManager();
+    if (!save.HasSaveData(ISaveLoadComponent::SaveDataType::forContinue)) return "there is no continue file";
+    JumpTo(std::string(SceneNames::DUMMY));
+    Settle();
+    if (const std::string& problem = save.LastLoadProblem(); !problem.empty())
+        return "the continue file could not be loaded: " + problem;
+    return std::nullopt;
 }
 
 void HeadlessGame::Frame() {
     loader.Frame(FRAME_SECONDS);
     persistent.Update(FRAME_SECONDS);
-    if (continueScene) continueScene->Update();
-    if (ending) ending->text.FixedUpdate();
+    registry.Update();
 }
 
-bool HeadlessGame::IsBusy() const {
-    if (loader.IsFading()) return true;
-    if (continueScene && !continueScene->HasChangeBegun()) return true;
-    return ending && ending->manager.IsTransition();
-}
+bool HeadlessGame::IsBusy() const { return loader.IsFading() || registry.IsBusy(); }
 
 void HeadlessGame::Settle() {
-    if (main && main->managers.GetBattleManager().IsPlayerDead() && !main->gameOverResult.IsShown() &&
-        main->screens.Battle().GetAnime().GetPhase() == BattleUIAnime::Phase::gameover) {
-        main->gameOverResult.SetData();
-    }
+    // The defeat's result step has been played: the game-over screen comes up.
+    if (MainScene* main = Main(); main && main->screens.Battle().GetAnime().GetPhase() == BattleUIAnime::Phase::gameover)
+        main->ShowGameOverIfDue();
     int32_t frames = 0;
     do {
         if (++frames > MAX_SETTLE_FRAMES)

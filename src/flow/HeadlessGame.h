@@ -5,25 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "flow/ContinueManager.h"
-#include "flow/EndingManager.h"
-#include "flow/FadeInNormalText.h"
-#include "flow/GameOverResult.h"
-#include "flow/GameOverSceneChanges.h"
 #include "flow/GameOverText.h"
-#include "flow/GameStartManager.h"
+#include "flow/GameScenes.h"
 #include "flow/HeadlessMainSceneScreens.h"
-#include "flow/HistorySceneChanges.h"
 #include "flow/IInterstitialAdComponent.h"
 #include "flow/ISoundComponent.h"
-#include "flow/MainSceneManagers.h"
-#include "flow/MenuSceneChanges.h"
+#include "flow/MainSceneRules.h"
 #include "flow/PersistentComponents.h"
 #include "flow/SceneChanger.h"
 #include "flow/EndingRoute.h"
-#include "flow/SettingUI.h"
-#include "flow/StatsSceneChanges.h"
-#include "flow/TitleUI.h"
 #include "host/null/NullSceneLoader.h"
 #include "host/services/IClock.h"
 #include "host/services/IFileSystem.h"
@@ -33,9 +23,9 @@
 namespace qb {
 
 // The whole game without screens: the persistent components made once, the scenes changed through a
-// scene loader that needs no time of its own, and the rules of whichever scene is showing, made when
-// it becomes current and dropped when it goes. The main scene is the full composition of its managers
-// over the headless screens. Time passes only when the owner asks for frames, in fixed steps, so the
+// scene loader that needs no time of its own, and the rules of whichever scene is showing, made by the
+// scene registry (GameScenes) when it becomes current and dropped when it goes. The main scene is the
+// main scene's composition (MainSceneRules) over the headless screens. Time passes only when the owner asks for frames, in fixed steps, so the
 // same calls always give the same game.
 class HeadlessGame {
 public:
@@ -60,19 +50,10 @@ public:
         ISoundEffectComponent* soundEffects = nullptr;
     };
 
-    // The main scene with what its screens hold beside the managers: the menu, the game-over screen
-    // and the menu's pending confirmation.
-    struct MainScene {
-        MainScene(const MainSceneManagers::Services& services, SceneChanger& scenes, const GameOverText& texts,
-                  HistorySaveLoad& history, HeadlessScreenSound sound = {});
-
-        MainSceneManagers managers;
+    // The main scene's composition over the headless screens.
+    struct MainScene final : MainSceneRules {
+        MainScene(const MainSceneRules::Services& services, HeadlessMainSceneScreens::Sound sound = {});
         HeadlessMainSceneScreens& screens;
-        MenuSceneChanges menu;
-        GameOverSceneChanges gameOver;
-        GameOverResult gameOverResult;
-        // The menu's continue or give-up button was pressed and waits for its confirmation.
-        std::optional<MenuSceneChanges::RestartAction> pendingRestart;
     };
 
     explicit HeadlessGame(const Services& services);
@@ -85,33 +66,42 @@ public:
     // Frames pass until no change of scene is under way and every reserved load has been carried out.
     // A defeat that has just been played first brings up the game-over screen.
     void Settle();
-    // Starts the scene at once, as the host starts its first scene; the scene the tools begin in.
+    // Starts the scene at once, as the host starts its first scene; the scene the tools begin in. The
+    // scene left is left without its own way out, so the loads it held are given up first.
     void JumpTo(const std::string& sceneName);
 
+    // The tools' requests, from whatever scene is showing. Each either is carried out or is refused
+    // before anything has changed; the answer is the reason of a refusal, none when carried out (a
+    // load or continue whose file turns out to be damaged is reported after the attempt).
+    // A new run as the start screen begins it: the settings stored, then its start button.
+    std::optional<std::string> StartNewRun(Defs::JOB_TYPE job, Defs::DIFFICULTY_TYPE difficulty, int32_t maniacLevel);
+    // The title's load of the automatic save.
+    std::optional<std::string> LoadRun();
+    // The continue scene with the continue file.
+    std::optional<std::string> ContinueRun();
+
     std::string CurrentScene() const { return loader.CurrentSceneName(); }
-    int32_t MainSceneEntries() const { return mainSceneEntries; }
+    int32_t MainSceneEntries() const { return registry.MainSceneEntries(); }
 
     PersistentComponents& Persistent() { return persistent; }
     const PersistentComponents& Persistent() const { return persistent; }
     SceneChanger& Scenes() { return scenes; }
     const GameOverText& Texts() const { return gameOverText; }
 
-    TitleUI* Title() { return title.get(); }
-    SettingUI* Setting() { return setting.get(); }
-    GameStartManager* GameStart() { return gameStart.get(); }
-    MainScene* Main() { return main.get(); }
-    const MainScene* Main() const { return main.get(); }
-    ContinueManager* Continue() { return continueScene.get(); }
-    EndingManager* Ending() { return ending ? &ending->manager : nullptr; }
-    StatsSceneChanges* Stat() { return stat.get(); }
-    HistorySceneChanges* History() { return history.get(); }
+    // The scene registry, and the rules of the current scene through it.
+    GameScenes& Registry() { return registry; }
+    TitleUI* Title() { return registry.Title(); }
+    SettingUI* Setting() { return registry.Setting(); }
+    GameStartManager* GameStart() { return registry.GameStart(); }
+    // The registry's main scene is always the one MakeMainScene made.
+    MainScene* Main() { return static_cast<MainScene*>(registry.Main()); }
+    const MainScene* Main() const { return static_cast<const MainScene*>(registry.Main()); }
+    ContinueManager* Continue() { return registry.Continue(); }
+    EndingManager* Ending() { return registry.GetEnding() ? &registry.GetEnding()->manager : nullptr; }
+    StatsSceneChanges* Stat() { return registry.Stat(); }
+    HistorySceneChanges* History() { return registry.History(); }
 
 private:
-    struct EndingScene {
-        EndingScene(SceneChanger& scenes, PersistentComponents& persistent);
-        EndingManager manager;
-        FadeInNormalText text;
-    };
     // Every report is taken at once; nothing is shown.
     struct SilentGameServices final : IGameServicesClient {
         void Activate() override {}
@@ -129,8 +119,7 @@ private:
         void RequestInterstitialAd(std::function<void()> actionOnClose) override { actionOnClose(); }
     };
 
-    void Enter(const std::string& name);
-    void LeaveAll();
+    std::unique_ptr<ISceneRules> MakeMainScene();
     void Frame();
     bool IsBusy() const;
 
@@ -144,16 +133,7 @@ private:
     NullSceneLoader loader;
     SceneChanger scenes;
     EndingRoute endingRoute;
-
-    std::unique_ptr<TitleUI> title;
-    std::unique_ptr<SettingUI> setting;
-    std::unique_ptr<GameStartManager> gameStart;
-    std::unique_ptr<MainScene> main;
-    std::unique_ptr<ContinueManager> continueScene;
-    std::unique_ptr<EndingScene> ending;
-    std::unique_ptr<StatsSceneChanges> stat;
-    std::unique_ptr<HistorySceneChanges> history;
-    int32_t mainSceneEntries = 0;
+    GameScenes registry;
 };
 
 }  // namespace qb

@@ -7,9 +7,10 @@ namespace qb {
 
 HeadlessMainSceneScreens::HeadlessMainSceneScreens(const MainSceneManagers::ScreenContext& context, const Sound& sound)
     : battle(context.modal),
+      skillHeal(context.slotGroups),
       reward(touch),
       shop(touch),
-      choiceButtons(context.playerManager, context.playerObjManager, context.gate) {
+      choiceButtons(context.slotGroups) {
     battle.GetView().SetSound(sound.effects, sound.music);
     dungeon.SetSound({sound.effects, sound.music, sound.cameraMove});
 }
@@ -25,12 +26,8 @@ void HeadlessMainSceneScreens::Attach(MainSceneManagers& managers) {
     eventWindow.Attach(managers.GetEventManager());
     reward.Attach(managers.GetRewardManager());
     shop.Attach(managers.GetShopManager().GetShopUI());
-    HeadlessChoiceButtons::Links& links = choiceButtons.GetLinks();
-    links.rewardManager = &managers.GetRewardManager();
-    links.shopUI = &managers.GetShopManager().GetShopUI();
-    links.itemActivation = &managers.GetItemActivationManager();
-    links.skillActivation = &managers.GetSkillActivationManager();
-    links.afterUse = [this] { battle.RunUntilIdle(); };
+    // A used item or skill is played to its end before the press returns.
+    managers.GetSlotGroups().GetLinks().afterUse = [this] { battle.RunUntilIdle(); };
 }
 
 }  // namespace qb

@@ -44,12 +44,10 @@ public:
     IDungeonAdvanceEffect& DungeonAdvanceEffect() override { return dungeon; }
     IDungeonChangeEffect& DungeonChangeEffect() override { return dungeon; }
     IEventWindow& EventWindow() override { return eventWindow; }
-    ISkillHealSelection& SkillHealSelection() override { return skillHeal; }
     IEnemyInfoPanel& InfoPanel() override { return info; }
     IRewardChoiceUI& RewardChoiceUI() override { return reward; }
     IShopWindow& ShopWindow() override { return shop; }
     ITouchScreenUI& TouchScreen() override { return touch; }
-    IChoiceButtons& ChoiceButtons() override { return choiceButtons; }
     ITipsUI* TipsWindow() override { return &tips; }
     void Attach(MainSceneManagers& managers) override;
 

@@ -16,6 +16,8 @@ public:
     void Start();
     bool OnBack();
     bool IsOperated() const { return isOperated; }
+    // The title's load, held until the way back uses it.
+    const std::shared_ptr<ISceneLoad>& HeldTitle() const { return title; }
 
 private:
     SceneChanger& scenes;

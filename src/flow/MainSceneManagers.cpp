@@ -21,7 +21,8 @@ MainSceneManagers::MainSceneManagers(const Services& s, const ScreensFactory& ma
       dungeonClear(dungeonManager),
       place(dungeonManager),
       playerObjManager(playerManager, s.persistent.GetTrophyManager()),
-      screens(makeScreens(ScreenContext{ports, ports, playerManager, playerObjManager})),
+      slotGroups(playerManager, playerObjManager, ports, &maniacManager),
+      screens(makeScreens(ScreenContext{ports, ports, playerManager, playerObjManager, slotGroups})),
       tipsManager({s.preferences, GameEnvironment(s.preferences, s.device), s.texts.TipsTable(), language, s.log}),
       tipsChecker(tipsManager, playerManager),
       cues(tipsChecker, s.soundEffects),
@@ -43,16 +44,16 @@ MainSceneManagers::MainSceneManagers(const Services& s, const ScreensFactory& ma
       eventManager({stringGetter, s.random, handOver, playerManager, playerObjManager, prizes, rewardFunc, eventEnemies,
                     maniacManager, s.catalogues.GetItemData(), s.catalogues.GetRelicData(),
                     s.catalogues.GetEnemyData(), s.catalogues.GetDungeonData(), place, screens->InfoPanel(),
-                    screens->SkillHealSelection(), s.ending, screens->EventWindow(), s.log}),
+                    slotGroups, s.ending, screens->EventWindow(), s.log}),
       dungeonManager({s.catalogues.GetDungeonData(), dungeonCreater, s.random, gameManager, playerManager, eventManager,
                       maniacManager, maniacProgress, countStop, RunSaves(),
                       s.persistent.GetSoundManager(), tipsChecker, language, screens->DungeonButtonUI(),
                       screens->DungeonAdvanceEffect(), screens->DungeonChangeEffect(),
                       DungeonRestoreContext{s.catalogues.GetEnemyData(), enemyContext, ObjectCatalogues()}}),
       rewardManager({playerManager, playerObjManager, randomFunc, rewardFunc, screens->RewardChoiceUI(),
-                     screens->TouchScreen(), screens->ChoiceButtons(), ports, gameString, &cues}),
+                     screens->TouchScreen(), slotGroups, ports, gameString, &cues}),
       shopManager({playerManager, playerObjManager, maniacManager, screens->ShopWindow(), screens->TouchScreen(),
-                   screens->ChoiceButtons(), gameString},
+                   slotGroups, gameString},
                   ports),
       gameManager({playerManager, RunSaves(), battleManager, rewardManager, shopManager,
                    eventManager, dungeonManager, tipsManager, tipsChecker, s.persistent.GetTrophyManager(), statistics,
@@ -63,6 +64,14 @@ MainSceneManagers::MainSceneManagers(const Services& s, const ScreensFactory& ma
       skillActivationManager(playerManager, activationPort, s.catalogues.GetSkillData()),
       playerSave(playerManager, ObjectCatalogues(), statistics) {
     tipsManager.SetTipsUI(screens->TipsWindow());
+    ChoiceButtonGroups::Links& links = slotGroups.GetLinks();
+    links.rewardManager = &rewardManager;
+    links.shopUI = &shopManager.GetShopUI();
+    links.itemActivation = &itemActivationManager;
+    links.skillActivation = &skillActivationManager;
+    links.texts = &gameString;
+    links.language = &language;
+    links.sounds = s.soundEffects;
     screens->Attach(*this);
 }
 

@@ -14,6 +14,7 @@
 #include "dungeon/DungeonCreater.h"
 #include "dungeon/DungeonManager.h"
 #include "dungeon/StatisticsCountStop.h"
+#include "economy/ChoiceButtonGroups.h"
 #include "economy/RandomFunc.h"
 #include "economy/RewardFunc.h"
 #include "economy/RewardManager.h"
@@ -73,12 +74,14 @@ public:
         ISaveLoadComponent* runSaves = nullptr;
     };
     // What the screens are made with: the count of modal animations their animations keep, the gate
-    // of the slot buttons, and the adventurer's owner and inventory rules the slot groups press into.
+    // of the slot buttons, the adventurer's owner and inventory rules, and the rules of the eight slot
+    // buttons the screens draw and press.
     struct ScreenContext {
         IModalAnimeCounter& modal;
         const ISlotButtonGate& gate;
         PlayerManager& playerManager;
         PlayerObjManager& playerObjManager;
+        ChoiceButtonGroups& slotGroups;
     };
     using ScreensFactory = std::function<std::unique_ptr<IMainSceneScreens>(const ScreenContext& context)>;
 
@@ -100,6 +103,9 @@ public:
     Player& GetPlayer() { return playerManager.GetPlayer(); }
     const Player& GetPlayer() const { return playerManager.GetPlayer(); }
     PlayerObjManager& GetPlayerObjManager() { return playerObjManager; }
+    // The rules of the eight slot buttons: modes, usability, presses, the long press's balloon.
+    ChoiceButtonGroups& GetSlotGroups() { return slotGroups; }
+    const ChoiceButtonGroups& GetSlotGroups() const { return slotGroups; }
     DungeonManager& GetDungeonManager() { return dungeonManager; }
     const DungeonManager& GetDungeonManager() const { return dungeonManager; }
     BattleManager& GetBattleManager() { return battleManager; }
@@ -149,6 +155,7 @@ private:
     DungeonClearPort dungeonClear;
     DungeonManagerPlace place;
     PlayerObjManager playerObjManager;
+    ChoiceButtonGroups slotGroups;
     std::unique_ptr<IMainSceneScreens> screens;
     TipsManager tipsManager;
     TipsChecker tipsChecker;

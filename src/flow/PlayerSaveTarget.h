@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "persistence/IContinueBonusTarget.h"
 #include "persistence/IRunStatisticsSink.h"
@@ -19,7 +19,7 @@ public:
     PlayerSaveTarget(PlayerManager& playerManager, Player::Catalogues catalogues, IRunStatisticsSink& statistics)
         : players(playerManager), objects(catalogues), sink(statistics) {}
 
-    nlohmann::json Save() const override { return players.GetPlayer().ToJson(); }
+    nlohmann::json Save() const override;
     // The stored player is read whole first (a DataFileError names the member); the step only swaps it in.
     AdoptStep Load(const nlohmann::json& stored) override;
     void OnContinue(const std::function<void()>& writeContinueSave) override { players.OnContinue(writeContinueSave); }

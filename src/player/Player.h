@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "battle/Character.h"
 #include "player/IPlayerSlots.h"
@@ -31,7 +31,7 @@ public:
     static inline const char* const KEY_SETTING_JOB = "SETTING_JOB";
     static constexpr int32_t START_MONEY = 100;
     // The start object of the tourist, and the start relics of the other jobs, by catalogue position.
-    static constexpr int32_t TOURIST_ITEM_POSITION = 3;
+    static constexpr int32_t TOURIST_ITEM_POSITION = Defs::TOURIST_ITEM_POSITION;
     static constexpr int32_t CURSED_BY_ELEMENT_LEVEL = 8;
 
     // What the start of a new run reads and hands the start objects to.

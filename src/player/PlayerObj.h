@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "rules/Defs.h"
 

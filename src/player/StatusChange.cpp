@@ -1,5 +1,7 @@
 #include "player/StatusChange.h"
 
+#include <nlohmann/json.hpp>
+
 #include "rules/NotImplementedError.h"
 
 namespace qb {

@@ -4,8 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/ItemEffectTable.h"
-#include "player/Player.h"
+#include "rules/ItemEffectTargets.h"
 
 namespace qb {
 
@@ -16,7 +15,7 @@ constexpr size_t ELEMENT_TAGS_MAX = 4;
 // Hard and maniac runs descend three levels of the dungeon.
 constexpr size_t DUNGEON_LEVELS_MIN = 3;
 // The tourist starts with the item at this position.
-constexpr auto TOURIST_ITEM_POSITION = static_cast<size_t>(Player::TOURIST_ITEM_POSITION);
+constexpr auto TOURIST_ITEM_POSITION = static_cast<size_t>(Defs::TOURIST_ITEM_POSITION);
 
 std::string FieldPath(const RecordSite& site, std::string_view field) {
     return std::string(site.path) + "." + std::string(field);
@@ -168,8 +167,7 @@ void CheckRecord(const ActivationParameter& r, const RecordSite& site, Catalogue
     RankFromOne(r.Rank, site, problems);
     FewElements(r.Element, site, problems);
     // An item that acts on the enemy has nothing to act on outside a battle.
-    const ItemEffectRow* row = FindItemEffectRow(r.EffectType);
-    if (r.canActivateInStateMove && row != nullptr && row->TouchesEnemy())
+    if (r.canActivateInStateMove && ItemEffectTouchesEnemy(r.EffectType))
         problems.Add(FieldPath(site, "canActivateInStateMove"), "true, expected false: EffectType " +
                                                                      Num(r.EffectType) +
                                                                      " acts on the enemy, which only a battle has");

@@ -93,6 +93,8 @@ enum class JOB_TYPE : int32_t {
     warrior = 0, rogue = 1, priest = 2, tourist = 3
 };
 inline constexpr int32_t JOB_TYPE_COUNT = 4;
+// The position in the item catalogue of the item the tourist starts with.
+inline constexpr int32_t TOURIST_ITEM_POSITION = 3;
 
 // The run's difficulty.
 enum class DIFFICULTY_TYPE : int32_t {

@@ -8,6 +8,7 @@
 
 #include "battle/BattleUIAnime.h"
 #include "battle/HeadlessBattleAnimeView.h"
+#include "host/null/MemoryLog.h"
 
 namespace qb {
 namespace {
@@ -59,14 +60,16 @@ struct Fixture {
     FakeSteps steps{view};
     BattleUIAnime anime{view, steps, steps, steps};
 
+    // Reports the end of what the current phase waits for.
+    void Finish() { anime.StepFinished(anime.Awaited().value_or(AnimeStep::playerEffect)); }
     // Reports every step as finished until the sequencer is idle or shows the defeat.
     void RunUntilIdle() {
         for (int guard = 0; guard < 100 && anime.GetPhase() != Phase::none; ++guard) {
             if (anime.GetPhase() == Phase::gameover) {
-                anime.StepFinished();
+                Finish();
                 return;
             }
-            anime.StepFinished();
+            Finish();
         }
     }
 };
@@ -78,11 +81,11 @@ TEST(BattleUIAnimeTest, AFullTurnShowsThePlayerThenPausesThenTheEnemyThenEnds) {
     f.anime.OnBeginUpdateTurn(PLAYER_SLASH);
     EXPECT_EQ(f.anime.GetPhase(), Phase::ally_attacking);
     EXPECT_TRUE(f.steps.IsAnimating());
-    f.anime.StepFinished();
+    f.Finish();
     EXPECT_EQ(f.anime.GetPhase(), Phase::waiting);
-    f.anime.StepFinished();
+    f.Finish();
     EXPECT_EQ(f.anime.GetPhase(), Phase::enemy_attacking);
-    f.anime.StepFinished();
+    f.Finish();
     EXPECT_EQ(f.anime.GetPhase(), Phase::none);
     EXPECT_FALSE(f.steps.IsAnimating());
     EXPECT_THAT(f.view.GetLog(),
@@ -124,13 +127,13 @@ TEST(BattleUIAnimeTest, AnEnemyActionWithoutMotionShowsNothingAndTheTurnGoesOnWi
     f.steps.enemyAction = {Outcome::Succeeded, BATTLE_MOTION::none, false};
     f.steps.slip = {2, 0};
     f.anime.OnBeginUpdateTurn(PLAYER_SLASH);
-    f.anime.StepFinished();
+    f.Finish();
     f.view.ClearLog();
-    f.anime.StepFinished();  // the pause ends: the enemy acts and the slip damage follows at once
+    f.Finish();  // the pause ends: the enemy acts and the slip damage follows at once
     EXPECT_EQ(f.anime.GetPhase(), Phase::slip_damage);
     EXPECT_THAT(f.view.GetLog(),
                 ElementsAre("EnemyTurn", "TurnCleanUp", "effect poison_buff by Player on Player", "sound poison_buff"));
-    f.anime.StepFinished();
+    f.Finish();
     EXPECT_EQ(f.view.GetLog().back(), "RefleshTurn");
     EXPECT_EQ(f.steps.modal, 0);
 }
@@ -148,11 +151,11 @@ TEST(BattleUIAnimeTest, AKillingBlowSkipsTheEnemyTurnAndShowsItsDeath) {
     Fixture f;
     f.steps.enemyDead = true;
     f.anime.OnBeginUpdateTurn(PLAYER_SLASH);
-    f.anime.StepFinished();
-    f.anime.StepFinished();
+    f.Finish();
+    f.Finish();
     EXPECT_EQ(f.anime.GetPhase(), Phase::enemy_dying);
     f.view.ClearLog();
-    f.anime.StepFinished();
+    f.Finish();
     EXPECT_THAT(f.view.GetLog(), ElementsAre("RefleshTurn"));
     EXPECT_EQ(f.steps.modal, 0);
 }
@@ -168,8 +171,8 @@ TEST(BattleUIAnimeTest, APlayerKilledByTheEnemySeesNoSlipDamageAndTheDefeatKeeps
     EXPECT_EQ(f.anime.GetPhase(), Phase::gameover);
     EXPECT_THAT(f.view.GetLog(), ::testing::Not(::testing::Contains("TurnCleanUp")));
     EXPECT_EQ(f.steps.modal, 1);
-    f.anime.StepFinished();
-    f.anime.StepFinished();
+    f.Finish();
+    f.Finish();
     const auto& log = f.view.GetLog();
     EXPECT_EQ(std::count(log.begin(), log.end(), "game over result"), 1);
     EXPECT_THAT(std::vector<std::string>(log.end() - 5, log.end()),
@@ -181,13 +184,13 @@ TEST(BattleUIAnimeTest, SlipDamageOnBothSidesPlaysOneSoundAndAnEnemyKilledByItDi
     f.steps.slip = {2, 4};
     f.steps.onCleanUp = [&] { f.steps.enemyDead = true; };
     f.anime.OnBeginUpdateTurn(PLAYER_SLASH);
-    f.anime.StepFinished();
-    f.anime.StepFinished();
-    f.anime.StepFinished();
+    f.Finish();
+    f.Finish();
+    f.Finish();
     EXPECT_EQ(f.anime.GetPhase(), Phase::slip_damage);
-    f.anime.StepFinished();
+    f.Finish();
     EXPECT_EQ(f.anime.GetPhase(), Phase::enemy_dying);
-    f.anime.StepFinished();
+    f.Finish();
     const auto& log = f.view.GetLog();
     EXPECT_EQ(std::count(log.begin(), log.end(), "sound poison_buff"), 1);
     EXPECT_THAT(std::vector<std::string>(log.end() - 7, log.end()),
@@ -242,9 +245,110 @@ TEST(BattleUIAnimeTest, TheAcceleratedSettingShortensThePauseAndStopsTheShake) {
 
 TEST(BattleUIAnimeTest, AFinishReportedWhileIdleDoesNothing) {
     Fixture f;
-    f.anime.StepFinished();
+    f.anime.StepFinished(AnimeStep::playerEffect);
     EXPECT_TRUE(f.view.GetLog().empty());
     EXPECT_EQ(f.steps.modal, 0);
+}
+
+// A view whose animations end as soon as they start: on the view call the test names, it reports a
+// step before the call has returned, as a zero-length animation or the accelerated setting does.
+class InstantView final : public IBattleAnimeView {
+public:
+    explicit InstantView(HeadlessBattleAnimeView& log) : inner(log) {}
+
+    void ShowText(BattleText text, BattleSide over) override { inner.ShowText(text, over), Report(); }
+    void PlayEffect(BattleSide actor, BattleSide on, Defs::BATTLE_MOTION motion) override {
+        inner.PlayEffect(actor, on, motion), Report();
+    }
+    void RemoveEffect(BattleSide actor) override { inner.RemoveEffect(actor), Report(); }
+    void PlayEnemyCue(EnemyCue cue) override { inner.PlayEnemyCue(cue), Report(); }
+    void PlayMotionSound(Defs::BATTLE_MOTION motion) override { inner.PlayMotionSound(motion), Report(); }
+    void PlayDodgeSound() override { inner.PlayDodgeSound(), Report(); }
+    void PlayDefeatSound() override { inner.PlayDefeatSound(), Report(); }
+    void ShakeCamera(float duration, float magnitude) override { inner.ShakeCamera(duration, magnitude), Report(); }
+    void ClearComingDamageMarks() override { inner.ClearComingDamageMarks(), Report(); }
+    void Wait(float seconds) override { inner.Wait(seconds), Report(); }
+    void StartDefeatScene() override { inner.StartDefeatScene(), Report(); }
+    void ShowGameOverResult() override { inner.ShowGameOverResult(), Report(); }
+
+    // What to report after the view call whose log line is the key; a line may report several.
+    std::vector<std::pair<std::string, AnimeStep>> reports;
+    BattleUIAnime* anime = nullptr;
+
+private:
+    void Report() {
+        const std::string last = inner.GetLog().back();
+        for (const auto& [line, step] : reports)
+            if (line == last) anime->StepFinished(step);
+    }
+    HeadlessBattleAnimeView& inner;
+};
+
+// The log of a full turn reported step by step by a slow view, with the controller's blow (applied
+// after the start returns, as BattleManager::UpdateTurn does) noted where it lands.
+std::vector<std::string> SlowTurnLog() {
+    Fixture f;
+    f.anime.OnBeginUpdateTurn(PLAYER_SLASH);
+    f.view.Note("PlayerBlow");
+    f.RunUntilIdle();
+    return f.view.GetLog();
+}
+
+TEST(BattleUIAnimeTest, StepsEndedWithinTheViewCallKeepTheOrderAndThePlayersBlowLandsBeforeTheEnemyActs) {
+    HeadlessBattleAnimeView log;
+    FakeSteps steps{log};
+    InstantView view{log};
+    BattleUIAnime anime{view, steps, steps, steps};
+    view.anime = &anime;
+    view.reports = {{"effect slash by Player on Enemy", AnimeStep::playerEffect},
+                    {"wait 0.3", AnimeStep::pause},
+                    {"effect slash by Enemy on Player", AnimeStep::enemyEffect}};
+    anime.OnBeginUpdateTurn(PLAYER_SLASH);
+    // The start has returned with its report held: nothing of the enemy yet.
+    EXPECT_EQ(anime.GetPhase(), Phase::ally_attacking);
+    log.Note("PlayerBlow");
+    anime.DeliverQueued();
+    EXPECT_EQ(anime.GetPhase(), Phase::none);
+    EXPECT_EQ(anime.IgnoredReports(), 0);
+    EXPECT_EQ(log.GetLog(), SlowTurnLog());
+    EXPECT_EQ(steps.modal, 0);
+}
+
+TEST(BattleUIAnimeTest, StaleDuplicateAndMismatchedReportsAreIgnoredAndLeaveTheOrderUnchanged) {
+    Fixture f;
+    MemoryLog diagnostics;
+    BattleUIAnime anime{f.view, f.steps, f.steps, f.steps, &diagnostics};
+    anime.StepFinished(AnimeStep::pause);  // stale: nothing is under way
+    anime.OnBeginUpdateTurn(PLAYER_SLASH);
+    f.view.Note("PlayerBlow");
+    anime.StepFinished(AnimeStep::enemyEffect);  // not what the player's effect phase waits for
+    anime.StepFinished(AnimeStep::playerEffect);
+    anime.StepFinished(AnimeStep::playerEffect);  // a second report of the same effect
+    EXPECT_EQ(anime.GetPhase(), Phase::waiting);
+    anime.StepFinished(AnimeStep::pause);
+    anime.StepFinished(AnimeStep::pause);  // duplicate, now in the enemy's phase
+    anime.StepFinished(AnimeStep::enemyEffect);
+    anime.StepFinished(AnimeStep::enemyEffect);  // late: the turn is over
+    EXPECT_EQ(anime.GetPhase(), Phase::none);
+    EXPECT_EQ(f.view.GetLog(), SlowTurnLog());
+    EXPECT_EQ(anime.IgnoredReports(), 5);
+    EXPECT_EQ(f.steps.modal, 0);
+    EXPECT_THAT(diagnostics.Lines(), ::testing::Contains(::testing::HasSubstr("ignored the end of enemyEffect in phase ally_attacking")));
+}
+
+TEST(BattleUIAnimeTest, TheDefeatReportedWithinItsStartShowsTheResultOnceAfterTheStartReturns) {
+    HeadlessBattleAnimeView log;
+    FakeSteps steps{log};
+    InstantView view{log};
+    BattleUIAnime anime{view, steps, steps, steps};
+    view.anime = &anime;
+    view.reports = {{"defeat scene", AnimeStep::cameraFall}, {"game over result", AnimeStep::cameraFall}};
+    anime.OnBeginPlayerDeadAnime();
+    EXPECT_THAT(log.GetLog(), ElementsAre("sound defeat", "defeat scene"));
+    anime.DeliverQueued();
+    anime.StepFinished(AnimeStep::cameraFall);
+    EXPECT_THAT(log.GetLog(), ElementsAre("sound defeat", "defeat scene", "game over result"));
+    EXPECT_EQ(steps.modal, 1);
 }
 
 }  // namespace

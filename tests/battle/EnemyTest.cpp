@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -334,5 +334,18 @@ TEST(ItemActivationManagerTest, FetchDataFindsTheFirstRecordWithTheIdentifier) {
     EXPECT_EQ(w.itemManager.FetchData(24), nullptr);
 }
 
+// The catalogue checks read the side of each effect from the rules' own list; it names exactly the
+// table's codes, each with the table's side.
+TEST(ItemEffectTableTest, TheRulesListOfTargetsMatchesTheTable) {
+    for (const auto& row : ItemEffectRows()) {
+        SCOPED_TRACE(row.effectType);
+        EXPECT_EQ(ItemEffectTargetOf(row.effectType), row.target);
+    }
+    for (int32_t code = -1; code <= 100; ++code)
+        if (FindItemEffectRow(code) == nullptr) {
+            EXPECT_EQ(ItemEffectTargetOf(code), std::nullopt) << code;
+        }
+}
+
 }  // namespace
 }  // namespace qb::test

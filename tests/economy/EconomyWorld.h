@@ -6,7 +6,7 @@
 
 #include "battle/Enemy.h"
 #include "battle/ITurnNumberSource.h"
-#include "economy/HeadlessChoiceButtons.h"
+#include "economy/ChoiceButtonGroups.h"
 #include "economy/HeadlessRewardChoiceUI.h"
 #include "economy/HeadlessShopWindow.h"
 #include "economy/HeadlessTouchScreenUI.h"
@@ -103,7 +103,7 @@ struct EconomyWorld {
     HeadlessRewardChoiceUI rewardUI{overlay};
     HeadlessShopWindow shopWindow{overlay};
     SettableGate gate;
-    HeadlessChoiceButtons buttons{playerManager, objManager, gate};
+    ChoiceButtonGroups buttons{playerManager, objManager, gate, &maniac};
     CountingMoves moves;
     RecordingCues cues;
     RewardManager rewards{{playerManager, objManager, randomFunc, rewardFunc, rewardUI, overlay, buttons, moves, texts,
@@ -157,7 +157,7 @@ struct EconomyWorld {
 
     Player& player() { return playerManager.GetPlayer(); }
     ShopUI& shopUI() { return shop.GetShopUI(); }
-    HeadlessChoiceButtons::Group& group(IChoiceButton::ButtonType type) { return buttons.GetChoiceButton(type); }
+    ChoiceButtonGroups::Group& group(IChoiceButton::ButtonType type) { return buttons.GetChoiceButton(type); }
 
     std::shared_ptr<Item> NewItem(int32_t id) { return std::make_shared<Item>(items.ById(id)); }
     std::shared_ptr<Skill> NewSkill(int32_t id) { return std::make_shared<Skill>(skills.At(id), maniac); }

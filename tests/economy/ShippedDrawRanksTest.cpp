@@ -269,13 +269,14 @@ struct EventRun {
     DungeonData dungeonData = test::MakeDungeonCatalogue();
     test::FakeDungeon dungeon;
     test::RecordingInfo info;
-    HeadlessSkillHealSelection skillHeal;
+    ClosedSlotButtonGate gate;
+    ChoiceButtonGroups slotGroups{pw.playerManager, pw.objManager, gate, &pw.maniac};
     test::FakeEndingRoute ending;
     HeadlessEventWindow window;
     MemoryLog log;
     EventManager manager{{strings, random, game, pw.playerManager, pw.objManager, prizes, rewardFunc, enemies,
                           pw.maniac, pw.catalogues.items, pw.catalogues.relics, enemyData, dungeonData, dungeon, info,
-                          skillHeal, ending, window, log}};
+                          slotGroups, ending, window, log}};
 
     EventRun(const RunKind& kind, Defs::JOB_TYPE job, bool highest) : random(highest) {
         pw.random.Push(0);  // the elemental curse a high maniac level starts with

@@ -11,6 +11,7 @@
 #include "events/ChoiceBase.h"
 #include "events/EventManager.h"
 #include "events/HeadlessEventWindow.h"
+#include "economy/ISlotButtonGate.h"
 #include "events/HeadlessSkillHealSelection.h"
 #include "events/IEndingRoute.h"
 #include "flow/FlowMocks.h"
@@ -221,14 +222,16 @@ struct EventWorld {
     DungeonData dungeonData = MakeDungeonCatalogue();
     FakeDungeon dungeon;
     RecordingInfo info;
-    HeadlessSkillHealSelection skillHeal;
+    ClosedSlotButtonGate gate;
+    ChoiceButtonGroups slotGroups{pw.playerManager, pw.objManager, gate, &pw.maniac};
+    HeadlessSkillHealSelection skillHeal{slotGroups};
     FakeEndingRoute ownEnding;
     FakeEndingRoute& ending;
     HeadlessEventWindow window;
     MemoryLog log;
     EventManager manager{{strings, pw.random, handOver, pw.playerManager, pw.objManager, prizes, rewardFunc, enemies,
                           pw.maniac, pw.catalogues.items, pw.catalogues.relics, enemyData, dungeonData, dungeon, info,
-                          skillHeal, ending, window, log}};
+                          slotGroups, ending, window, log}};
 
     // A hard run of a tourist (no job relic) unless told otherwise; maniac level 7 switches on the
     // harsher events. The ending route may be one that outlives the world, and the hand-over a real one.

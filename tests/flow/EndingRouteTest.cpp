@@ -52,10 +52,10 @@ TEST_F(EndingRouteTest, AfterAWonHardRunTheEndingStartsFreeAndTheChoicesHandlerI
     w.s.preferences.SetInt("SETTING_DIFFICULTY", 1);
     w.loader.LoadSceneImmediate("main scene");
     w.Frames(1);
-    ASSERT_TRUE(w.main->ChooseRunWon());
+    ASSERT_TRUE(w.Main()->ChooseRunWon());
     w.Frames(1);
     ASSERT_EQ(w.Current(), "ending");
-    EXPECT_FALSE(w.ending->manager.IsTransition());
+    EXPECT_FALSE(w.Ending()->manager.IsTransition());
     EXPECT_EQ(route.HandlerCount(), 0u);
 }
 

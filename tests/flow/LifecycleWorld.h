@@ -16,6 +16,7 @@
 #include "flow/EndingManager.h"
 #include "flow/FadeInNormalText.h"
 #include "flow/GameManager.h"
+#include "flow/GameScenes.h"
 #include "flow/GameOverSceneChanges.h"
 #include "flow/GameStartManager.h"
 #include "flow/HistorySceneChanges.h"
@@ -158,7 +159,7 @@ struct Services {
 
 // The main scene as far as the run's lifecycle goes: a fresh run from the settings handed to the save
 // manager, the state machine started, and the three ways out.
-struct TestMainScene {
+struct TestMainScene final : ISceneRules {
     TestMainScene(Services& s, PersistentComponents& persistent, SceneChanger& scenes, EndingRoute& endingRoute)
         : route(endingRoute),
           save(persistent.GetSaveLoadManager()),
@@ -185,7 +186,7 @@ struct TestMainScene {
         tips.SetTipsUI(&window);
         game.Start();
     }
-    ~TestMainScene() { save.DetachMainScene(); }
+    ~TestMainScene() override { save.DetachMainScene(); }
     TestMainScene(const TestMainScene&) = delete;
     TestMainScene& operator=(const TestMainScene&) = delete;
 
@@ -225,25 +226,19 @@ struct TestMainScene {
     GameOverSceneChanges gameOver;
 };
 
-struct TestEnding {
-    TestEnding(SceneChanger& scenes, PersistentComponents& persistent)
-        : manager({scenes, persistent.GetEndingEntry()}),
-          text(manager, persistent.GetStatisticsManager().GetData().difficulty) {
-        manager.Start();
-        text.Start();
-    }
-    EndingManager manager;
-    FadeInNormalText text;
-};
-
 // The whole game without screens: the persistent components made once, the scene loader, and the
-// rules of whichever scene is showing, made when the loader activates it and dropped when it leaves.
+// rules of whichever scene is showing, made by the game's scene registry when the loader activates it
+// and dropped when it leaves; only the main scene is this test's own.
 class LifecycleWorld {
 public:
     static constexpr float FRAME_SECONDS = 0.02f;
 
     LifecycleWorld() {
-        loader.onActivated = [this](const std::string& name) { Enter(name); };
+        loader.onActivated = [this](const std::string& name) { registry.Enter(name); };
+    }
+    ~LifecycleWorld() {
+        loader.onActivated = nullptr;
+        registry.LeaveAll();
     }
 
     // The privacy notice was accepted: the title comes next, with no cover.
@@ -258,8 +253,7 @@ public:
         for (int32_t i = 0; i < count; ++i) {
             loader.Settle();
             persistent.Update(FRAME_SECONDS);
-            if (continueScene) continueScene->Update();
-            if (ending) ending->text.FixedUpdate();
+            registry.Update();
         }
         loader.Settle();
     }
@@ -280,58 +274,18 @@ public:
     SceneChanger scenes{loader, s.log};
     EndingRoute route{{scenes, persistent.GetEndingEntry(), persistent.GetStatisticsManager(), s.log}};
 
-    std::unique_ptr<TitleUI> title;
-    std::unique_ptr<SettingUI> setting;
-    std::unique_ptr<GameStartManager> gameStart;
-    std::unique_ptr<TestMainScene> main;
-    std::unique_ptr<ContinueManager> continueScene;
-    std::unique_ptr<TestEnding> ending;
-    std::unique_ptr<StatsSceneChanges> stat;
-    std::unique_ptr<HistorySceneChanges> history;
-    int32_t mainSceneEntries = 0;
+    GameScenes registry{{scenes, persistent, route, s.preferences, s.log, s.ads},
+                        [this] { return std::make_unique<TestMainScene>(s, persistent, scenes, route); }};
 
-private:
-    void LeaveAll() {
-        title.reset();
-        setting.reset();
-        gameStart.reset();
-        main.reset();
-        continueScene.reset();
-        ending.reset();
-        stat.reset();
-        history.reset();
-    }
-
-    void Enter(const std::string& name) {
-        LeaveAll();
-        route.OnSceneLoaded(name);
-        SaveLoadManager& save = persistent.GetSaveLoadManager();
-        if (name == SceneNames::TITLE) {
-            title = std::make_unique<TitleUI>(
-                TitleUI::Parts{scenes, save, persistent.GetSoundManager(), persistent.GetTrophyManager()});
-            title->Start();
-        } else if (name == SceneNames::GAME_SETTING) {
-            setting = std::make_unique<SettingUI>(scenes, s.preferences, s.log);
-            setting->Start();
-        } else if (name == SceneNames::GAME_START) {
-            gameStart = std::make_unique<GameStartManager>(GameStartManager::Parts{scenes, save});
-            gameStart->Start();
-        } else if (name == SceneNames::MAIN) {
-            ++mainSceneEntries;
-            main = std::make_unique<TestMainScene>(s, persistent, scenes, route);
-        } else if (name == SceneNames::DUMMY) {
-            continueScene = std::make_unique<ContinueManager>(ContinueManager::Parts{scenes, save, s.ads});
-            continueScene->Start();
-        } else if (name == SceneNames::ENDING) {
-            ending = std::make_unique<TestEnding>(scenes, persistent);
-        } else if (name == SceneNames::STAT) {
-            stat = std::make_unique<StatsSceneChanges>(StatsSceneChanges::Parts{
-                scenes, persistent.GetEndingEntry(), persistent.GetStatisticsManager()});
-        } else if (name == SceneNames::HISTORY) {
-            history = std::make_unique<HistorySceneChanges>(scenes);
-            history->Start();
-        }
-    }
+    TitleUI* Title() { return registry.Title(); }
+    SettingUI* Setting() { return registry.Setting(); }
+    GameStartManager* GameStart() { return registry.GameStart(); }
+    TestMainScene* Main() { return registry.MainAs<TestMainScene>(); }
+    ContinueManager* Continue() { return registry.Continue(); }
+    GameScenes::Ending* Ending() { return registry.GetEnding(); }
+    StatsSceneChanges* Stat() { return registry.Stat(); }
+    HistorySceneChanges* History() { return registry.History(); }
+    int32_t MainSceneEntries() const { return registry.MainSceneEntries(); }
 };
 
 }  // namespace qb::test

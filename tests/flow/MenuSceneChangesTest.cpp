@@ -21,7 +21,7 @@ TEST(MenuSceneChangesTest, TheRestartButtonWorksOncePerOpeningOfTheMenu) {
     w.s.preferences.SetInt("SETTING_DIFFICULTY", 2);
     w.loader.LoadSceneImmediate("main scene");
     w.Frames(1);
-    MenuSceneChanges& menu = w.main->menu;
+    MenuSceneChanges& menu = w.Main()->menu;
     menu.Activate();
     EXPECT_EQ(menu.OnRestart(), Action::CallRestart);
     EXPECT_EQ(menu.OnRestart(), std::nullopt);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "player/PlayerFixtures.h"
 #include "rules/CatalogueStore.h"

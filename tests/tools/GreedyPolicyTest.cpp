@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "play/SimPolicy.h"
+#include "battle/Enemy.h"
 #include "player/Equip.h"
 #include "player/Item.h"
 #include "tools/PlayFixtures.h"
@@ -32,31 +33,50 @@ protected:
     const CatalogueStore& Catalogues() { return session.Data().Catalogues(); }
     std::string Chosen(const std::vector<PlayAction>& actions) { return actions[bot->Choose(session, actions)].id; }
 
-    // Walks through doors, skipping and leaving everything, until a fight begins.
-    void WalkToTheFirstFight() {
-        for (int32_t step = 0; step < 200; ++step) {
-            if (Managers().GetGameManager().GetGameState() == GameManager::GameState::battle) return;
-            const auto ids = session.ActionIds();
-            std::string pick;
-            for (const std::string preferred : {"door:left", "door:right", "skip", "leave", "cancel"})
-                if (pick.empty() && test::Has(ids, preferred)) pick = preferred;
-            for (const auto& id : ids)
-                if (pick.empty() && id.starts_with("choice:")) pick = id;
-            ASSERT_FALSE(pick.empty());
-            session.Act(pick);
+    // A fight against an enemy whose only attack is a plain blow, so its next blow always shows:
+    // the catalogue's first enemy with that one attack.
+    void StartAFightAgainstAPlainBlow() {
+        const AttackData& attacks = Catalogues().GetAttackData();
+        for (size_t i = 0; i < attacks.AttackParameterList.size() && !blowFound; ++i) {
+            const AttackParameter& a = attacks.AttackParameterList[i];
+            if (a.Power > 0 && a.EffectToSelf.empty() && a.EffectToOpponent.empty() && a.NextAttackData == 0) {
+                enemy.AttackPattern = {static_cast<Defs::ATTACKS>(a.ID)};
+                blowFound = true;
+            }
         }
-        FAIL() << "no fight within 200 steps";
+        ASSERT_TRUE(blowFound) << "the attack catalogue has no plain blow";
+        enemy.AttackPatternFrequency = {1};
+        enemy.AttackPatternCoolDown = {0};
+        enemy.ManiacReplacer.clear();
+        enemy.HP = 500;
+        enemy.Atk = 10;
+        Managers().GetGameManager().EnterBattleState(std::make_shared<Enemy>(enemy, 1, Managers().GetEnemyContext()));
+    }
+
+    // Two pieces of equipment that differ only in their ATK and DEF.
+    EquipParameter Equipment(int32_t atk, int32_t def) {
+        EquipParameter p = Catalogues().GetEquipData().At(0);
+        p.Atk = atk, p.Def = def;
+        p.OnHitEffect.clear();
+        for (Defs::REGIST_STRENGTH* r : {&p.RegistStrength_Fire, &p.RegistStrength_Ice, &p.RegistStrength_Thunder,
+                                         &p.RegistStrength_Curse, &p.RegistStrength_Silence, &p.RegistStrength_Paralyze,
+                                         &p.RegistStrength_Poison, &p.RegistStrength_Darkness})
+            *r = Defs::REGIST_STRENGTH::Middle;
+        return p;
     }
 
     play::PlaySession session = test::MakeSession(11);
     std::unique_ptr<play::SimPolicy> bot = play::SimPolicy::Make("greedy", 1);
+    EnemyParameter enemy = Catalogues().GetEnemyData().EnemyParameterList.at(0);
+    bool blowFound = false;
+    EquipParameter weakEquip, strongEquip;
 };
 
 TEST_F(GreedyPolicyTest, AskedToGiveUpAnObjectItGivesUpTheWeakestOfThatKind) {
-    const EquipData& equips = Catalogues().GetEquipData();
-    // The catalogue runs from weak to strong by rank: the first record is weaker than the last.
-    const auto weak = std::make_shared<Equip>(equips.At(0));
-    const auto strong = std::make_shared<Equip>(equips.At(static_cast<int32_t>(equips.EquipParameterList.size()) - 1));
+    weakEquip = Equipment(1, 0);
+    strongEquip = Equipment(5, 5);
+    const auto weak = std::make_shared<Equip>(weakEquip);
+    const auto strong = std::make_shared<Equip>(strongEquip);
     Managers().GetPlayerObjManager().Add(strong);
     Managers().GetPlayerObjManager().Add(weak);
     ASSERT_EQ(Adventurer().GetEquip(0), strong);
@@ -66,10 +86,10 @@ TEST_F(GreedyPolicyTest, AskedToGiveUpAnObjectItGivesUpTheWeakestOfThatKind) {
 }
 
 TEST_F(GreedyPolicyTest, FacingABlowThatWouldKillItItDrinksAPotionBeforeActing) {
-    WalkToTheFirstFight();
+    StartAFightAgainstAPlainBlow();
+    ASSERT_EQ(Managers().GetGameManager().GetGameState(), GameManager::GameState::battle);
     const DamageForeseeData& incoming = Managers().GetBattleManager().GetDamageEnemyToPlayer();
-    ASSERT_TRUE(incoming.canAct && incoming.damageAmount > 0 && incoming.accuracyPercentage > 0)
-        << "the first enemy of this seed shows no blow; pick another seed";
+    ASSERT_TRUE(incoming.canAct && incoming.damageAmount > 0 && incoming.accuracyPercentage > 0);
     Managers().GetPlayerObjManager().Add(std::make_shared<Item>(Catalogues().GetItemData().ById(1)));
     const auto actions = Offered({"fight", "item:0"});
 

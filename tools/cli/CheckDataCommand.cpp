@@ -15,7 +15,7 @@
 #include "persistence/AchievementIdentifiers.h"
 #include "persistence/AchievementTable.h"
 #include "rules/CatalogueStore.h"
-#include "rules/ContentChecks.h"
+#include "checks/ContentChecks.h"
 #include "rules/DataFileError.h"
 #include "rules/DataFolder.h"
 #include "play/PlayText.h"

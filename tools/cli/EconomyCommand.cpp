@@ -11,7 +11,7 @@
 #include "CliOptions.h"
 #include "battle/Enemy.h"
 #include "battle/ITurnNumberSource.h"
-#include "economy/HeadlessChoiceButtons.h"
+#include "economy/ChoiceButtonGroups.h"
 #include "economy/HeadlessRewardChoiceUI.h"
 #include "economy/HeadlessShopWindow.h"
 #include "economy/HeadlessTouchScreenUI.h"
@@ -286,7 +286,7 @@ private:
     HeadlessRewardChoiceUI rewardUI{overlay};
     HeadlessShopWindow shopWindow{overlay};
     NoUse gate;
-    HeadlessChoiceButtons buttons{playerManager, objManager, gate};
+    ChoiceButtonGroups buttons{playerManager, objManager, gate};
     Walking walking;
     RewardManager rewards{{playerManager, objManager, randomFunc, rewardFunc, rewardUI, overlay, buttons, walking, texts,
                            nullptr}};

@@ -35,6 +35,8 @@
 #include "events/EventTreasurePoison.h"
 #include "events/EventUnbush.h"
 #include "events/HeadlessEventWindow.h"
+#include "economy/ChoiceButtonGroups.h"
+#include "economy/ISlotButtonGate.h"
 #include "events/HeadlessSkillHealSelection.h"
 #include "events/RandomFuncPrizes.h"
 #include "flow/IAchievementComponent.h"
@@ -246,11 +248,13 @@ void RunEvent(const EventCommandOptions& o, const CliOptions& common, std::ostre
     PrintedEnding ending(out);
     PrintedHandOver handOver(out, language, enemies);
     HeadlessEventWindow window;
-    HeadlessSkillHealSelection skillHeal;
+    ClosedSlotButtonGate gate;
+    ChoiceButtonGroups slotGroups{playerManager, objManager, gate, &maniac};
+    HeadlessSkillHealSelection skillHeal{slotGroups};
     MemoryLog log;
     EventManager manager({strings, random, handOver, playerManager, objManager, prizes, rewardFunc, enemies, maniac,
                           store.GetItemData(), store.GetRelicData(), store.GetEnemyData(), store.GetDungeonData(),
-                          place, info, skillHeal, ending, window, log});
+                          place, info, slotGroups, ending, window, log});
     window.Attach(manager);
     handOver.events = &manager;
 

@@ -122,39 +122,17 @@ void PlaySession::Settle() { game->Settle(); }
 
 // ---------------------------------------------------------------- requests
 
+// The requests are the headless game's own: from any scene each is carried out or refused unchanged.
 void PlaySession::NewRun(Defs::JOB_TYPE job, Defs::DIFFICULTY_TYPE difficulty, int32_t maniacLevel) {
-    if (difficulty == Defs::DIFFICULTY_TYPE::maniac && (maniacLevel < 1 || maniacLevel > Defs::MANIAC_LEVEL_MAX))
-        throw PlayError("maniacLevel must be 1 to " + std::to_string(Defs::MANIAC_LEVEL_MAX) + " on maniac");
-    // What the settings scene leaves in the preferences, then the start screen's start button.
-    preferences->SetInt(Player::KEY_SETTING_JOB, static_cast<int32_t>(job));
-    preferences->SetInt(Player::KEY_SETTING_DIFFICULTY, static_cast<int32_t>(difficulty));
-    if (difficulty == Defs::DIFFICULTY_TYPE::maniac) preferences->SetInt(Player::KEY_SETTING_MANIAC_LEVEL, maniacLevel);
-    game->JumpTo(std::string(SceneNames::GAME_START));
-    GameStartManager* start = game->GameStart();
-    if (!start || !start->OnPushStart()) throw PlayError("the start screen refused to start the run");
-    Settle();
+    if (auto refused = game->StartNewRun(job, difficulty, maniacLevel)) throw PlayError(*refused);
 }
 
 void PlaySession::LoadRun() {
-    // Refused before anything changes: a session without a save stays where it is.
-    if (!game->Persistent().GetSaveLoadManager().HasSaveData(ISaveLoadComponent::SaveDataType::autoSave))
-        throw PlayError("there is no automatic save to load");
-    game->JumpTo(std::string(SceneNames::TITLE));
-    TitleUI* title = game->Title();
-    if (!title || !title->IsLoadButtonShown()) throw PlayError("there is no automatic save to load");
-    if (!title->OnGameLoad()) throw PlayError("the title refused to load");
-    Settle();
-    const std::string& problem = game->Persistent().GetSaveLoadManager().LastLoadProblem();
-    if (!problem.empty()) throw PlayError("the automatic save could not be loaded: " + problem);
+    if (auto refused = game->LoadRun()) throw PlayError(*refused);
 }
 
 void PlaySession::ContinueRun() {
-    if (!game->Persistent().GetSaveLoadManager().HasSaveData(ISaveLoadComponent::SaveDataType::forContinue))
-        throw PlayError("there is no continue file");
-    game->JumpTo(std::string(SceneNames::DUMMY));
-    Settle();
-    const std::string& problem = game->Persistent().GetSaveLoadManager().LastLoadProblem();
-    if (!problem.empty()) throw PlayError("the continue file could not be loaded: " + problem);
+    if (auto refused = game->ContinueRun()) throw PlayError(*refused);
 }
 
 void PlaySession::Set(const std::string& key, const nlohmann::json& value) {
@@ -334,7 +312,9 @@ void PlaySession::AddSceneActions(std::vector<PlayAction>& actions, bool withLab
 }
 
 void PlaySession::AddMainActions(std::vector<PlayAction>& actions, Listing listing) {
-    HeadlessGame::MainScene& main = *game->Main();
+    HeadlessGame::MainScene* shown = game->Main();
+    if (shown == nullptr) return;
+    HeadlessGame::MainScene& main = *shown;
     MainSceneManagers& managers = main.managers;
     HeadlessMainSceneScreens& screens = main.screens;
     const GameOverText& overText = game->Texts();
@@ -355,23 +335,16 @@ void PlaySession::AddMainActions(std::vector<PlayAction>& actions, Listing listi
     if (managers.GetBattleManager().IsPlayerDead()) return;  // the defeat is still being shown
 
     // The menu's confirmation balloon is modal.
-    if (main.pendingRestart) {
-        const auto restart = *main.pendingRestart;
-        const bool toContinue = restart == MenuSceneChanges::RestartAction::CallContinue;
+    if (const auto restart = main.menu.PendingRestart()) {
+        const bool toContinue = *restart == MenuUI::RestartAction::CallContinue;
         actions.push_back({"confirm",
                            label([&] {
                                return overText.Get(toContinue ? GameOverText::TextID::ConfirmYesNormal
                                                               : GameOverText::TextID::ConfirmYesOther);
                            }),
-                           [&main, toContinue] {
-                               main.pendingRestart.reset();
-                               if (toContinue) main.menu.CallContinue();
-                               else main.menu.CallRestart();
-                           }});
-        actions.push_back({"cancel", label([&] { return overText.Get(GameOverText::TextID::ConfirmNo); }), [&main] {
-                               main.pendingRestart.reset();
-                               main.menu.Deactivate();
-                           }});
+                           [&main] { main.menu.Confirm(); }});
+        actions.push_back({"cancel", label([&] { return overText.Get(GameOverText::TextID::ConfirmNo); }),
+                           [&main] { main.menu.Cancel(); }});
         return;
     }
 
@@ -527,7 +500,7 @@ void PlaySession::AddMainActions(std::vector<PlayAction>& actions, Listing listi
                        }),
                        [&main] {
                            main.menu.Activate();
-                           main.pendingRestart = main.menu.OnRestart();
+                           main.menu.OnRestart();
                        }});
 }
 

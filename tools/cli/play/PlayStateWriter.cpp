@@ -426,8 +426,8 @@ nlohmann::json PlayStateWriter::Write(HeadlessGame& game, uint64_t seed) const {
                             ? nlohmann::json{{"record", main->gameOverResult.GetRecordText()},
                                              {"retry", main->gameOverResult.RetryLabel()}}
                             : nlohmann::json(nullptr);
-    if (main->pendingRestart) {
-        const bool normal = *main->pendingRestart == MenuSceneChanges::RestartAction::CallContinue;
+    if (const auto restart = main->menu.PendingRestart()) {
+        const bool normal = *restart == MenuUI::RestartAction::CallContinue;
         const GameOverText& t = game.Texts();
         state["confirm"] = {{"text", t.Get(normal ? GameOverText::TextID::ConfirmContinue : GameOverText::TextID::ConfirmRestart)},
                             {"yes", t.Get(normal ? GameOverText::TextID::ConfirmYesNormal : GameOverText::TextID::ConfirmYesOther)},

@@ -5,7 +5,7 @@
 
 #include "rules/CatalogueFixtures.h"
 #include "rules/CatalogueStore.h"
-#include "rules/ContentChecks.h"
+#include "checks/ContentChecks.h"
 
 namespace qb {
 namespace {

@@ -1,4 +1,4 @@
-#include "rules/ContentChecks.h"
+#include "checks/ContentChecks.h"
 
 #include <algorithm>
 #include <set>
