@@ -13,6 +13,7 @@
 #include "player/Skill.h"
 #include "presentation/Theme.h"
 #include "presentation/main/MainSceneLayout.h"
+#include "presentation/dungeon/DungeonScreen.h"
 #include "presentation/shared/SpriteManager.h"
 
 namespace qb::presentation {
@@ -142,6 +143,7 @@ void MainScreen::Start() { RefreshButtons(); }
 void MainScreen::BuildRun() {
     if (battle) battle->Drive(nullptr);
     battle.reset();
+    dungeon.reset();
     localizers.clear();
     localize = LCContainer();
     Root().DestroyChildren();
@@ -160,7 +162,15 @@ void MainScreen::BuildRun() {
     camera->size = {theme::CANVAS_W, theme::CANVAS_H};
     ui::Node& cam = *camera;
 
-    corridor = &At(cam.Create<CorridorBackdrop>("Corridor"), layout::VIEW);
+    // The corridor with its door plates (presentation/dungeon): the front plates carry door:left and
+    // door:right and press them as the door buttons of the play protocol.
+    // Its black of a level change, its banner and its map buttons stand above the windows.
+    auto& dungeonEffects = Root().Create<ui::Node>("DungeonEffects");
+    dungeonEffects.fillParent = true;
+    dungeonEffects.drawOrder = 110;
+    dungeon = std::make_unique<DungeonScreen>(DungeonScreen::Parts{
+        cam, dungeonEffects, context, [this](DungeonMoveType move) { Press(move == DungeonMoveType::left ? "door:left" : "door:right"); }});
+    corridor = &dungeon->View();
     // The view fades into the panels below it.
     auto& fade = At(cam.Create<ui::Panel>("ViewFade"), {0, layout::VIEW.y + layout::VIEW.h - 40, 720, 40});
     fade.color = {0x0f, 0x12, 0x1a, 150};
@@ -178,30 +188,6 @@ void MainScreen::BuildRun() {
     enemyTap.fillParent = true;
     enemyTap.drawBackground = false;
     enemyTap.click.Connect(enemyInfoTap);
-
-    // The door plates: the front row, large and near the thumb.
-    const char* doorIds[2] = {"door:left", "door:right"};
-    const ui::Rect doorRects[2] = {layout::DOOR_LEFT, layout::DOOR_RIGHT};
-    for (int32_t i = 0; i < 2; ++i) {
-        auto& door = At(cam.Create<ActionButton>(i == 0 ? "DoorLeft" : "DoorRight", doorIds[i]), doorRects[i]);
-        door.plate = {0x4a, 0x36, 0x26, 255};
-        door.platePressed = {0x6a, 0x4e, 0x36, 255};
-        door.frame = {0x8a, 0x6a, 0x3a, 255};
-        door.radius = 26.0f;
-        door.Icon().visible = true;
-        door.Icon().sprite = "wooden-door";
-        door.Icon().size = {120, 120};
-        door.Icon().position = {0, -50};
-        door.Icon().color = {0xe8, 0xc1, 0x5a, 230};
-        door.Text().fillParent = false;
-        door.Text().anchor = {0.5f, 1.0f};
-        door.Text().pivot = {0.5f, 1.0f};
-        door.Text().position = {0, -14};
-        door.Text().size = {doorRects[i].w - 24, 110};
-        door.Text().style.wrap = true;
-        door.click.Connect([this, id = std::string(doorIds[i])] { Press(id); });
-        doors[i] = &door;
-    }
 
     // The top bar.
     auto& bar = At(cam.Create<ui::Panel>("TopBar"), layout::TOP_BAR);
@@ -223,7 +209,7 @@ void MainScreen::BuildRun() {
     map.Icon().sprite = "treasure-map";
     map.Icon().size = {48, 48};
     map.plate = {0x1a, 0x1f, 0x2c, 255};
-    map.SetEnabled(false);  // the map comes with the navigation screens
+    map.visible = false;  // the dungeon screen's map button stands here
     topInfo = std::make_unique<TopInfoUI>(cam, context);
 
     // The combatant panels.
@@ -325,6 +311,7 @@ void MainScreen::BuildRun() {
 
     if (main) {
         battle->Drive(&main->screens.Battle());
+        dungeon->Attach(main);
         playerUI->InitHP(main->managers.GetPlayer());
         if (const auto& enemy = main->managers.GetBattleManager().GetEnemy();
             enemy && main->managers.GetGameManager().GetGameState() == GameManager::GameState::battle) {
@@ -366,12 +353,12 @@ void MainScreen::ExplainEffect(const BuffIconRow::Icon& icon) {
 void MainScreen::OpenBossInfo() {
     HeadlessGame::MainScene* main = context.Main();
     if (!main) return;
-    const DungeonManager& dungeon = main->managers.GetDungeonManager();
+    const DungeonManager& progress = main->managers.GetDungeonManager();
     const DungeonLevelParameter& level =
-        context.Data().Catalogues().GetDungeonData().Level(dungeon.DungeonID(), dungeon.DungeonLevel());
+        context.Data().Catalogues().GetDungeonData().Level(progress.DungeonID(), progress.DungeonLevel());
     for (const DungeonBossFloorParameter& floor : level.BossParameters) {
         if (floor.Position != level.RoomNum || floor.EnemyCandidate.empty()) continue;
-        const size_t pick = static_cast<size_t>(dungeon.GetBossID()) % floor.EnemyCandidate.size();
+        const size_t pick = static_cast<size_t>(progress.GetBossID()) % floor.EnemyCandidate.size();
         infoManager->EnterInfo(context.Data().Catalogues().GetEnemyData().At(floor.EnemyCandidate[pick]));
         return;
     }
@@ -382,7 +369,9 @@ bool MainScreen::IsFixedAction(const std::string& id) const {
            StartsWith(id, "menu:");
 }
 
-bool MainScreen::IsBusy() const { return pending.has_value() || (battle && battle->IsBusy()); }
+bool MainScreen::IsBusy() const { return pending.has_value() || (battle && battle->IsBusy()) || (dungeon && dungeon->IsBusy()); }
+
+bool MainScreen::IsShowingSteps() const { return (battle && !battle->IsIdle()) || (dungeon && dungeon->IsBusy()); }
 
 bool MainScreen::Press(const std::string& id) {
     if (IsBusy()) return false;
@@ -395,7 +384,7 @@ bool MainScreen::Press(const std::string& id) {
     menuOpen = false;
     pending = id;
     App().Boundary().Run("the action " + id, [&] { found->run(); });
-    if (!battle || battle->IsIdle()) FinishAction();
+    if (!IsShowingSteps()) FinishAction();
     return true;
 }
 
@@ -451,17 +440,6 @@ void MainScreen::RefreshButtons() {
     const bool dead = main->managers.GetBattleManager().IsPlayerDead();
     fight->visible = inBattle && !dead;
     fight->SetEnabled(has("fight") && !gm.IsAnimating());
-    const bool walking = gm.GetGameState() == GameManager::GameState::move;
-    std::vector<play::PlayAction> labelled;
-    if (walking && (has("door:left") || has("door:right"))) labelled = session.Actions();
-    for (int32_t i = 0; i < 2; ++i) {
-        ActionButton& door = *doors[i];
-        const std::string id = i == 0 ? "door:left" : "door:right";
-        door.visible = walking && has(id);
-        door.SetEnabled(has(id));
-        for (const play::PlayAction& a : labelled)
-            if (a.id == id) door.Text().text = a.label;
-    }
     corridor->visible = true;
     bossButton->visible = main->managers.GetPlayer().HasEventFlag(Defs::EVENT_FLAG::know_boss_info);
     menuButton->SetEnabled(has("menu:title"));
@@ -586,7 +564,14 @@ void MainScreen::Update(float dt) {
     }
     if (context.Language() != shownLanguage) ApplyLanguage();
     if (battle) battle->Update(dt);
-    if (pending && battle && battle->IsIdle()) FinishAction();
+    if (dungeon) {
+        HeadlessGame::MainScene* m = context.Main();
+        const GameManager::GameState state = m ? m->managers.GetGameManager().GetGameState() : GameManager::GameState::move;
+        const bool windowed = state == GameManager::GameState::reward || state == GameManager::GameState::shop ||
+                              state == GameManager::GameState::randomEvent;
+        dungeon->Update(dt, windowed && actionWindow->Anime().IsOpen() ? &actionWindow->Root() : nullptr);
+    }
+    if (pending && !IsShowingSteps()) FinishAction();
     actionWindow->Anime().Update();
     balloon->Window().Anime().Update();
     infoUI->Window().Anime().Update();
@@ -601,14 +586,13 @@ void MainScreen::Update(float dt) {
             infosSeen = infos.size();
             infoManager->EnterInfo(*infos.back());
         }
-        auto* backdrop = static_cast<CorridorBackdrop*>(corridor);
-        backdrop->flicker = 0.93f + 0.07f * std::uniform_real_distribution<float>(0.0f, 1.0f)(cosmetic);
     }
 }
 
 void MainScreen::FixedUpdate() {
     HeadlessGame::MainScene* main = context.Main();
     if (!main || main != shownMain) return;
+    if (dungeon) dungeon->FixedStep(static_cast<float>(ui::Application::FIXED_STEP));
     const Defs::LANGUAGE language = context.Language();
     playerUI->FixedTick(main->managers.GetPlayer(), App().Time(), &fight->Text());
     enemyUI->FixedTick(main->managers.GetGameString(), language);
@@ -626,7 +610,7 @@ bool MainScreen::IsAnimating() const {
     const HeadlessGame::MainScene* main = session.Game().Main();
     if (!main || main != shownMain) return main != shownMain;
     if (!playerUI->IsSettled(main->managers.GetPlayer()) || !enemyUI->IsSettled()) return true;
-    return false;
+    return dungeon && dungeon->IsAnimating();
 }
 
 bool MainScreen::OnBack() {

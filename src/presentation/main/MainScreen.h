@@ -10,6 +10,7 @@
 #include "host/ui/Scene.h"
 #include "play/PlaySession.h"
 #include "presentation/battle/BattleScreen.h"
+#include "presentation/dungeon/DungeonScreen.h"
 #include "presentation/main/ActionButton.h"
 #include "presentation/main/ScreenContext.h"
 #include "presentation/panels/CombatantPanels.h"
@@ -47,6 +48,7 @@ public:
     ActionButton* FindButton(const std::string& id);
     // Heard once an action has been carried out and its steps have played to their end.
     std::function<void(const std::string& id)> onActionDone;
+    DungeonScreen* Dungeon() { return dungeon.get(); }
     // Every localizing element shows the language now set.
     void ApplyLanguage();
 
@@ -69,6 +71,8 @@ private:
     void RefreshSlots();
     void FinishAction();
     bool IsFixedAction(const std::string& id) const;
+    // A battle's steps or a level change are still being shown: the action is not yet settled.
+    bool IsShowingSteps() const;
     void OpenBossInfo();
 
     play::PlaySession& session;
@@ -83,6 +87,7 @@ private:
     std::unique_ptr<EnemyUI> enemyUI;
     std::unique_ptr<TopInfoUI> topInfo;
     std::unique_ptr<BattleScreen> battle;
+    std::unique_ptr<DungeonScreen> dungeon;
     std::unique_ptr<ScreenWindow> actionWindow;
     std::unique_ptr<InstructionBalloon> balloon;
     std::unique_ptr<TipsUI> tips;
@@ -92,7 +97,6 @@ private:
     ActionButton* fight = nullptr;
     ActionButton* bossButton = nullptr;
     ActionButton* menuButton = nullptr;
-    ActionButton* doors[2] = {nullptr, nullptr};
     ActionButton* skills[4] = {nullptr, nullptr, nullptr, nullptr};
     ActionButton* items[2] = {nullptr, nullptr};
     ActionButton* equips[2] = {nullptr, nullptr};
