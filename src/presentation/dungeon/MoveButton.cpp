@@ -141,15 +141,20 @@ void MoveButton::DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float al
 
 // ---------------------------------------------------------------- the monster
 
+namespace {
+constexpr float NAME_X = 40.0f;
+constexpr float NAME_X_MARKED = 56.0f;
+}  // namespace
+
 MoveButtonEnemyUI::MoveButtonEnemyUI(std::string nodeName, const PlateTemplate& look, const PlateServices& plateServices)
     : MoveButton(std::move(nodeName), look, plateServices) {
     Icon().visible = false;
     // The rank and the name across the top; the monster's picture on the left, its numbers beside it.
-    rankValue = &AddText("Rank", {10, 4, 30, 38}, 28, theme::TEXT);
+    rankValue = &AddText("Rank", {10, 4, 24, 38}, 28, theme::TEXT);
     rankValue->style.horizontal = ui::HorizontalAlign::Left;
-    rankMark = &AddIcon("RankMark", "upgrade", {30, 10, 24, 24}, theme::LIGHT_RED);
+    rankMark = &AddIcon("RankMark", "upgrade", {30, 11, 22, 22}, theme::LIGHT_RED);
     rankMark->visible = false;
-    nameText = &AddText("Name", {40, 4, L::PLATE_SIZE.x - 48, 38}, L::PLATE_NAME, theme::TEXT);
+    nameText = &AddText("Name", {NAME_X, 4, L::PLATE_SIZE.x - NAME_X - 8, 38}, L::PLATE_NAME, theme::TEXT);
     picture = &AddIcon("EnemyPicture", "", {8, 50, 64, 64}, ui::Color::White());
     const float x0 = 80, iconSide = 22, line = 26, top = 44;
     const auto stat = [&](const char* iconName, const char* sprite, ui::Color c, const char* valueName, int32_t i) {
@@ -183,6 +188,9 @@ void MoveButtonEnemyUI::SetData(std::shared_ptr<IDungeonEvent> room) {
     nameText->color = mark;
     rankValue->color = mark;
     rankMark->visible = stronger;  // never by colour alone
+    // The mark stands between the rank and the name.
+    nameText->position.x = stronger ? NAME_X_MARKED : NAME_X;
+    nameText->size.x = L::PLATE_SIZE.x - nameText->position.x - 8;
     if (stronger) plate = L::PLATE_ENEMY_STRONGER;
     platePressed = Lit(plate, 22);
     rareFrame = enemy.GetRarity() == Defs::RARITY::Rare || enemy.GetRarity() == Defs::RARITY::Special;

@@ -569,7 +569,8 @@ void MainScreen::Update(float dt) {
         const GameManager::GameState state = m ? m->managers.GetGameManager().GetGameState() : GameManager::GameState::move;
         const bool windowed = state == GameManager::GameState::reward || state == GameManager::GameState::shop ||
                               state == GameManager::GameState::randomEvent;
-        dungeon->Update(dt, windowed && actionWindow->Anime().IsOpen() ? &actionWindow->Root() : nullptr);
+        // The map peek hides the whole layer of windows (the window itself stays open underneath).
+        dungeon->Update(dt, windowed && actionWindow->Anime().IsOpen() ? windows : nullptr);
     }
     if (pending && !IsShowingSteps()) FinishAction();
     actionWindow->Anime().Update();
