@@ -6,7 +6,7 @@
 option(QB_USE_CCACHE "Compile through ccache when it is installed" ON)
 option(QB_USE_LLD "Link with lld when it is installed" ON)
 
-if(QB_USE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+if(QB_USE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER AND NOT "$ENV{CCACHE_DISABLE}")
   find_program(QB_CCACHE_PROGRAM ccache)
   if(QB_CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${QB_CCACHE_PROGRAM}")
@@ -23,3 +23,14 @@ if(QB_USE_LLD)
     message(STATUS "linking with lld")
   endif()
 endif()
+
+# The test programs share one precompiled header of GoogleTest, GoogleMock and nlohmann_json (about two
+# seconds of every test file's compile) when the build does not go through ccache: ccache cannot reuse
+# the objects of files compiled against a precompiled header, and with a warm cache it is faster
+# without one.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(qb_test_pch_default OFF)
+else()
+  set(qb_test_pch_default ON)
+endif()
+option(QB_TEST_PCH "Compile the test programs with a precompiled header" ${qb_test_pch_default})
