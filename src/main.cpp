@@ -17,6 +17,7 @@
 #include "host/sdl/PngFile.h"
 #include "host/sdl/SdlHost.h"
 #include "host/sdl/SdlSystemInfo.h"
+#include "host/null/MemoryPreferenceStore.h"
 #include "host/services/StdLog.h"
 #include "host/services/SystemClock.h"
 #include "host/ui/Application.h"
@@ -27,6 +28,7 @@
 #include "presentation/main/AutoPlayer.h"
 #include "presentation/main/MainScreen.h"
 #include "presentation/main/UiDump.h"
+#include "presentation/sound/SoundSetup.h"
 
 namespace {
 
@@ -60,9 +62,9 @@ int main(int argc, char** argv) {
     qb::HostOptions options;
     options.dataDir = QB_DEFAULT_DATA_DIR;
     options.spriteDir = QB_DEFAULT_SPRITE_DIR;
-    options.fontDir = QB_DEFAULT_FONT_DIR;
     options.windowWidth = 540;
     options.windowHeight = 960;
+    options.fontDir = QB_DEFAULT_FONT_DIR;
     double benchIdle = 0.0;
     double quitAfter = 0.0;
     bool noSound = false;
@@ -129,9 +131,14 @@ int main(int argc, char** argv) {
             return host.Run(app, run);
         }
 
+        // The sound manager, made before the first scene; its volumes are the defaults of the options
+        // until the options screen comes.
+        qb::MemoryPreferenceStore soundPreferences;
+        qb::SoundManager& sound = qb::AddSoundManager(app, qb::GameEnvironment(soundPreferences, systemInfo),
+                                                      std::filesystem::path(options.dataDir) / "sounds", log);
         // The one composition of the rules, seeded; its files stay in memory, like the recorded play.
         const qb::play::PlayData data(catalogueDir);
-        qb::play::PlaySession session(data, qb::play::PlayOptions{game.seed, game.lang, std::nullopt});
+        qb::play::PlaySession session(data, qb::play::PlayOptions{game.seed, game.lang, std::nullopt, false, &sound, &sound});
         nlohmann::json start{{"cmd", "new"},
                              {"job", game.newRun.empty() ? "warrior" : game.newRun[0]},
                              {"difficulty", game.newRun.empty() ? "normal" : game.newRun[1]}};
@@ -166,6 +173,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<qb::presentation::AutoPlayer> player;
         std::vector<std::pair<int32_t, std::string>> pendingShots;
         int64_t frames = 0;
+        int32_t shotWait = 0;
         while (!player || !player->IsFinished()) {
             if (!host.PumpEvents(app)) break;
             app.Frame(frame);
@@ -177,11 +185,22 @@ int main(int argc, char** argv) {
                 o.seed = session.Seed() ^ 0x9e3779b97f4a7c15ull;
                 o.maxActions = until;
                 o.record = record.is_open() ? &record : nullptr;
-                o.afterAction = [&pendingShots](int32_t step, const std::string& id) { pendingShots.emplace_back(step, id); };
+                if (!game.shots.empty() || !game.uiDump.empty()) {
+                    o.afterAction = [&pendingShots](int32_t step, const std::string& id) { pendingShots.emplace_back(step, id); };
+                    o.hold = [&pendingShots] { return !pendingShots.empty(); };
+                }
                 player = std::make_unique<qb::presentation::AutoPlayer>(app, *screen, o);
             }
             if (player) player->Update(static_cast<float>(gameFrame));
-            const bool shoot = !pendingShots.empty() && (!game.shots.empty() || !game.uiDump.empty());
+            // A picture shows the screen once its windows and texts have come to rest (at most 1.5 s on).
+            if (!pendingShots.empty()) ++shotWait;
+            const bool settled = !app.IsAnimating() || shotWait > 90;
+            const bool shoot = !pendingShots.empty() && settled && (!game.shots.empty() || !game.uiDump.empty());
+            if (!pendingShots.empty() && !settled && player && !player->IsFinished()) {
+                if (!options.headless) host.Render(app);
+                continue;
+            }
+            shotWait = 0;
             if (!options.headless || shoot) host.Render(app);
             for (const auto& [step, id] : pendingShots) {
                 char name[32];

@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
     qb::presentation::AutoPlayer player(app, *screen, playOptions);
 
     std::vector<double> battleFrames;
+    std::vector<double> updateTimes;
     int32_t fightsSeen = 0;
     bool wasBusy = false;
     for (int64_t frame = 0; frame < 200000 && !player.IsFinished() && fightsSeen < fights * 8; ++frame) {
@@ -97,8 +98,10 @@ int main(int argc, char** argv) {
         player.Update(static_cast<float>(FRAME));
         const bool busy = screen->IsBusy();
         const bool drawn = app.IsAnimating() || busy;
+        const double updated = CpuSeconds();
         if (drawn) host.Render(app);
         const double spent = CpuSeconds() - start;
+        if (busy) updateTimes.push_back(updated - start);
         const bool inBattle = session.Game().Main() &&
                               session.Game().Main()->managers.GetGameManager().GetGameState() == qb::GameManager::GameState::battle;
         if (busy && inBattle) battleFrames.push_back(spent);
@@ -140,9 +143,18 @@ int main(int argc, char** argv) {
         app.Frame(FRAME);
         waited += FRAME;
     }
+    // The floor: the same screen at rest, drawn again and again.
+    std::vector<double> still;
+    for (int32_t i = 0; i < 120; ++i) {
+        const double start = CpuSeconds();
+        host.Render(app);
+        still.push_back(CpuSeconds() - start);
+    }
+    std::printf("a frame at rest: p50 %.2f ms\n", Percentile(still, 0.5) * 1e3);
     std::printf("battle frames timed: %zu (720x1280, %s renderer)\n", battleFrames.size(), host.RendererName().c_str());
     std::printf("cpu ms per frame: p50 %.2f  p90 %.2f  p99 %.2f  max %.2f\n", Percentile(battleFrames, 0.5) * 1e3,
                 Percentile(battleFrames, 0.9) * 1e3, Percentile(battleFrames, 0.99) * 1e3, Percentile(battleFrames, 1.0) * 1e3);
+    std::printf("of which the update: p50 %.2f  p99 %.2f\n", Percentile(updateTimes, 0.5) * 1e3, Percentile(updateTimes, 0.99) * 1e3);
     std::printf("waiting 3 s for the player: %d animating frames, %d timed wakes\n", framesWhileWaiting, wakes);
     return 0;
 }

@@ -361,7 +361,7 @@ void BattleScreen::ShowText(BattleText text, BattleSide over) {
         case BattleText::Immortal: words = &s.TF_IMMORTAL(); color = theme::GOLD; break;
     }
     const ui::Vec2 at = over == BattleSide::Player ? PlayerTextPosition() : EnemyTextPosition();
-    CreateTextEffect(*words, at - Vec2{210, 20}, color, theme::TEXT_FLOAT);
+    CreateTextEffect(*words, at, color, theme::TEXT_FLOAT);
 }
 
 void BattleScreen::AddParticle(ui::Node& effect, const std::string& sprite, ui::Color color, ui::Vec2 from, ui::Vec2 to,

@@ -10,21 +10,10 @@ namespace qb::presentation {
 
 namespace {
 
-constexpr int32_t CORNER_SEGMENTS = 2;
+constexpr int32_t CORNER_STRIPS = 4;
 
 ui::Quad Box(const ui::Affine& world, float x, float y, float w, float h) {
     return ui::Quad{{world.Apply({x, y}), world.Apply({x + w, y}), world.Apply({x + w, y + h}), world.Apply({x, y + h})}};
-}
-
-void Fan(ui::ICanvas& canvas, const ui::Affine& world, ui::Vec2 centre, float radius, float from, float to, ui::Color color) {
-    const float step = (to - from) / static_cast<float>(CORNER_SEGMENTS);
-    for (int32_t i = 0; i < CORNER_SEGMENTS; ++i) {
-        const float a0 = from + step * static_cast<float>(i);
-        const float a1 = a0 + step;
-        const ui::Vec2 p0{centre.x + std::cos(a0) * radius, centre.y + std::sin(a0) * radius};
-        const ui::Vec2 p1{centre.x + std::cos(a1) * radius, centre.y + std::sin(a1) * radius};
-        canvas.FillQuad(ui::Quad{{world.Apply(centre), world.Apply(p0), world.Apply(p1), world.Apply(p1)}}, color);
-    }
 }
 
 }  // namespace
@@ -36,14 +25,19 @@ void FillRoundedRect(ui::ICanvas& canvas, const ui::Affine& world, ui::Rect r, f
         canvas.FillQuad(Box(world, r.x, r.y, r.w, r.h), color);
         return;
     }
-    constexpr float PI = std::numbers::pi_v<float>;
-    canvas.FillQuad(Box(world, r.x + rad, r.y, r.w - 2 * rad, r.h), color);
-    canvas.FillQuad(Box(world, r.x, r.y + rad, rad, r.h - 2 * rad), color);
-    canvas.FillQuad(Box(world, r.x + r.w - rad, r.y + rad, rad, r.h - 2 * rad), color);
-    Fan(canvas, world, {r.x + rad, r.y + rad}, rad, PI, 1.5f * PI, color);
-    Fan(canvas, world, {r.x + r.w - rad, r.y + rad}, rad, 1.5f * PI, 2.0f * PI, color);
-    Fan(canvas, world, {r.x + r.w - rad, r.y + r.h - rad}, rad, 0.0f, 0.5f * PI, color);
-    Fan(canvas, world, {r.x + rad, r.y + r.h - rad}, rad, 0.5f * PI, PI, color);
+    // The middle as one rectangle, the rounded bands above and below as upright strips, each set in
+    // by the circle at its middle: no triangles, nothing drawn twice (a see-through colour stays even),
+    // and upright fills are what the software renderer draws fastest.
+    canvas.FillQuad(Box(world, r.x, r.y + rad, r.w, r.h - 2 * rad), color);
+    const float step = rad / static_cast<float>(CORNER_STRIPS);
+    for (int32_t i = 0; i < CORNER_STRIPS; ++i) {
+        const float mid = (static_cast<float>(i) + 0.5f) * step;  // from the outer edge inwards
+        const float dy = rad - mid;
+        const float inset = rad - std::sqrt(std::max(0.0f, rad * rad - dy * dy));
+        const float w = r.w - 2 * inset;
+        canvas.FillQuad(Box(world, r.x + inset, r.y + static_cast<float>(i) * step, w, step), color);
+        canvas.FillQuad(Box(world, r.x + inset, r.y + r.h - static_cast<float>(i + 1) * step, w, step), color);
+    }
 }
 
 void RoundedPanel::DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float alpha) const {

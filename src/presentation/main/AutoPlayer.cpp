@@ -74,6 +74,7 @@ void AutoPlayer::Update(float dt) {
         return;
     }
     if (awaitingDone || screen.IsBusy()) return;
+    if (!target && options.hold && options.hold()) return;
     if (!target) {
         if (IsRunOver()) {
             finished = true;

@@ -31,6 +31,7 @@ public:
         std::optional<int32_t> maxActions;  // --until actions:N
         std::ostream* record = nullptr;
         std::function<void(int32_t step, const std::string& id)> afterAction;  // pictures and node trees
+        std::function<bool()> hold;  // while true the hand waits (a picture is still to be taken)
     };
 
     AutoPlayer(ui::Application& app, MainScreen& screen, Options options);

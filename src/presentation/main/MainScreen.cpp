@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "battle/Enemy.h"
+#include "dungeon/DungeonEventEnemy.h"
+#include "dungeon/DungeonEventRandom.h"
+#include "dungeon/DungeonEventShop.h"
+#include "dungeon/DungeonEventTreasure.h"
 #include "host/ui/Animator.h"
 #include "host/ui/Application.h"
 #include "host/ui/ICanvas.h"
@@ -30,85 +34,6 @@ T& At(T& node, ui::Rect r) {
     node.size = {r.w, r.h};
     return node;
 }
-
-// The view's backdrop: a corridor in one-point perspective, lit from the far end, with two torches
-// whose light flickers on the cosmetic source.
-class CorridorBackdrop final : public ui::Node {
-public:
-    explicit CorridorBackdrop(std::string nodeName) : Node(std::move(nodeName)) {}
-    float flicker = 1.0f;
-
-    void DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float alpha) const override {
-        const Vec2 s = Size();
-        const auto quad = [&](Vec2 a, Vec2 b, Vec2 c, Vec2 d, ui::Color fill) {
-            canvas.FillQuad(ui::Quad{{world.Apply(a), world.Apply(b), world.Apply(c), world.Apply(d)}}, fill.MultipliedAlpha(alpha));
-        };
-        const float cx = s.x * 0.5f;
-        const float vy = s.y * 0.42f;  // the vanishing point's height
-        const float farW = 150.0f, farH = 130.0f;
-        const auto rect = [&](float x, float y, float w, float h, ui::Color fill) {
-            canvas.FillQuad(ui::Quad{{world.Apply({x, y}), world.Apply({x + w, y}), world.Apply({x + w, y + h}), world.Apply({x, y + h})}},
-                            fill.MultipliedAlpha(alpha));
-        };
-        const auto shade = [&](float base, float warm, float light) {
-            const float l = light * flicker;
-            return ui::Color{static_cast<uint8_t>(std::min(255.0f, (base + warm) * l)),
-                             static_cast<uint8_t>(std::min(255.0f, (base + warm * 0.45f) * l)),
-                             static_cast<uint8_t>(std::min(255.0f, base * 1.1f * l)), 255};
-        };
-        // The walls fill the view; floor and ceiling are drawn over them in opaque horizontal strips
-        // that narrow towards the far end, darker near the viewer and lit towards the end. Opaque
-        // upright strips are what the software renderer fills fastest.
-        rect(0, 0, s.x, s.y, shade(27, 8, 0.55f));
-        constexpr float STRIP = 5.0f;
-        const float floorTop = vy + farH;
-        for (float y = floorTop; y < s.y; y += STRIP) {
-            const float t = (y - floorTop) / (s.y - floorTop);  // 0 at the far end, 1 at the viewer
-            const float half = farW + (cx - farW) * t;
-            const int32_t band = static_cast<int32_t>(std::sqrt(t) * 7.0f);
-            rect(cx - half, y, half * 2, STRIP + 0.5f, shade(34, 10, 1.0f - 0.09f * static_cast<float>(band)));
-        }
-        const float ceilingBottom = vy - farH;
-        for (float y = 0; y < ceilingBottom; y += STRIP) {
-            const float t = 1.0f - y / ceilingBottom;
-            const float half = farW + (cx - farW) * (1.0f - t);
-            rect(cx - half, y, half * 2, STRIP + 0.5f, shade(20, 4, 0.4f + 0.5f * t));
-        }
-        // Lit joints of the floor stones, one every band.
-        for (int32_t band = 1; band < 7; ++band) {
-            const float t = static_cast<float>(band * band) / 49.0f;
-            const float y = floorTop + t * (s.y - floorTop);
-            const float half = farW + (cx - farW) * t;
-            rect(cx - half, y, half * 2, 2, ui::Color{10, 10, 14, 255});
-        }
-        rect(cx - farW, vy - farH, farW * 2, farH * 2,
-             ui::Color{static_cast<uint8_t>(58 * flicker), static_cast<uint8_t>(43 * flicker), 30, 255});
-        // Torches on both walls, their light round and warm.
-        const auto disc = [&](Vec2 c, float rx, float ry, ui::Color fill) {
-            constexpr int32_t SEGMENTS = 18;
-            for (int32_t i = 0; i < SEGMENTS; ++i) {
-                const float a0 = 6.2831853f * static_cast<float>(i) / SEGMENTS;
-                const float a1 = 6.2831853f * static_cast<float>(i + 1) / SEGMENTS;
-                const Vec2 p0{c.x + std::cos(a0) * rx, c.y + std::sin(a0) * ry};
-                const Vec2 p1{c.x + std::cos(a1) * rx, c.y + std::sin(a1) * ry};
-                quad(c, p0, p1, p1, fill);
-            }
-        };
-        for (const float side : {-1.0f, 1.0f}) {
-            const Vec2 torch{cx + side * 262.0f, vy - 50.0f};
-            // The light keeps its size (a picture drawn at one size is rasterized once) and flickers in
-            // its strength.
-            const float rad = 72.0f;
-            canvas.DrawSprite("glow-soft",
-                              ui::Quad{{world.Apply(torch + Vec2{-rad, -rad}), world.Apply(torch + Vec2{rad, -rad}),
-                                        world.Apply(torch + Vec2{rad, rad}), world.Apply(torch + Vec2{-rad, rad})}},
-                              ui::Color{255, 170, 80, static_cast<uint8_t>(150 * flicker)}.MultipliedAlpha(alpha));
-            quad(torch + Vec2{-4, 6}, torch + Vec2{4, 6}, torch + Vec2{3, 46}, torch + Vec2{-3, 46}, ui::Color{60, 40, 28, 255});
-            disc(torch + Vec2{0, -2}, 9, 15 * flicker, ui::Color{255, 196, 96, 255});
-            disc(torch + Vec2{0, 2}, 5, 8, ui::Color{255, 244, 200, 255});
-        }
-    }
-};
 
 ui::Label& AddLabel(ui::Node& parent, const std::string& name, ui::Rect r, float size, ui::Color color,
                     ui::HorizontalAlign align = ui::HorizontalAlign::Center) {
@@ -216,6 +141,7 @@ void MainScreen::BuildRun() {
     auto explain = [this](const BuffIconRow::Icon& icon) { ExplainEffect(icon); };
     enemyUI = std::make_unique<EnemyUI>(cam, context, explain, enemyInfoTap);
     playerUI = std::make_unique<PlayerUI>(cam, context, explain);
+    localize.Add(playerUI->Regist());
 
     // The fight button with its preview box, and the boss information button.
     fight = &At(cam.Create<ActionButton>("FightButton", "fight"), layout::FIGHT_BUTTON);
@@ -288,10 +214,10 @@ void MainScreen::BuildRun() {
     windows = &Root().Create<ui::Node>("Windows");
     windows->fillParent = true;
     windows->drawOrder = 100;
-    // A shade over the screen behind an open window keeps the window's text readable.
-    auto& shade = windows->Create<ui::Panel>("WindowShade");
-    shade.fillParent = true;
-    shade.color = {4, 5, 9, 150};
+    // A shade behind an open window, over the view and the panels only: the slots stay bright when
+    // one must be picked, and a smaller shade is cheaper to blend.
+    auto& shade = At(windows->Create<ui::Panel>("WindowShade"), {0, layout::TOP_BAR.h, 720, layout::FIGHT_BUTTON.y - layout::TOP_BAR.h});
+    shade.color = {4, 5, 9, 110};
     shade.visible = false;
     shade.drawOrder = 45;
     windowShade = &shade;
@@ -547,6 +473,27 @@ void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
         const auto found = std::ranges::find_if(actions, [&](const play::PlayAction& a) { return a.id == id; });
         const std::string label = found != actions.end() ? found->label : id;
         ActionButton& b = actionWindow->AddButton("WindowButton" + std::to_string(n++), id, label);
+        // The offered object's own icon beside its name.
+        std::shared_ptr<PlayerObj> offeredObj;
+        if (main && StartsWith(id, "take:")) {
+            const size_t k = std::stoul(id.substr(5));
+            const auto& buttons = main->screens.Reward().GetButtons();
+            if (k < buttons.size()) offeredObj = buttons[k];
+        } else if (main && StartsWith(id, "buy:")) {
+            const size_t k = std::stoul(id.substr(4));
+            const auto& goods = main->screens.Shop().GetGoods();
+            if (k < goods.size()) offeredObj = goods[k].obj;
+        }
+        if (offeredObj && offeredObj->IsValid()) {
+            const std::string sprite = offeredObj->GetSprite();
+            b.Icon().visible = true;
+            b.Icon().sprite = sprite.empty() ? SpriteManager::GetItemTypeSprite(*offeredObj) : sprite;
+            b.Icon().anchor = {0, 0.5f};
+            b.Icon().pivot = {0, 0.5f};
+            b.Icon().position = {18, 0};
+            b.Icon().size = {60, 60};
+            b.Icon().color = offeredObj->GetRarity() == Defs::RARITY::Rare ? theme::GOLD : theme::LIGHT_BLUE;
+        }
         if (StartsWith(id, "gameover:") || id == "confirm") b.plate = {0x5a, 0x2a, 0x2a, 255};
         b.click.Connect([this, id] { Press(id); });
     }
@@ -609,9 +556,12 @@ void MainScreen::FixedUpdate() {
 bool MainScreen::IsAnimating() const {
     if (IsBusy()) return true;
     const HeadlessGame::MainScene* main = session.Game().Main();
-    if (!main || main != shownMain) return main != shownMain;
+    if (main != shownMain) return true;
+    if (!main) return actionWindow && actionWindow->Anime().IsReservedEnd();
     if (!playerUI->IsSettled(main->managers.GetPlayer()) || !enemyUI->IsSettled()) return true;
-    return dungeon && dungeon->IsAnimating();
+    // A window whose close is reserved starts fading at the next frame.
+    return actionWindow->Anime().IsReservedEnd() || balloon->Window().Anime().IsReservedEnd() ||
+           infoUI->Window().Anime().IsReservedEnd() || (dungeon && dungeon->IsAnimating());
 }
 
 bool MainScreen::OnBack() {

@@ -171,12 +171,19 @@ void RegistUIEN::SwitchMode() {
     Layout();
 }
 
+void RegistUIEN::OnChange(Defs::LANGUAGE language) {
+    english = language == Defs::LANGUAGE::en;
+    // The layouts A and B are the English panel's; the Japanese one has its captions in one row.
+    if (!english) isModeA = true;
+    Layout();
+}
+
 int32_t RegistUIEN::ShownCount() const {
     return static_cast<int32_t>(std::ranges::count_if(shown, [](const RegistEntry& e) { return !e.hidden; }));
 }
 
 void RegistUIEN::Layout() {
-    switchButton->visible = ShownCount() > 0;
+    switchButton->visible = english && ShownCount() > 0;
     // Layout A: the eight entries in one row; layout B: elements above, ailments below, wider cells.
     const float usable = box.w - 64.0f;
     const int32_t perRow = isModeA ? 8 : 4;

@@ -44,7 +44,7 @@ private:
 // The resistance entries of a character: the Japanese layout with a caption beside each value, and the
 // English one with icons in two layouts (A: one row, B: elements and ailments in two rows) and a switch.
 // The coming attack's elements and ailments are green; the simple setting hides the entries of value 0.
-class RegistUIEN {
+class RegistUIEN final : public ILocalize {
 public:
     RegistUIEN(ui::Node& parent, ui::Rect area, LCContainer& localize);
 
@@ -52,6 +52,9 @@ public:
     void SetNextAttack(const Attack* attack);
     void ClearNextAttack() { SetNextAttack(nullptr); }
     void SwitchMode();
+    // The Japanese layout (captions) or the English one (icons, layouts A and B).
+    void OnChange(Defs::LANGUAGE language) override;
+    bool IsEnglish() const { return english; }
     bool IsModeA() const { return isModeA; }
     // How many entries are shown (not hidden by the simple setting).
     int32_t ShownCount() const;
