@@ -1,11 +1,9 @@
 #!/usr/bin/env python3
-"""Makes the corridor's stone textures: data/textures/stone.png and stone-wall.png.
+"""Makes the corridor's stone texture: data/textures/stone.png.
 
 Rows of hewn blocks with mortar between them, tiling seamlessly in both directions (the corridor
 scrolls it towards the viewer). Nearly grey, so the level's light colour tints it. The output is the
 same byte for byte on every run: the noise comes from a fixed seed and the PNG is written here.
-stone-wall.png is the same stones turned a quarter, for the walls: a plane's texture runs across
-its far edge and along its depth, so turned stones lie in courses along the corridor.
 
     python3 tools/textures/make-stone-texture.py [--out data/textures/stone.png] [--size 256]
 """
@@ -98,10 +96,7 @@ def main():
     parser.add_argument("--out", default="data/textures/stone.png")
     parser.add_argument("--size", type=int, default=256)
     args = parser.parse_args()
-    pixels = make(args.size)
-    write_png(args.out, pixels)
-    wall = args.out[:-4] + "-wall.png" if args.out.endswith(".png") else args.out + "-wall"
-    write_png(wall, np.ascontiguousarray(np.rot90(pixels)))
+    write_png(args.out, make(args.size))
 
 
 if __name__ == "__main__":

@@ -40,8 +40,10 @@ public:
             const float f = strength[i];
             {
                 const ui::BlendScope add(canvas, ui::BlendMode::Additive);
-                canvas.DrawSprite("glow-soft", Box(world, t + Vec2{0, -6 * k}, 120 * k, 120 * k),
-                                  Color{255, 150, 70, static_cast<uint8_t>(110 * f)}.MultipliedAlpha(alpha));
+                // The wide light only for the near torches: the far ones are small enough without it.
+                if (k > 0.9f)
+                    canvas.DrawSprite("glow-soft", Box(world, t + Vec2{0, -6}, 84, 84),
+                                      Color{255, 150, 70, static_cast<uint8_t>(120 * f)}.MultipliedAlpha(alpha));
                 canvas.DrawSprite("glow-soft", Box(world, t + Vec2{0, -10 * k}, 34 * k, 40 * k),
                                   Color{255, 210, 130, static_cast<uint8_t>(200 * f)}.MultipliedAlpha(alpha));
             }
@@ -66,6 +68,77 @@ public:
     }
 };
 
+void CorridorSurface::DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float alpha) const {
+    const Vec2 box = Size();
+    const bool rows = kind == Kind::floor || kind == Kind::ceiling;
+    // Screen distance from the vanishing point: the far opening's edge, and the view's edge.
+    float farD = 0, nearD = 0;
+    switch (kind) {
+        case Kind::floor: farD = farRect.y + farRect.h - vanish.y; nearD = box.y - vanish.y; break;
+        case Kind::ceiling: farD = vanish.y - farRect.y; nearD = vanish.y; break;
+        case Kind::wallLeft: farD = vanish.x - farRect.x; nearD = vanish.x; break;
+        case Kind::wallRight: farD = farRect.x + farRect.w - vanish.x; nearD = box.x - vanish.x; break;
+    }
+    if (farD <= 0 || nearD <= farD) return;
+    // Depth grows as 1/d: the texture coordinate along the corridor, 0 at the view's edge.
+    const float invFar = 1.0f / farD, invNear = 1.0f / nearD;
+    const auto along = [&](float d) { return repeats * (1.0f / d - invNear) / (invFar - invNear); };
+    std::vector<ui::Vertex> vertices;
+    std::vector<int32_t> indices;
+    const int32_t count = static_cast<int32_t>(std::ceil((nearD - farD) / strip));
+    vertices.reserve(static_cast<size_t>(count) * 4);
+    indices.reserve(static_cast<size_t>(count) * 6);
+    constexpr float TEXELS = 256.0f;
+    for (int32_t i = 0; i < count; ++i) {
+        const float d0 = farD + strip * static_cast<float>(i);
+        const float d1 = std::min(nearD, d0 + strip);
+        const float dm = (d0 + d1) * 0.5f;
+        const float t = along(dm);
+        float v = std::fmod(t + scroll, 1.0f);
+        if (v < 0) v += 1.0f;
+        // One texel's line of the picture at this depth.
+        const float v0 = std::floor(v * (TEXELS - 1)) / TEXELS, v1 = v0 + 1.0f / TEXELS;
+        const float fade = std::clamp(t / repeats, 0.0f, 1.0f);  // 0 near, 1 far
+        const auto mix = [fade](uint8_t n, uint8_t f) {
+            return static_cast<uint8_t>(static_cast<float>(n) + (static_cast<float>(f) - static_cast<float>(n)) * fade);
+        };
+        const Color c = Color{mix(nearColor.r, farColor.r), mix(nearColor.g, farColor.g), mix(nearColor.b, farColor.b), 255}
+                            .Modulated(color)
+                            .MultipliedAlpha(alpha);
+        // The strip's extent across: the surface's edges meet the vanishing point.
+        const float k = dm / farD;
+        Vec2 p0, p1;  // top-left and bottom-right of the strip
+        ui::Vec2 uv0, uv1;
+        if (rows) {
+            const float halfW = (farRect.w * 0.5f) * k;
+            const float cx = farRect.x + farRect.w * 0.5f;
+            const float y0 = kind == Kind::floor ? vanish.y + d0 : vanish.y - d1;
+            const float y1 = kind == Kind::floor ? vanish.y + d1 : vanish.y - d0;
+            p0 = {cx - halfW, y0};
+            p1 = {cx + halfW, y1};
+            uv0 = {0.0f, v0};
+            uv1 = {1.0f, v1};
+        } else {
+            const float top = vanish.y - (vanish.y - farRect.y) * k;
+            const float bottom = vanish.y + (farRect.y + farRect.h - vanish.y) * k;
+            const float x0 = kind == Kind::wallRight ? vanish.x + d0 : vanish.x - d1;
+            const float x1 = kind == Kind::wallRight ? vanish.x + d1 : vanish.x - d0;
+            p0 = {x0, top};
+            p1 = {x1, bottom};
+            // Along the corridor is across the picture; the courses of stones run along the wall.
+            uv0 = {v0, 0.0f};
+            uv1 = {v1, 1.0f};
+        }
+        const auto at = static_cast<int32_t>(vertices.size());
+        vertices.push_back({world.Apply(p0), uv0, c});
+        vertices.push_back({world.Apply({p1.x, p0.y}), {uv1.x, uv0.y}, c});
+        vertices.push_back({world.Apply(p1), uv1, c});
+        vertices.push_back({world.Apply({p0.x, p1.y}), {uv0.x, uv1.y}, c});
+        for (const int32_t o : {0, 1, 2, 0, 2, 3}) indices.push_back(at + o);
+    }
+    canvas.DrawTriangles(texture, vertices, indices);
+}
+
 CorridorView::CorridorView(std::string nodeName, std::function<float()> flickerDraw)
     : Node(std::move(nodeName)), draw(std::move(flickerDraw)) {
     anchor = {0, 0};
@@ -74,34 +147,23 @@ CorridorView::CorridorView(std::string nodeName, std::function<float()> flickerD
     size = {L::CORRIDOR.w, L::CORRIDOR.h};
     const Vec2 box = size;
     const Vec2 v = L::VANISH, h = L::FAR_HALF;
-    const float farL = v.x - h.x, farR = v.x + h.x, farT = v.y - h.y, farB = v.y + h.y;
-    // The near edges lie beyond the view, so the surfaces meet the screen's edges as a real
-    // corridor's would.
-    const float nearL = -220, nearR = box.x + 220, nearT = -260, nearB = box.y + 40;
-    const auto frac = [&](float x, float y) { return Vec2{x / box.x, y / box.y}; };
-    struct Surface {
-        const char* name;
-        ui::Quad corners;  // far edge first
-        const char* texture;
-        float repeats;
+    // The floor and the ceiling first: the walls' columns are drawn over their ends.
+    const std::pair<const char*, CorridorSurface::Kind> list[] = {
+        {"Floor", CorridorSurface::Kind::floor},
+        {"Ceiling", CorridorSurface::Kind::ceiling},
+        {"WallLeft", CorridorSurface::Kind::wallLeft},
+        {"WallRight", CorridorSurface::Kind::wallRight},
     };
-    const Surface list[] = {
-        {"Floor", {{frac(farL, farB), frac(farR, farB), frac(nearR, nearB), frac(nearL, nearB)}}, "stone", 4.0f},
-        {"Ceiling", {{frac(farR, farT), frac(farL, farT), frac(nearL, nearT), frac(nearR, nearT)}}, "stone", 4.0f},
-        {"WallLeft", {{frac(farL, farT), frac(farL, farB), frac(nearL, nearB), frac(nearL, nearT)}}, "stone-wall", 4.0f},
-        {"WallRight", {{frac(farR, farB), frac(farR, farT), frac(nearR, nearT), frac(nearR, nearB)}}, "stone-wall", 4.0f},
-    };
-    for (const Surface& s : list) {
-        auto& plane = Create<ui::PerspectivePlane>(s.name);
-        plane.anchor = {0, 0};
-        plane.pivot = {0, 0};
-        plane.size = box;
-        plane.corners = s.corners;
-        plane.texture = s.texture;
-        plane.repeats = s.repeats;
-        plane.depth = 5.0f;
-        plane.rows = 10;
-        surfaces.push_back(&plane);
+    for (const auto& [surfaceName, kind] : list) {
+        auto& surface = Create<CorridorSurface>(surfaceName, kind);
+        surface.anchor = {0, 0};
+        surface.pivot = {0, 0};
+        surface.size = box;
+        surface.vanish = v;
+        surface.farRect = {v.x - h.x, v.y - h.y, h.x * 2, h.y * 2};
+        // Columns of the walls are many short copies; three units wide they cost a third less.
+        if (kind == CorridorSurface::Kind::wallLeft || kind == CorridorSurface::Kind::wallRight) surface.strip = 3.0f;
+        surfaces.push_back(&surface);
     }
     torches = &Create<Torches>("Torches");
     torches->anchor = {0, 0};

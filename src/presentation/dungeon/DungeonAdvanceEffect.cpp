@@ -48,7 +48,7 @@ void DungeonAdvanceEffect::FixedStep(float dt) {
     if (!renderers.empty()) {
         // Every surface takes the first one's offset, moved on: the corridor slides towards the viewer.
         const float offset = renderers.front()->scroll + speed * dt;
-        for (ui::PerspectivePlane* plane : renderers) plane->scroll = std::fmod(offset, 64.0f);
+        for (CorridorSurface* plane : renderers) plane->scroll = std::fmod(offset, 64.0f);
     }
     cameraY = cameraBaseY + cameraUpDownMax * std::sin(animatingTime / animeTimeMax * 4.0f * std::numbers::pi_v<float>);
     animeRemainTime -= dt;

@@ -6,7 +6,7 @@
 #include "dungeon/IDungeonAdvanceEffect.h"
 #include "flow/ISoundEffectComponent.h"
 #include "host/ui/Node.h"
-#include "host/ui/PerspectivePlane.h"
+#include "presentation/dungeon/CorridorView.h"
 
 namespace qb::presentation {
 
@@ -21,7 +21,7 @@ public:
     float cameraUpDownMax;
     float cameraBaseY;
     // The corridor surfaces whose texture scrolls, and the view that bobs.
-    std::vector<ui::PerspectivePlane*> renderers;
+    std::vector<CorridorSurface*> renderers;
     ui::Node* cameraObject = nullptr;
 
     struct Hooks {

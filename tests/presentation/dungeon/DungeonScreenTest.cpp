@@ -211,7 +211,7 @@ TEST(DungeonAdvanceEffectTest, AStepScrollsTheCorridorSlowingOverItsLastFifthAnd
     FakeSound sound;
     bool cameraMove = true;
     DungeonAdvanceEffect walk({[&] { return cameraMove; }, &sound});
-    ui::PerspectivePlane floor, wall;
+    CorridorSurface floor("Floor", CorridorSurface::Kind::floor), wall("Wall", CorridorSurface::Kind::wallLeft);
     ui::Node view;
     view.position.y = 10.0f;
     walk.renderers = {&floor, &wall};
