@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/screens/DesktopAds.h"
 #include "host/sample/SampleScenes.h"
+#include "host/sdl/ImGuiOverlay.h"
 #include "host/sdl/PngFile.h"
 #include "host/sdl/SdlHost.h"
 #include "host/sdl/SdlSystemInfo.h"
@@ -29,8 +31,32 @@
 #include "presentation/main/MainScreen.h"
 #include "presentation/main/UiDump.h"
 #include "presentation/sound/SoundSetup.h"
+#include "presentation/ads/InGameShopUI.h"
+#include "presentation/debug/DebugPanel.h"
+#include "presentation/debug/ProcessMemory.h"
+#include "text/EnvironmentLanguageSource.h"
+#include "text/TextStore.h"
 
 namespace {
+
+#ifdef NDEBUG
+constexpr bool DEBUG_BUILD = false;
+#else
+constexpr bool DEBUG_BUILD = true;
+#endif
+
+// The full-screen ads as the run asks for them, handed on to the request side once it is made (it
+// reads the run's own preferences, so it comes after the run's session).
+struct LaterAds final : qb::IInterstitialAdComponent {
+    void RequestInterstitialAd(std::function<void()> actionOnClose) override {
+        if (target) {
+            target->RequestInterstitialAd(std::move(actionOnClose));
+        } else {
+            actionOnClose();
+        }
+    }
+    qb::IInterstitialAdComponent* target = nullptr;
+};
 
 struct GameOptions {
     std::vector<std::string> newRun;  // JOB DIFFICULTY
@@ -69,6 +95,8 @@ int main(int argc, char** argv) {
     double quitAfter = 0.0;
     bool noSound = false;
     GameOptions game;
+    std::string adsMode = "ready";
+    bool debugPanel = false;
     std::string catalogueDir = QB_DEFAULT_DATA_DIR;
 
     CLI::App cli{"Quendrabask"};
@@ -99,10 +127,18 @@ int main(int argc, char** argv) {
     cli.add_option("--shots", game.shots, "write a PNG after every action into DIR");
     cli.add_option("--ui-dump", game.uiDump, "write the visible node tree as JSON after every action into DIR");
     cli.add_flag("--sample", game.sample, "show the host's sample scenes instead of the game");
+    cli.add_option("--ads", adsMode, "the desktop's stand-in ad networks: every ad ready, none ready, or failing")
+        ->check(CLI::IsMember({"ready", "none", "fail"}));
+    CLI::Option* debugOption =
+        cli.add_flag("--debug,!--no-debug", debugPanel, "the developers' panel over every scene (F1 hides it); on in a debug build");
     CLI11_PARSE(cli, argc, argv);
     options.sound = !noSound;
+    // A debug build shows the panel unless asked not to, but never over a game that plays itself
+    // unasked (its pictures show the game).
+    if (debugOption->count() == 0) debugPanel = DEBUG_BUILD && game.autoplay.empty();
 
-    qb::StdLog log;
+    qb::StdLog stdLog;
+    qb::presentation::DebugLog log(stdLog);
     try {
         std::optional<int32_t> until = ParseUntil(game.until);
         qb::SdlHost host(options, log);
@@ -138,7 +174,42 @@ int main(int argc, char** argv) {
                                                       std::filesystem::path(options.dataDir) / "sounds", log);
         // The one composition of the rules, seeded; its files stay in memory, like the recorded play.
         const qb::play::PlayData data(catalogueDir);
-        qb::play::PlaySession session(data, qb::play::PlayOptions{game.seed, game.lang, std::nullopt, false, &sound, &sound});
+        LaterAds laterAds;
+        qb::play::PlayOptions playOptions{game.seed, game.lang, std::nullopt, false, &sound, &sound};
+        playOptions.ads = &laterAds;
+        qb::play::PlaySession session(data, playOptions);
+
+        // The advertisements, made before the first scene: the continue and the change of level ask
+        // for them, the title and the menu open the rewarded-video window (Open(parent)) over themselves.
+        const qb::TextStore texts(options.dataDir);
+        const qb::TextTable adTable = qb::AdText::LoadTable(options.dataDir);
+        const qb::EnvironmentLanguageSource adLanguage(qb::GameEnvironment(session.Preferences(), systemInfo));
+        qb::ads::DesktopAds::Settings adSettings;
+        adSettings.mode = *qb::StandInAdModeFromName(adsMode);
+        adSettings.card.autoClose = !game.autoplay.empty();  // nobody is there to press its close button
+        qb::ads::DesktopAds ads({app, adTable, texts.TipsTable(), adLanguage, session.Preferences(), clock, log},
+                                adSettings);
+        laterAds.target = &ads.Getter();
+        app.AddPersistent<qb::presentation::InGameShopUI>(ads.Getter(), ads.Texts());
+
+        // The developers' panel over the run of the main scene.
+        std::unique_ptr<qb::ImGuiOverlay> overlay;
+        std::unique_ptr<qb::presentation::DebugPanel> panel;
+        if (debugPanel) {
+            overlay = std::make_unique<qb::ImGuiOverlay>(host);
+            qb::presentation::DebugPanel::Parts parts;
+            parts.currentRun = [&session] {
+                return session.Game().Main() ? &session.Game().Main()->managers : nullptr;
+            };
+            parts.saves = &session.Game().Persistent().GetSaveLoadManager();
+            parts.preferences = &session.Preferences();
+            parts.log = &log;
+            parts.memoryBytes = qb::presentation::ResidentMemoryBytes;
+            parts.timeScale = [&app] { return app.TimeScale(); };
+            parts.setTimeScale = [&app](double factor) { app.SetTimeScale(factor); };
+            panel = std::make_unique<qb::presentation::DebugPanel>(std::move(parts));
+            overlay->build = [&panel] { panel->Build(); };
+        }
         nlohmann::json start{{"cmd", "new"},
                              {"job", game.newRun.empty() ? "warrior" : game.newRun[0]},
                              {"difficulty", game.newRun.empty() ? "normal" : game.newRun[1]}};

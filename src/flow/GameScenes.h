@@ -91,6 +91,7 @@ public:
     template <typename T>
     const T* MainAs() const { return static_cast<const T*>(main.get()); }
     ContinueManager* Continue() { return continueScene.get(); }
+    const ContinueManager* Continue() const { return continueScene.get(); }
     Ending* GetEnding() { return ending.get(); }
     StatsSceneChanges* Stat() { return stat.get(); }
     HistorySceneChanges* History() { return history.get(); }

@@ -28,7 +28,7 @@ HeadlessGame::HeadlessGame(const Services& s)
                  AchievementIdentifiers()),
       scenes(loader, s.log),
       endingRoute({scenes, persistent.GetEndingEntry(), persistent.GetStatisticsManager(), s.log}),
-      registry({scenes, persistent, endingRoute, s.preferences, s.log, ads}, [this] { return MakeMainScene(); }) {
+      registry({scenes, persistent, endingRoute, s.preferences, s.log, s.ads ? *s.ads : ads}, [this] { return MakeMainScene(); }) {
     loader.onActivated = [this](const std::string& name) { registry.Enter(name); };
 }
 
@@ -49,6 +49,8 @@ std::unique_ptr<ISceneRules> HeadlessGame::MakeMainScene() {
     auto main = std::make_unique<MainScene>(
         MainSceneRules::Services{managerServices, scenes, gameOverText, persistent.GetHistory(), false},
         std::move(screenSound));
+    // With advertisements, a change of level waits for its ad as the fade does.
+    if (services.ads) main->screens.Dungeon().holdLevelChange = true;
     main->Start();
     return main;
 }
@@ -109,9 +111,48 @@ void HeadlessGame::Frame() {
     loader.Frame(FRAME_SECONDS);
     persistent.Update(FRAME_SECONDS);
     registry.Update();
+    MainScene* main = Main();
+    // A change of level's ad belongs to the main scene that asked for it.
+    if (main != adMain) {
+        levelAdClosed.reset();
+        adMain = main;
+    }
+    // The shop's goods are looked at again every frame of a visit, so a sale or an exchange at once
+    // makes dearer goods buyable (not only after the next press of a shop button).
+    if (main) main->screens.Shop().Frame();
+    if (main && services.ads) LevelChangeAdCheck();
 }
 
-bool HeadlessGame::IsBusy() const { return loader.IsFading() || registry.IsBusy(); }
+void HeadlessGame::LevelChangeAdCheck() {
+    HeadlessDungeonView& view = Main()->screens.Dungeon();
+    // Screens that show the change ask for its ad themselves, at the end of their fade.
+    if (view.IsShownByScreens()) return;
+    // The ad closed on an earlier frame: the change goes on now, on the game's frame.
+    if (levelAdClosed && *levelAdClosed) {
+        levelAdClosed.reset();
+        view.FinishLevelChange();
+        return;
+    }
+    if (levelAdClosed || !view.IsLevelChangeWaiting()) return;
+    levelAdClosed = std::make_shared<bool>(false);
+    services.ads->RequestInterstitialAd([closed = levelAdClosed] { *closed = true; });
+}
+
+bool HeadlessGame::IsWaitingForAd() const {
+    if (levelAdClosed && !*levelAdClosed) return true;
+    const ContinueManager* continueScene = registry.Continue();
+    return continueScene && !continueScene->IsAdClosed();
+}
+
+bool HeadlessGame::IsBusy() const {
+    if (loader.IsFading()) return true;
+    // An ad on screen takes the time of the one who watches it; frames resume once it has closed.
+    if (IsWaitingForAd()) return false;
+    const MainScene* main = Main();
+    if (main && services.ads && !main->screens.Dungeon().IsShownByScreens() && main->screens.Dungeon().IsLevelChangeWaiting())
+        return true;
+    return registry.IsBusy();
+}
 
 void HeadlessGame::Settle() {
     // The defeat's result step has been played: the game-over screen comes up.

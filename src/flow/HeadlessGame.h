@@ -48,6 +48,8 @@ public:
         // Silent when null.
         ISoundComponent* music = nullptr;
         ISoundEffectComponent* soundEffects = nullptr;
+        // The full-screen advertisements the continue asks for; none is ever due when null.
+        IInterstitialAdComponent* ads = nullptr;
     };
 
     // The main scene's composition over the headless screens.
@@ -81,6 +83,12 @@ public:
     std::optional<std::string> ContinueRun();
 
     std::string CurrentScene() const { return loader.CurrentSceneName(); }
+    // A full-screen ad of the continue or of a change of level is showing: the game waits, and
+    // Settle() carries on once it has closed.
+    bool IsWaitingForAd() const;
+    // The full-screen ads the game was given (null: none is ever due); screens that show the change
+    // of level ask for its ad themselves.
+    IInterstitialAdComponent* Ads() const { return services.ads; }
     int32_t MainSceneEntries() const { return registry.MainSceneEntries(); }
 
     PersistentComponents& Persistent() { return persistent; }
@@ -122,6 +130,7 @@ private:
     std::unique_ptr<ISceneRules> MakeMainScene();
     void Frame();
     bool IsBusy() const;
+    void LevelChangeAdCheck();
 
     Services services;
     EnvironmentLanguageSource language;
@@ -134,6 +143,9 @@ private:
     SceneChanger scenes;
     EndingRoute endingRoute;
     GameScenes registry;
+    // The ad of the change of level under way, once asked for; shared with its callback.
+    std::shared_ptr<bool> levelAdClosed;
+    const MainScene* adMain = nullptr;
 };
 
 }  // namespace qb

@@ -54,6 +54,8 @@ struct PlayOptions {
     // seconds since the last one, on top of the fixed frames (an unseeded session that is not recorded
     // plays in real time this way; a seeded or recorded one must not, or it would not replay).
     std::function<double()> realSeconds = nullptr;
+    // The full-screen ads of the continue and of the change of level; none is ever due when null.
+    IInterstitialAdComponent* ads = nullptr;
 };
 
 // One headless game as a person or a program plays it: requests in, the state and the legal actions

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/SceneNames.h"
+#include "host/ui/Button.h"
 #include "host/ui/PointerEvent.h"
 #include "play/RunRecord.h"
 
@@ -114,6 +115,17 @@ void AutoPlayer::Update(float dt) {
     const ui::Vec2 at = CentreOf(*button);
     ui::Node* hit = ui::HitTest(app.CurrentScene()->Root(), at);
     if (hit != button) {
+        // An enemy's information window (the informant's news) is put away as a person would, by its
+        // OK button; it is no action of the rules.
+        if (auto* exit = dynamic_cast<ui::Button*>(app.CurrentScene()->Root().Find("EnemyInfoExit"));
+            exit && exit->IsVisibleInTree() && exit->IsInputEnabledInTree()) {
+            const ui::Vec2 ok = CentreOf(*exit);
+            if (ui::HitTest(app.CurrentScene()->Root(), ok) == exit) {
+                app.Pointer(ui::PointerEvent{FINGER, ui::PointerPhase::Down, ok});
+                app.Pointer(ui::PointerEvent{FINGER, ui::PointerPhase::Up, ok});
+                return;
+            }
+        }
         searching += dt;
         if (searching > PRESS_TIMEOUT)
             Fail("the button of " + *target + " is covered by " + (hit ? hit->name : std::string("nothing")) +

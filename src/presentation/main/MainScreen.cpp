@@ -19,6 +19,7 @@
 #include "presentation/main/MainSceneLayout.h"
 #include "presentation/dungeon/DungeonScreen.h"
 #include "presentation/shared/SpriteManager.h"
+#include "presentation/sound/SoundManager.h"
 
 namespace qb::presentation {
 
@@ -48,6 +49,9 @@ ui::Label& AddLabel(ui::Node& parent, const std::string& name, ui::Rect r, float
 }
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// Labels of numbers read in battle keep the figures of Noto in both languages.
+const std::vector<std::string> NUMBER_LABELS{"HPText", "ATK", "DEF", "Money", "DamageForeseeValue", "Value", "Rank"};
 
 }  // namespace
 
@@ -94,7 +98,8 @@ void MainScreen::BuildRun() {
     dungeonEffects.fillParent = true;
     dungeonEffects.drawOrder = 110;
     dungeon = std::make_unique<DungeonScreen>(DungeonScreen::Parts{
-        cam, dungeonEffects, context, [this](DungeonMoveType move) { Press(move == DungeonMoveType::left ? "door:left" : "door:right"); }});
+        cam, dungeonEffects, context, [this](DungeonMoveType move) { Press(move == DungeonMoveType::left ? "door:left" : "door:right"); },
+        nullptr, nullptr, session.Game().Ads()});
     corridor = &dungeon->View();
     // The view fades into the panels below it.
     auto& fade = At(cam.Create<ui::Panel>("ViewFade"), {0, layout::VIEW.y + layout::VIEW.h - 40, 720, 40});
@@ -177,35 +182,6 @@ void MainScreen::BuildRun() {
     bossButton->Icon().color = theme::GOLD;
     bossButton->click.Connect([this] { OpenBossInfo(); });
 
-    // The slots: four skills, then two items and two equipment.
-    auto slot = [&](const std::string& slotName, const std::string& id, float x, float y) -> ActionButton& {
-        auto& b = At(cam.Create<ActionButton>(slotName, id), {x, y, layout::SLOT_SIZE, layout::SLOT_SIZE});
-        b.Icon().visible = true;
-        b.Icon().anchor = {0.5f, 0.0f};
-        b.Icon().pivot = {0.5f, 0.0f};
-        b.Icon().position = {0, 14};
-        b.Icon().size = {72, 72};
-        b.Text().fillParent = false;
-        b.Text().anchor = {0.5f, 1.0f};
-        b.Text().pivot = {0.5f, 1.0f};
-        b.Text().position = {0, -8};
-        b.Text().size = {layout::SLOT_SIZE - 16, 64};
-        b.Text().style.size = theme::TEXT_SMALL;
-        b.Text().style.wrap = true;
-        if (!id.empty()) b.click.Connect([this, id] { Press(id); });
-        return b;
-    };
-    const float step = layout::SLOT_SIZE + layout::SLOT_GAP;
-    for (int32_t i = 0; i < 4; ++i)
-        skills[i] = &slot("SkillSlot" + std::to_string(i), "skill:" + std::to_string(i),
-                          layout::SLOT_X0 + step * static_cast<float>(i), layout::SLOT_ROW1_Y);
-    for (int32_t i = 0; i < 2; ++i) {
-        items[i] = &slot("ItemSlot" + std::to_string(i), "item:" + std::to_string(i), layout::SLOT_X0 + step * static_cast<float>(i),
-                         layout::SLOT_ROW2_Y);
-        equips[i] = &slot("EquipSlot" + std::to_string(i), std::string(), layout::SLOT_X0 + step * static_cast<float>(i + 2),
-                          layout::SLOT_ROW2_Y);
-    }
-
     auto& textLayer = cam.Create<ui::Node>("TextLayer");
     textLayer.fillParent = true;
     textLayer.drawOrder = 30;
@@ -226,11 +202,12 @@ void MainScreen::BuildRun() {
     infoUI = std::make_unique<EnemyInfoUI>(*windows, context, [this] { infoManager->LeaveInfo(); });
     infoManager = std::make_unique<InfoManager>(*infoUI);
     balloon = std::make_unique<InstructionBalloon>(*windows, "Back", "キャンセル");
+    // The hands: the slots, the relic bar, the reward, shop and event windows and the touch overlay.
+    hands = std::make_unique<HandsUI>(Root(), context, *balloon, [this](const std::string& id) { return Press(id); },
+                                      dynamic_cast<ISoundEffectComponent*>(App().Find(SoundManager::OBJECT_NAME)));
 
     std::vector<ui::Node*> fadeOut{&bar, &enemyUI->Root(), &playerUI->Root(), fight, bossButton, menuButton, &map};
-    for (ActionButton* b : skills) fadeOut.push_back(b);
-    for (ActionButton* b : items) fadeOut.push_back(b);
-    for (ActionButton* b : equips) fadeOut.push_back(b);
+    for (ui::Node* n : hands->FadeOutNodes()) fadeOut.push_back(n);
     battle = std::make_unique<BattleScreen>(
         context, BattleScreen::Parts{cam, enemyHolder, textLayer, preview, previewValue, previewImage, fadeOut}, *playerUI,
         *enemyUI);
@@ -250,9 +227,7 @@ void MainScreen::BuildRun() {
     for (ui::Node* n : std::initializer_list<ui::Node*>{corridor, &bar, &enemyUI->Root(), &playerUI->Root(), fight, bossButton,
                                                          menuButton, &map})
         n->visible = n->visible && inMain;
-    for (ActionButton* b : skills) b->visible = inMain;
-    for (ActionButton* b : items) b->visible = inMain;
-    for (ActionButton* b : equips) b->visible = inMain;
+    hands->SetVisible(inMain);
     shownLanguage = context.Language();
     ApplyLanguage();
 }
@@ -292,10 +267,13 @@ void MainScreen::OpenBossInfo() {
 
 bool MainScreen::IsFixedAction(const std::string& id) const {
     return id == "fight" || StartsWith(id, "skill:") || StartsWith(id, "item:") || StartsWith(id, "door:") ||
-           StartsWith(id, "menu:");
+           StartsWith(id, "menu:") || (hands && hands->Owns(id));
 }
 
-bool MainScreen::IsBusy() const { return pending.has_value() || (battle && battle->IsBusy()) || (dungeon && dungeon->IsBusy()); }
+bool MainScreen::IsBusy() const {
+    return pending.has_value() || (battle && battle->IsBusy()) || (dungeon && dungeon->IsBusy()) ||
+           session.Game().IsWaitingForAd() || waitedForAd;
+}
 
 bool MainScreen::IsShowingSteps() const { return (battle && !battle->IsIdle()) || (dungeon && dungeon->IsBusy()); }
 
@@ -378,47 +356,7 @@ void MainScreen::RefreshButtons() {
 }
 
 void MainScreen::RefreshSlots() {
-    HeadlessGame::MainScene* main = context.Main();
-    if (!main) return;
-    const qb::Player& player = main->managers.GetPlayer();
-    const Defs::LANGUAGE language = context.Language();
-    const auto has = [&](const std::string& id) { return std::ranges::find(offered, id) != offered.end(); };
-    const ManiacManager& maniac = main->managers.GetManiacManager();
-    for (int32_t i = 0; i < 4; ++i) {
-        ActionButton& b = *skills[i];
-        const auto skill = i < player.GetPlayerSkills().Count() ? player.GetSkill(i) : nullptr;
-        const bool valid = skill && skill->IsValid();
-        b.Icon().sprite = valid ? skill->GetSprite() : SpriteManager::GetSprite(SpriteManager::Sprites::ICON_SKILL);
-        b.Icon().color = valid ? theme::LIGHT_BLUE : ui::Color{90, 90, 100, 120};
-        std::string text = valid ? skill->GetName(language) + "\n<color=#e8c15a>" + std::to_string(skill->GetTimesOfUse()) + "/" +
-                                       std::to_string(skill->GetTimesOfUseMax(maniac)) + "</color>"
-                                 : std::string();
-        if (valid && battle) {
-            const auto preview = battle->SkillPreviews().find(i + 1);
-            if (preview != battle->SkillPreviews().end() && preview->second.damageAmount > 0)
-                text += (preview->second.lethal ? " <color=#ff6666>" : " <color=#f2efe6>") +
-                        std::to_string(preview->second.damageAmount) + "</color>";
-        }
-        b.Text().text = text;
-        b.SetEnabled(has("skill:" + std::to_string(i)));
-    }
-    for (int32_t i = 0; i < 2; ++i) {
-        ActionButton& b = *items[i];
-        const auto item = i < player.GetPlayerItems().Count() ? player.GetItem(i) : nullptr;
-        const bool valid = item && item->IsValid();
-        b.Icon().sprite = valid ? item->GetSprite() : SpriteManager::GetSprite(SpriteManager::Sprites::ICON_ITEM);
-        b.Icon().color = valid ? theme::HEAL : ui::Color{90, 90, 100, 120};
-        b.Text().text = valid ? item->GetName(language) : std::string();
-        b.SetEnabled(has("item:" + std::to_string(i)));
-        ActionButton& e = *equips[i];
-        const auto equip = player.GetEquip(i);
-        const bool hasEquip = equip && equip->IsValid();
-        e.Icon().sprite = hasEquip ? equip->GetSprite() : SpriteManager::GetSprite(SpriteManager::Sprites::ICON_EQUIP);
-        e.Icon().color = hasEquip ? theme::GOLD : ui::Color{90, 90, 100, 120};
-        e.Text().text = hasEquip ? equip->GetName(language) : std::string();
-        e.plate = {0x24, 0x28, 0x36, 255};
-        e.enabled = true;  // shown, not pressable: the equipment acts by being worn
-    }
+    if (hands && context.Main()) hands->Update(battle ? &battle->SkillPreviews() : nullptr);
 }
 
 void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
@@ -505,19 +443,33 @@ void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
 }
 
 void MainScreen::Update(float dt) {
+    // A full-screen ad of the continue or the change of level has closed: the game goes on, on the frame
+    // after the ad.
+    if (waitedForAd && !session.Game().IsWaitingForAd()) {
+        App().Boundary().Run("going on after an ad", [&] { session.Settle(); });
+    }
+    waitedForAd = session.Game().IsWaitingForAd();
     if (context.Main() != shownMain) {
         BuildRun();
         RefreshButtons();
     }
     if (context.Language() != shownLanguage) ApplyLanguage();
+    // Labels made since (window buttons, floating words) take the language's font too.
+    FontSetter::ApplyTree(Root(), shownLanguage, NUMBER_LABELS);
     if (battle) battle->Update(dt);
     if (dungeon) {
         HeadlessGame::MainScene* m = context.Main();
         const GameManager::GameState state = m ? m->managers.GetGameManager().GetGameState() : GameManager::GameState::move;
         const bool windowed = state == GameManager::GameState::reward || state == GameManager::GameState::shop ||
                               state == GameManager::GameState::randomEvent;
-        // The map peek hides the whole layer of windows (the window itself stays open underneath).
-        dungeon->Update(dt, windowed && actionWindow->Anime().IsOpen() ? windows : nullptr);
+        // The map peek hides the whole layer of the window that is open (it stays open underneath):
+        // the reward, shop and event windows of the hands, or the scene's own window.
+        ui::Node* peekable = nullptr;
+        if (windowed && hands && (hands->Shop().IsOpen() || hands->Event().IsOpen() || hands->Reward().IsEntered()))
+            peekable = Root().FindChild("HandWindows");
+        else if (windowed && actionWindow->Anime().IsOpen())
+            peekable = windows;
+        dungeon->Update(dt, peekable);
     }
     if (pending && !IsShowingSteps()) FinishAction();
     actionWindow->Anime().Update();
@@ -525,6 +477,7 @@ void MainScreen::Update(float dt) {
     infoUI->Window().Anime().Update();
     windowShade->visible = actionWindow->Anime().IsOpen() || balloon->IsShown() || (infoManager && infoManager->IsOpen());
     if (!pending) RefreshButtons();
+    else RefreshSlots();
     if (HeadlessGame::MainScene* main = context.Main()) {
         topInfo->Update();
         tips->Update(main->screens.Tips().Shown(), main->screens.Tips().IsOpen());
@@ -541,6 +494,7 @@ void MainScreen::FixedUpdate() {
     HeadlessGame::MainScene* main = context.Main();
     if (!main || main != shownMain) return;
     if (dungeon) dungeon->FixedStep(static_cast<float>(ui::Application::FIXED_STEP));
+    if (hands) hands->FixedUpdate();
     const Defs::LANGUAGE language = context.Language();
     playerUI->FixedTick(main->managers.GetPlayer(), App().Time(), &fight->Text());
     enemyUI->FixedTick(main->managers.GetGameString(), language);

@@ -11,6 +11,7 @@
 #include "play/PlaySession.h"
 #include "presentation/battle/BattleScreen.h"
 #include "presentation/dungeon/DungeonScreen.h"
+#include "presentation/hands/HandsUI.h"
 #include "presentation/main/ActionButton.h"
 #include "presentation/main/ScreenContext.h"
 #include "presentation/panels/CombatantPanels.h"
@@ -60,6 +61,7 @@ public:
     EnemyInfoUI* Info() { return infoUI.get(); }
     InfoManager* Infos() { return infoManager.get(); }
     InstructionBalloon* Balloon() { return balloon.get(); }
+    HandsUI* Hands() { return hands.get(); }
     LCContainer& Localize() { return localize; }
     // Opens the balloon that explains an effect icon.
     void ExplainEffect(const BuffIconRow::Icon& icon);
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<DungeonScreen> dungeon;
     std::unique_ptr<ScreenWindow> actionWindow;
     std::unique_ptr<InstructionBalloon> balloon;
+    std::unique_ptr<HandsUI> hands;
     std::unique_ptr<TipsUI> tips;
     std::unique_ptr<EnemyInfoUI> infoUI;
     std::unique_ptr<InfoManager> infoManager;
@@ -97,9 +100,6 @@ private:
     ActionButton* fight = nullptr;
     ActionButton* bossButton = nullptr;
     ActionButton* menuButton = nullptr;
-    ActionButton* skills[4] = {nullptr, nullptr, nullptr, nullptr};
-    ActionButton* items[2] = {nullptr, nullptr};
-    ActionButton* equips[2] = {nullptr, nullptr};
     ui::Node* corridor = nullptr;
     ui::Node* windowShade = nullptr;
 
@@ -108,6 +108,7 @@ private:
     bool menuOpen = false;
     size_t infosSeen = 0;
     std::optional<std::string> pending;  // an action whose steps are playing
+    bool waitedForAd = false;            // a full-screen ad was showing at the last frame
     bool flashWake = false;
     Defs::LANGUAGE shownLanguage = Defs::LANGUAGE::en;
 };

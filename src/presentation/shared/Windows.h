@@ -110,6 +110,8 @@ public:
     void SetShow(bool show);
     bool IsShown() const;
     ScreenWindow& Window() { return window; }
+    // The confirm button: a screen may give it the identifier of the action it confirms.
+    ActionButton& Yes() { return *yes; }
 
 private:
     ScreenWindow window;

@@ -95,7 +95,7 @@ TEST_P(DungeonGoldenTest, MapPeekOverAShop) {
     ASSERT_TRUE(Dungeon().MapButton().IsPeeking());
     EXPECT_TRUE(Dungeon().Plates().visible);
     EXPECT_TRUE(Dungeon().MapBackButton().visible);
-    ui::Node* windows = Screen()->Root().FindChild("Windows");
+    ui::Node* windows = Screen()->Root().FindChild("HandWindows");
     ASSERT_NE(windows, nullptr);
     EXPECT_FALSE(windows->visible);
     ExpectGolden(Name("map_peek"));
