@@ -28,8 +28,8 @@ void HeadlessBattlePresentation::SetShownBy(IBattlePresentation* screen, IBattle
 }
 
 void HeadlessBattlePresentation::RunUntilIdle() {
-    anime.DeliverQueued();
     if (shownBy) return;
+    anime.DeliverQueued();
     for (int32_t step = 0; step < MAX_STEPS_PER_RUN; ++step) {
         switch (anime.GetPhase()) {
             case BattleUIAnime::Phase::none: return;

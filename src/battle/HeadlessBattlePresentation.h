@@ -31,10 +31,10 @@ public:
     // goes to them as well, and the steps wait for their StepFinished. Null goes back to showing nothing.
     void SetShownBy(IBattlePresentation* screen, IBattleAnimeView* screenView);
     bool IsShownByScreens() const { return shownBy != nullptr; }
-    // What the current step waited for has ended on the screens.
-    void StepFinished() {
-        if (const auto step = anime.Awaited()) anime.StepFinished(*step);
-    }
+    // A step has ended on the screens (ignored when it is not what the current phase waits for).
+    void StepFinished(AnimeStep step) { anime.StepFinished(step); }
+    // The reports held since a start (BattleUIAnime::DeliverQueued), at the start of a frame.
+    void DeliverQueued() { anime.DeliverQueued(); }
 
     void SetBattleAnimeAccel(bool value) { accel = value; }
     // Also log the screen updates (previews, icons, panels); off by default, they are many.

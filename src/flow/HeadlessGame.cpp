@@ -28,8 +28,13 @@ HeadlessGame::HeadlessGame(const Services& s)
                  AchievementIdentifiers()),
       scenes(loader, s.log),
       endingRoute({scenes, persistent.GetEndingEntry(), persistent.GetStatisticsManager(), s.log}),
-      registry({scenes, persistent, endingRoute, s.preferences, s.log, s.ads ? *s.ads : ads}, [this] { return MakeMainScene(); }) {
-    loader.onActivated = [this](const std::string& name) { registry.Enter(name); };
+      registry({scenes, persistent, endingRoute, s.preferences, s.log,
+                s.ads ? *s.ads : static_cast<IInterstitialAdComponent&>(ads)},
+               [this] { return MakeMainScene(); }) {
+    loader.onActivated = [this](const std::string& name) {
+        levelAdClosed.reset();
+        registry.Enter(name);
+    };
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -47,7 +52,8 @@ std::unique_ptr<ISceneRules> HeadlessGame::MakeMainScene() {
         services.soundEffects, services.music,
         [options] { return options.GetValue(GameEnvironment::EnvID::enableCameraMove) != 0; }};
     auto main = std::make_unique<MainScene>(
-        MainSceneRules::Services{managerServices, scenes, gameOverText, persistent.GetHistory(), false},
+        MainSceneRules::Services{managerServices, scenes, gameOverText, persistent.GetHistory(),
+                                 services.menuClosesTips},
         std::move(screenSound));
     // With advertisements, a change of level waits for its ad as the fade does.
     if (services.ads) main->screens.Dungeon().holdLevelChange = true;
@@ -110,23 +116,17 @@ std::optional<std::string> HeadlessGame::ContinueRun() {
 void HeadlessGame::Frame() {
     loader.Frame(FRAME_SECONDS);
     persistent.Update(FRAME_SECONDS);
-    registry.Update();
-    MainScene* main = Main();
-    // A change of level's ad belongs to the main scene that asked for it.
-    if (main != adMain) {
-        levelAdClosed.reset();
-        adMain = main;
-    }
     // The shop's goods are looked at again every frame of a visit, so a sale or an exchange at once
     // makes dearer goods buyable (not only after the next press of a shop button).
-    if (main) main->screens.Shop().Frame();
-    if (main && services.ads) LevelChangeAdCheck();
+    if (MainScene* main = Main()) main->screens.Shop().Frame();
+    if (Main() && services.ads) LevelChangeAdCheck();
+    registry.Update();
 }
 
 void HeadlessGame::LevelChangeAdCheck() {
+    // Screens that show the change ask for its ad themselves, once their fade is black.
+    if (Main()->screens.Dungeon().IsShownByScreens()) return;
     HeadlessDungeonView& view = Main()->screens.Dungeon();
-    // Screens that show the change ask for its ad themselves, at the end of their fade.
-    if (view.IsShownByScreens()) return;
     // The ad closed on an earlier frame: the change goes on now, on the game's frame.
     if (levelAdClosed && *levelAdClosed) {
         levelAdClosed.reset();

@@ -50,6 +50,9 @@ public:
         ISoundEffectComponent* soundEffects = nullptr;
         // The full-screen advertisements the continue asks for; none is ever due when null.
         IInterstitialAdComponent* ads = nullptr;
+        // Whether opening the menu closes the tips window (MainSceneRules::Services::menuClosesTips), as
+        // a drawn menu does. Off for the tools, whose recorded sessions keep the tips open.
+        bool menuClosesTips = false;
     };
 
     // The main scene's composition over the headless screens.
@@ -128,9 +131,9 @@ private:
     };
 
     std::unique_ptr<ISceneRules> MakeMainScene();
+    void LevelChangeAdCheck();
     void Frame();
     bool IsBusy() const;
-    void LevelChangeAdCheck();
 
     Services services;
     EnvironmentLanguageSource language;
@@ -145,7 +148,6 @@ private:
     GameScenes registry;
     // The ad of the change of level under way, once asked for; shared with its callback.
     std::shared_ptr<bool> levelAdClosed;
-    const MainScene* adMain = nullptr;
 };
 
 }  // namespace qb

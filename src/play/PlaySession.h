@@ -112,6 +112,9 @@ public:
     // The words of headless play, in the session's language.
     const PlayText& Text() const { return text; }
     IPreferenceStore& Preferences() { return *preferences; }
+    // The game's files and clock, for the screens that read or write the data folder.
+    IFileSystem& Files() { return *files; }
+    const IClock& Clock() const { return *clock; }
     const ISystemInfo& Device() const { return device; }
     // Errors the game wrote to its log since the session began.
     int32_t LoggedErrors() const;

@@ -211,7 +211,8 @@ void BattleScreen::Update(float dt) {
     }
     if (ended) {
         if (phase == Phase::waiting) waitLeft.reset();
-        driver->StepFinished();
+        // The animation checked above is the one this phase waits for.
+        if (const auto step = driver->GetAnime().Awaited()) driver->StepFinished(*step);
     }
 }
 

@@ -61,8 +61,16 @@ MainScreen::MainScreen(ui::Application& application, play::PlaySession& playSess
       cosmetic(static_cast<std::mt19937::result_type>(cosmeticSeed)),
       context{session, localize, cosmetic} {}
 
-MainScreen::~MainScreen() {
-    if (battle) battle->Drive(nullptr);
+MainScreen::~MainScreen() { ReleaseBattle(); }
+
+void MainScreen::ReleaseBattle() {
+    // The dungeon's screen lets go of the run's dungeon view the same way.
+    if (dungeon && IsShown(context.Main())) dungeon->Attach(nullptr);
+    if (!battle) return;
+    // The battle presentation belongs to the main scene shown; once the rules have left it (a continue,
+    // a retry, the title) it is gone and must not be told anything.
+    if (IsShown(context.Main())) battle->Drive(nullptr);
+    else battle->Forget();
 }
 
 void MainScreen::Build() { BuildRun(); }
@@ -70,7 +78,7 @@ void MainScreen::Build() { BuildRun(); }
 void MainScreen::Start() { RefreshButtons(); }
 
 void MainScreen::BuildRun() {
-    if (battle) battle->Drive(nullptr);
+    ReleaseBattle();
     battle.reset();
     dungeon.reset();
     localizers.clear();
@@ -79,6 +87,7 @@ void MainScreen::BuildRun() {
     Root().SweepDestroyed();
     HeadlessGame::MainScene* main = context.Main();
     shownMain = main;
+    shownEntry = session.Game().MainSceneEntries();
     menuOpen = false;
     windowIds.clear();
     infosSeen = main ? main->screens.Info().Shown().size() : 0;
@@ -130,6 +139,7 @@ void MainScreen::BuildRun() {
     menuButton->Icon().size = {48, 48};
     menuButton->plate = {0x1a, 0x1f, 0x2c, 255};
     menuButton->click.Connect([this] {
+        if (onMenu && onMenu()) return;
         menuOpen = !menuOpen;
         windowIds.clear();
         RefreshButtons();
@@ -298,7 +308,7 @@ void MainScreen::FinishAction() {
     App().Boundary().Run("settling after " + id, [&] { session.Settle(); });
     pending.reset();
     windowIds.clear();
-    if (context.Main() != shownMain) {
+    if (!IsShown(context.Main())) {
         BuildRun();
     }
     RefreshButtons();
@@ -331,7 +341,7 @@ ActionButton* MainScreen::FindButton(const std::string& id) {
 }
 
 void MainScreen::RefreshButtons() {
-    if (context.Main() != shownMain) BuildRun();
+    if (!IsShown(context.Main())) BuildRun();
     offered = IsBusy() ? std::vector<std::string>{} : session.ActionIds();
     const auto has = [&](const std::string& id) { return std::ranges::find(offered, id) != offered.end(); };
     HeadlessGame::MainScene* main = context.Main();
@@ -373,8 +383,8 @@ void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
     if (main) {
         if (main->gameOverResult.IsShown()) {
             body = main->gameOverResult.GetRecordText();
-        } else if (main->menu.PendingRestart()) {
-            body = session.Game().Texts().Get(*main->menu.PendingRestart() == MenuSceneChanges::RestartAction::CallContinue
+        } else if (const auto restart = main->menu.PendingRestart()) {
+            body = session.Game().Texts().Get(*restart == MenuUI::RestartAction::CallContinue
                                                   ? GameOverText::TextID::ConfirmContinue
                                                   : GameOverText::TextID::ConfirmRestart);
         } else if (main->screens.Touch().IsActive()) {
@@ -449,7 +459,7 @@ void MainScreen::Update(float dt) {
         App().Boundary().Run("going on after an ad", [&] { session.Settle(); });
     }
     waitedForAd = session.Game().IsWaitingForAd();
-    if (context.Main() != shownMain) {
+    if (!IsShown(context.Main())) {
         BuildRun();
         RefreshButtons();
     }
@@ -492,7 +502,7 @@ void MainScreen::Update(float dt) {
 
 void MainScreen::FixedUpdate() {
     HeadlessGame::MainScene* main = context.Main();
-    if (!main || main != shownMain) return;
+    if (!main || !IsShown(main)) return;
     if (dungeon) dungeon->FixedStep(static_cast<float>(ui::Application::FIXED_STEP));
     if (hands) hands->FixedUpdate();
     const Defs::LANGUAGE language = context.Language();
@@ -510,7 +520,7 @@ void MainScreen::FixedUpdate() {
 bool MainScreen::IsAnimating() const {
     if (IsBusy()) return true;
     const HeadlessGame::MainScene* main = session.Game().Main();
-    if (main != shownMain) return true;
+    if (!IsShown(main)) return true;
     if (!main) return actionWindow && actionWindow->Anime().IsReservedEnd();
     if (!playerUI->IsSettled(main->managers.GetPlayer()) || !enemyUI->IsSettled()) return true;
     // A window whose close is reserved starts fading at the next frame.

@@ -50,6 +50,8 @@ public:
     // Heard once an action has been carried out and its steps have played to their end.
     std::function<void(const std::string& id)> onActionDone;
     DungeonScreen* Dungeon() { return dungeon.get(); }
+    // The menu button opens this menu instead of the window's list of menu actions when it answers true.
+    std::function<bool()> onMenu;
     // Every localizing element shows the language now set.
     void ApplyLanguage();
 
@@ -68,6 +70,7 @@ public:
 
 private:
     void BuildRun();
+    void ReleaseBattle();
     void RefreshButtons();
     void RefreshWindow(const std::vector<std::string>& ids);
     void RefreshSlots();
@@ -82,6 +85,11 @@ private:
     LCContainer localize;
     ScreenContext context;
     const HeadlessGame::MainScene* shownMain = nullptr;
+    // The entry of the main scene shown: a continued run may be made where the last one was.
+    int32_t shownEntry = -1;
+    bool IsShown(const HeadlessGame::MainScene* main) const {
+        return main == shownMain && session.Game().MainSceneEntries() == shownEntry;
+    }
 
     ui::Node* camera = nullptr;
     ui::Node* windows = nullptr;
