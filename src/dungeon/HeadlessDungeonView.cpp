@@ -6,9 +6,16 @@
 
 namespace qb {
 
+void HeadlessDungeonView::SetShownBy(IDungeonButtonUI* buttons, IDungeonAdvanceEffect* advance, IDungeonChangeEffect* change) {
+    shownButtons = buttons;
+    shownAdvance = advance;
+    shownChange = change;
+}
+
 void HeadlessDungeonView::Init(const DungeonNextData::Rows& rows) {
     plates = rows;
     ++inits;
+    if (shownButtons) shownButtons->Init(rows);
 }
 
 // The plates narrow exactly as the rows do, so after every move they must match the rows again.
@@ -24,15 +31,18 @@ void HeadlessDungeonView::UpdateToNext(const DungeonEventList& nextEvents, Dunge
     }
     plates.back() = nextEvents;
     moves.push_back(moveType);
+    if (shownButtons) shownButtons->UpdateToNext(nextEvents, moveType);
 }
 
 void HeadlessDungeonView::SetAnime() {
     ++advanceAnimes;
     Footsteps();
+    if (shownAdvance) shownAdvance->SetAnime();
 }
 
 void HeadlessDungeonView::OnLoad(int32_t level) {
     loadedLevels.push_back(level);
+    if (shownChange) shownChange->OnLoad(level);
     if (sound.effects) sound.effects->PlaySE(ISoundEffectComponent::SE::stage_change);
 }
 
@@ -44,6 +54,10 @@ void HeadlessDungeonView::Footsteps() {
 void HeadlessDungeonView::OnChangeLevel(int32_t nextLevel, std::function<void()> action, std::string nextLevelStr) {
     levelChanges.push_back({nextLevel, std::move(nextLevelStr)});
     pendingAction = std::move(action);
+    if (shownChange) {
+        shownChange->OnChangeLevel(nextLevel, [this] { FinishLevelChange(); }, levelChanges.back().nextLevelStr);
+        return;
+    }
     if (!holdLevelChange) FinishLevelChange();
 }
 

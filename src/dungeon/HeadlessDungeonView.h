@@ -38,6 +38,11 @@ public:
     };
     void SetSound(Sound value) { sound = std::move(value); }
 
+    // Screens that show the dungeon for real: every call goes to them as well, and a change of level
+    // waits for the screens' fade, whose action is FinishLevelChange. Null goes back to showing nothing.
+    void SetShownBy(IDungeonButtonUI* buttons, IDungeonAdvanceEffect* advance, IDungeonChangeEffect* change);
+    bool IsShownByScreens() const { return shownButtons != nullptr; }
+
     // Runs the held action of a change of level; false when none is waiting.
     bool FinishLevelChange();
     bool IsLevelChangeWaiting() const { return static_cast<bool>(pendingAction); }
@@ -57,6 +62,9 @@ private:
 
     std::function<void()> pendingAction;
     Sound sound;
+    IDungeonButtonUI* shownButtons = nullptr;
+    IDungeonAdvanceEffect* shownAdvance = nullptr;
+    IDungeonChangeEffect* shownChange = nullptr;
 };
 
 }  // namespace qb

@@ -124,6 +124,8 @@ void HeadlessGame::Frame() {
 }
 
 void HeadlessGame::LevelChangeAdCheck() {
+    // Screens that show the change ask for its ad themselves, once their fade is black.
+    if (Main()->screens.Dungeon().IsShownByScreens()) return;
     HeadlessDungeonView& view = Main()->screens.Dungeon();
     // The ad closed on an earlier frame: the change goes on now, on the game's frame.
     if (levelAdClosed && *levelAdClosed) {
@@ -147,7 +149,8 @@ bool HeadlessGame::IsBusy() const {
     // An ad on screen takes the time of the one who watches it; frames resume once it has closed.
     if (IsWaitingForAd()) return false;
     const MainScene* main = Main();
-    if (main && services.ads && main->screens.Dungeon().IsLevelChangeWaiting()) return true;
+    if (main && services.ads && !main->screens.Dungeon().IsShownByScreens() && main->screens.Dungeon().IsLevelChangeWaiting())
+        return true;
     return registry.IsBusy();
 }
 

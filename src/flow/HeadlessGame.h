@@ -89,6 +89,9 @@ public:
     // A full-screen ad of the continue or of a change of level is showing: the game waits, and
     // Settle() carries on once it has closed.
     bool IsWaitingForAd() const;
+    // The full-screen ads the game was given (null: none is ever due); screens that show the change
+    // of level ask for its ad themselves.
+    IInterstitialAdComponent* Ads() const { return services.ads; }
     int32_t MainSceneEntries() const { return registry.MainSceneEntries(); }
 
     PersistentComponents& Persistent() { return persistent; }

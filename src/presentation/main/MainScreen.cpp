@@ -17,6 +17,7 @@
 #include "player/Skill.h"
 #include "presentation/Theme.h"
 #include "presentation/main/MainSceneLayout.h"
+#include "presentation/dungeon/DungeonScreen.h"
 #include "presentation/shared/SpriteManager.h"
 #include "presentation/sound/SoundManager.h"
 
@@ -35,85 +36,6 @@ T& At(T& node, ui::Rect r) {
     return node;
 }
 
-// The view's backdrop: a corridor in one-point perspective, lit from the far end, with two torches
-// whose light flickers on the cosmetic source.
-class CorridorBackdrop final : public ui::Node {
-public:
-    explicit CorridorBackdrop(std::string nodeName) : Node(std::move(nodeName)) {}
-    float flicker = 1.0f;
-
-    void DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float alpha) const override {
-        const Vec2 s = Size();
-        const auto quad = [&](Vec2 a, Vec2 b, Vec2 c, Vec2 d, ui::Color fill) {
-            canvas.FillQuad(ui::Quad{{world.Apply(a), world.Apply(b), world.Apply(c), world.Apply(d)}}, fill.MultipliedAlpha(alpha));
-        };
-        const float cx = s.x * 0.5f;
-        const float vy = s.y * 0.42f;  // the vanishing point's height
-        const float farW = 150.0f, farH = 130.0f;
-        const auto rect = [&](float x, float y, float w, float h, ui::Color fill) {
-            canvas.FillQuad(ui::Quad{{world.Apply({x, y}), world.Apply({x + w, y}), world.Apply({x + w, y + h}), world.Apply({x, y + h})}},
-                            fill.MultipliedAlpha(alpha));
-        };
-        const auto shade = [&](float base, float warm, float light) {
-            const float l = light * flicker;
-            return ui::Color{static_cast<uint8_t>(std::min(255.0f, (base + warm) * l)),
-                             static_cast<uint8_t>(std::min(255.0f, (base + warm * 0.45f) * l)),
-                             static_cast<uint8_t>(std::min(255.0f, base * 1.1f * l)), 255};
-        };
-        // The walls fill the view; floor and ceiling are drawn over them in opaque horizontal strips
-        // that narrow towards the far end, darker near the viewer and lit towards the end. Opaque
-        // upright strips are what the software renderer fills fastest.
-        rect(0, 0, s.x, s.y, shade(27, 8, 0.55f));
-        constexpr float STRIP = 5.0f;
-        const float floorTop = vy + farH;
-        for (float y = floorTop; y < s.y; y += STRIP) {
-            const float t = (y - floorTop) / (s.y - floorTop);  // 0 at the far end, 1 at the viewer
-            const float half = farW + (cx - farW) * t;
-            const int32_t band = static_cast<int32_t>(std::sqrt(t) * 7.0f);
-            rect(cx - half, y, half * 2, STRIP + 0.5f, shade(34, 10, 1.0f - 0.09f * static_cast<float>(band)));
-        }
-        const float ceilingBottom = vy - farH;
-        for (float y = 0; y < ceilingBottom; y += STRIP) {
-            const float t = 1.0f - y / ceilingBottom;
-            const float half = farW + (cx - farW) * (1.0f - t);
-            rect(cx - half, y, half * 2, STRIP + 0.5f, shade(20, 4, 0.4f + 0.5f * t));
-        }
-        // Lit joints of the floor stones, one every band.
-        for (int32_t band = 1; band < 7; ++band) {
-            const float t = static_cast<float>(band * band) / 49.0f;
-            const float y = floorTop + t * (s.y - floorTop);
-            const float half = farW + (cx - farW) * t;
-            rect(cx - half, y, half * 2, 2, ui::Color{10, 10, 14, 255});
-        }
-        rect(cx - farW, vy - farH, farW * 2, farH * 2,
-             ui::Color{static_cast<uint8_t>(58 * flicker), static_cast<uint8_t>(43 * flicker), 30, 255});
-        // Torches on both walls, their light round and warm.
-        const auto disc = [&](Vec2 c, float rx, float ry, ui::Color fill) {
-            constexpr int32_t SEGMENTS = 18;
-            for (int32_t i = 0; i < SEGMENTS; ++i) {
-                const float a0 = 6.2831853f * static_cast<float>(i) / SEGMENTS;
-                const float a1 = 6.2831853f * static_cast<float>(i + 1) / SEGMENTS;
-                const Vec2 p0{c.x + std::cos(a0) * rx, c.y + std::sin(a0) * ry};
-                const Vec2 p1{c.x + std::cos(a1) * rx, c.y + std::sin(a1) * ry};
-                quad(c, p0, p1, p1, fill);
-            }
-        };
-        for (const float side : {-1.0f, 1.0f}) {
-            const Vec2 torch{cx + side * 262.0f, vy - 50.0f};
-            // The light keeps its size (a picture drawn at one size is rasterized once) and flickers in
-            // its strength.
-            const float rad = 72.0f;
-            canvas.DrawSprite("glow-soft",
-                              ui::Quad{{world.Apply(torch + Vec2{-rad, -rad}), world.Apply(torch + Vec2{rad, -rad}),
-                                        world.Apply(torch + Vec2{rad, rad}), world.Apply(torch + Vec2{-rad, rad})}},
-                              ui::Color{255, 170, 80, static_cast<uint8_t>(150 * flicker)}.MultipliedAlpha(alpha));
-            quad(torch + Vec2{-4, 6}, torch + Vec2{4, 6}, torch + Vec2{3, 46}, torch + Vec2{-3, 46}, ui::Color{60, 40, 28, 255});
-            disc(torch + Vec2{0, -2}, 9, 15 * flicker, ui::Color{255, 196, 96, 255});
-            disc(torch + Vec2{0, 2}, 5, 8, ui::Color{255, 244, 200, 255});
-        }
-    }
-};
-
 ui::Label& AddLabel(ui::Node& parent, const std::string& name, ui::Rect r, float size, ui::Color color,
                     ui::HorizontalAlign align = ui::HorizontalAlign::Center) {
     auto& l = At(parent.Create<ui::Label>(name), r);
@@ -131,27 +53,6 @@ bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 // Labels of numbers read in battle keep the figures of Noto in both languages.
 const std::vector<std::string> NUMBER_LABELS{"HPText", "ATK", "DEF", "Money", "DamageForeseeValue", "Value", "Rank"};
 
-// The picture on a door plate: the monster behind it, or the kind of the room.
-struct DoorLook {
-    std::string sprite;
-    ui::Color color;
-};
-DoorLook LookOfRoom(const IDungeonEvent& room) {
-    if (const auto* enemy = dynamic_cast<const DungeonEventEnemy*>(&room); enemy && enemy->GetEnemy())
-        return {enemy->GetEnemy()->GetSprite(), ui::Color{0xf0, 0xa0, 0x90, 255}};
-    if (dynamic_cast<const DungeonEventTreasure*>(&room)) return {"gem-pendant", theme::GOLD};
-    if (dynamic_cast<const DungeonEventShop*>(&room)) return {"two-coins", theme::GOLD};
-    if (const auto* event = dynamic_cast<const DungeonEventRandom*>(&room)) {
-        switch (event->GetRandomEventID()) {
-            case Defs::RANDOM_EVENT_ID::Heal: return {"heart-plus", theme::HEAL};
-            case Defs::RANDOM_EVENT_ID::Infomation: return {"info", theme::LIGHT_BLUE};
-            case Defs::RANDOM_EVENT_ID::Random: break;
-        }
-        return {"wooden-door", ui::Color{0xb8, 0xc8, 0xff, 255}};
-    }
-    return {"wooden-door", ui::Color{0xe8, 0xc1, 0x5a, 230}};
-}
-
 }  // namespace
 
 MainScreen::MainScreen(ui::Application& application, play::PlaySession& playSession, uint64_t cosmeticSeed)
@@ -163,6 +64,8 @@ MainScreen::MainScreen(ui::Application& application, play::PlaySession& playSess
 MainScreen::~MainScreen() { ReleaseBattle(); }
 
 void MainScreen::ReleaseBattle() {
+    // The dungeon's screen lets go of the run's dungeon view the same way.
+    if (dungeon && IsShown(context.Main())) dungeon->Attach(nullptr);
     if (!battle) return;
     // The battle presentation belongs to the main scene shown; once the rules have left it (a continue,
     // a retry, the title) it is gone and must not be told anything.
@@ -177,6 +80,7 @@ void MainScreen::Start() { RefreshButtons(); }
 void MainScreen::BuildRun() {
     ReleaseBattle();
     battle.reset();
+    dungeon.reset();
     localizers.clear();
     localize = LCContainer();
     Root().DestroyChildren();
@@ -196,7 +100,16 @@ void MainScreen::BuildRun() {
     camera->size = {theme::CANVAS_W, theme::CANVAS_H};
     ui::Node& cam = *camera;
 
-    corridor = &At(cam.Create<CorridorBackdrop>("Corridor"), layout::VIEW);
+    // The corridor with its door plates (presentation/dungeon): the front plates carry door:left and
+    // door:right and press them as the door buttons of the play protocol.
+    // Its black of a level change, its banner and its map buttons stand above the windows.
+    auto& dungeonEffects = Root().Create<ui::Node>("DungeonEffects");
+    dungeonEffects.fillParent = true;
+    dungeonEffects.drawOrder = 110;
+    dungeon = std::make_unique<DungeonScreen>(DungeonScreen::Parts{
+        cam, dungeonEffects, context, [this](DungeonMoveType move) { Press(move == DungeonMoveType::left ? "door:left" : "door:right"); },
+        nullptr, nullptr, session.Game().Ads()});
+    corridor = &dungeon->View();
     // The view fades into the panels below it.
     auto& fade = At(cam.Create<ui::Panel>("ViewFade"), {0, layout::VIEW.y + layout::VIEW.h - 40, 720, 40});
     fade.color = {0x0f, 0x12, 0x1a, 150};
@@ -214,30 +127,6 @@ void MainScreen::BuildRun() {
     enemyTap.fillParent = true;
     enemyTap.drawBackground = false;
     enemyTap.click.Connect(enemyInfoTap);
-
-    // The door plates: the front row, large and near the thumb.
-    const char* doorIds[2] = {"door:left", "door:right"};
-    const ui::Rect doorRects[2] = {layout::DOOR_LEFT, layout::DOOR_RIGHT};
-    for (int32_t i = 0; i < 2; ++i) {
-        auto& door = At(cam.Create<ActionButton>(i == 0 ? "DoorLeft" : "DoorRight", doorIds[i]), doorRects[i]);
-        door.plate = {0x4a, 0x36, 0x26, 255};
-        door.platePressed = {0x6a, 0x4e, 0x36, 255};
-        door.frame = {0x8a, 0x6a, 0x3a, 255};
-        door.radius = 26.0f;
-        door.Icon().visible = true;
-        door.Icon().sprite = "wooden-door";
-        door.Icon().size = {120, 120};
-        door.Icon().position = {0, -50};
-        door.Icon().color = {0xe8, 0xc1, 0x5a, 230};
-        door.Text().fillParent = false;
-        door.Text().anchor = {0.5f, 1.0f};
-        door.Text().pivot = {0.5f, 1.0f};
-        door.Text().position = {0, -14};
-        door.Text().size = {doorRects[i].w - 24, 110};
-        door.Text().style.wrap = true;
-        door.click.Connect([this, id = std::string(doorIds[i])] { Press(id); });
-        doors[i] = &door;
-    }
 
     // The top bar.
     auto& bar = At(cam.Create<ui::Panel>("TopBar"), layout::TOP_BAR);
@@ -260,7 +149,7 @@ void MainScreen::BuildRun() {
     map.Icon().sprite = "treasure-map";
     map.Icon().size = {48, 48};
     map.plate = {0x1a, 0x1f, 0x2c, 255};
-    map.SetEnabled(false);  // the map comes with the navigation screens
+    map.visible = false;  // the dungeon screen's map button stands here
     topInfo = std::make_unique<TopInfoUI>(cam, context);
 
     // The combatant panels.
@@ -335,6 +224,7 @@ void MainScreen::BuildRun() {
 
     if (main) {
         battle->Drive(&main->screens.Battle());
+        dungeon->Attach(main);
         playerUI->InitHP(main->managers.GetPlayer());
         if (const auto& enemy = main->managers.GetBattleManager().GetEnemy();
             enemy && main->managers.GetGameManager().GetGameState() == GameManager::GameState::battle) {
@@ -374,12 +264,12 @@ void MainScreen::ExplainEffect(const BuffIconRow::Icon& icon) {
 void MainScreen::OpenBossInfo() {
     HeadlessGame::MainScene* main = context.Main();
     if (!main) return;
-    const DungeonManager& dungeon = main->managers.GetDungeonManager();
+    const DungeonManager& progress = main->managers.GetDungeonManager();
     const DungeonLevelParameter& level =
-        context.Data().Catalogues().GetDungeonData().Level(dungeon.DungeonID(), dungeon.DungeonLevel());
+        context.Data().Catalogues().GetDungeonData().Level(progress.DungeonID(), progress.DungeonLevel());
     for (const DungeonBossFloorParameter& floor : level.BossParameters) {
         if (floor.Position != level.RoomNum || floor.EnemyCandidate.empty()) continue;
-        const size_t pick = static_cast<size_t>(dungeon.GetBossID()) % floor.EnemyCandidate.size();
+        const size_t pick = static_cast<size_t>(progress.GetBossID()) % floor.EnemyCandidate.size();
         infoManager->EnterInfo(context.Data().Catalogues().GetEnemyData().At(floor.EnemyCandidate[pick]));
         return;
     }
@@ -391,8 +281,11 @@ bool MainScreen::IsFixedAction(const std::string& id) const {
 }
 
 bool MainScreen::IsBusy() const {
-    return pending.has_value() || (battle && battle->IsBusy()) || session.Game().IsWaitingForAd() || waitedForAd;
+    return pending.has_value() || (battle && battle->IsBusy()) || (dungeon && dungeon->IsBusy()) ||
+           session.Game().IsWaitingForAd() || waitedForAd;
 }
+
+bool MainScreen::IsShowingSteps() const { return (battle && !battle->IsIdle()) || (dungeon && dungeon->IsBusy()); }
 
 bool MainScreen::Press(const std::string& id) {
     if (IsBusy()) return false;
@@ -405,7 +298,7 @@ bool MainScreen::Press(const std::string& id) {
     menuOpen = false;
     pending = id;
     App().Boundary().Run("the action " + id, [&] { found->run(); });
-    if (!battle || battle->IsIdle()) FinishAction();
+    if (!IsShowingSteps()) FinishAction();
     return true;
 }
 
@@ -461,23 +354,6 @@ void MainScreen::RefreshButtons() {
     const bool dead = main->managers.GetBattleManager().IsPlayerDead();
     fight->visible = inBattle && !dead;
     fight->SetEnabled(has("fight") && !gm.IsAnimating());
-    const bool walking = gm.GetGameState() == GameManager::GameState::move;
-    std::vector<play::PlayAction> labelled;
-    if (walking && (has("door:left") || has("door:right"))) labelled = session.Actions();
-    for (int32_t i = 0; i < 2; ++i) {
-        ActionButton& door = *doors[i];
-        const std::string id = i == 0 ? "door:left" : "door:right";
-        door.visible = walking && has(id);
-        door.SetEnabled(has(id));
-        for (const play::PlayAction& a : labelled)
-            if (a.id == id) door.Text().text = a.label;
-        const auto& row = main->managers.GetDungeonManager().GetData().GetDungeonEvents()[0];
-        if (static_cast<size_t>(i) < row.size() && row[static_cast<size_t>(i)]) {
-            const DoorLook look = LookOfRoom(*row[static_cast<size_t>(i)]);
-            door.Icon().sprite = look.sprite;
-            door.Icon().color = look.color;
-        }
-    }
     corridor->visible = true;
     bossButton->visible = main->managers.GetPlayer().HasEventFlag(Defs::EVENT_FLAG::know_boss_info);
     menuButton->SetEnabled(has("menu:title"));
@@ -591,7 +467,21 @@ void MainScreen::Update(float dt) {
     // Labels made since (window buttons, floating words) take the language's font too.
     FontSetter::ApplyTree(Root(), shownLanguage, NUMBER_LABELS);
     if (battle) battle->Update(dt);
-    if (pending && battle && battle->IsIdle()) FinishAction();
+    if (dungeon) {
+        HeadlessGame::MainScene* m = context.Main();
+        const GameManager::GameState state = m ? m->managers.GetGameManager().GetGameState() : GameManager::GameState::move;
+        const bool windowed = state == GameManager::GameState::reward || state == GameManager::GameState::shop ||
+                              state == GameManager::GameState::randomEvent;
+        // The map peek hides the whole layer of the window that is open (it stays open underneath):
+        // the reward, shop and event windows of the hands, or the scene's own window.
+        ui::Node* peekable = nullptr;
+        if (windowed && hands && (hands->Shop().IsOpen() || hands->Event().IsOpen() || hands->Reward().IsEntered()))
+            peekable = Root().FindChild("HandWindows");
+        else if (windowed && actionWindow->Anime().IsOpen())
+            peekable = windows;
+        dungeon->Update(dt, peekable);
+    }
+    if (pending && !IsShowingSteps()) FinishAction();
     actionWindow->Anime().Update();
     balloon->Window().Anime().Update();
     infoUI->Window().Anime().Update();
@@ -607,14 +497,13 @@ void MainScreen::Update(float dt) {
             infosSeen = infos.size();
             infoManager->EnterInfo(*infos.back());
         }
-        auto* backdrop = static_cast<CorridorBackdrop*>(corridor);
-        backdrop->flicker = 0.93f + 0.07f * std::uniform_real_distribution<float>(0.0f, 1.0f)(cosmetic);
     }
 }
 
 void MainScreen::FixedUpdate() {
     HeadlessGame::MainScene* main = context.Main();
     if (!main || !IsShown(main)) return;
+    if (dungeon) dungeon->FixedStep(static_cast<float>(ui::Application::FIXED_STEP));
     if (hands) hands->FixedUpdate();
     const Defs::LANGUAGE language = context.Language();
     playerUI->FixedTick(main->managers.GetPlayer(), App().Time(), &fight->Text());
@@ -636,7 +525,7 @@ bool MainScreen::IsAnimating() const {
     if (!playerUI->IsSettled(main->managers.GetPlayer()) || !enemyUI->IsSettled()) return true;
     // A window whose close is reserved starts fading at the next frame.
     return actionWindow->Anime().IsReservedEnd() || balloon->Window().Anime().IsReservedEnd() ||
-           infoUI->Window().Anime().IsReservedEnd();
+           infoUI->Window().Anime().IsReservedEnd() || (dungeon && dungeon->IsAnimating());
 }
 
 bool MainScreen::OnBack() {

@@ -10,6 +10,7 @@
 #include "host/ui/Scene.h"
 #include "play/PlaySession.h"
 #include "presentation/battle/BattleScreen.h"
+#include "presentation/dungeon/DungeonScreen.h"
 #include "presentation/hands/HandsUI.h"
 #include "presentation/main/ActionButton.h"
 #include "presentation/main/ScreenContext.h"
@@ -48,6 +49,7 @@ public:
     ActionButton* FindButton(const std::string& id);
     // Heard once an action has been carried out and its steps have played to their end.
     std::function<void(const std::string& id)> onActionDone;
+    DungeonScreen* Dungeon() { return dungeon.get(); }
     // The menu button opens this menu instead of the window's list of menu actions when it answers true.
     std::function<bool()> onMenu;
     // Every localizing element shows the language now set.
@@ -74,6 +76,8 @@ private:
     void RefreshSlots();
     void FinishAction();
     bool IsFixedAction(const std::string& id) const;
+    // A battle's steps or a level change are still being shown: the action is not yet settled.
+    bool IsShowingSteps() const;
     void OpenBossInfo();
 
     play::PlaySession& session;
@@ -93,6 +97,7 @@ private:
     std::unique_ptr<EnemyUI> enemyUI;
     std::unique_ptr<TopInfoUI> topInfo;
     std::unique_ptr<BattleScreen> battle;
+    std::unique_ptr<DungeonScreen> dungeon;
     std::unique_ptr<ScreenWindow> actionWindow;
     std::unique_ptr<InstructionBalloon> balloon;
     std::unique_ptr<HandsUI> hands;
@@ -103,7 +108,6 @@ private:
     ActionButton* fight = nullptr;
     ActionButton* bossButton = nullptr;
     ActionButton* menuButton = nullptr;
-    ActionButton* doors[2] = {nullptr, nullptr};
     ui::Node* corridor = nullptr;
     ui::Node* windowShade = nullptr;
 

@@ -1,0 +1,257 @@
+#include "presentation/dungeon/MoveButton.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/Enemy.h"
+#include "dungeon/DungeonEventEnemy.h"
+#include "dungeon/DungeonEventRandom.h"
+#include "play/PlayText.h"
+#include "presentation/Theme.h"
+#include "presentation/draw/Shapes.h"
+#include "presentation/dungeon/DungeonLayout.h"
+#include "presentation/text/Localized.h"
+#include "rules/NotImplementedError.h"
+#include "text/GameString.h"
+#include "text/TextTable.h"
+
+namespace qb::presentation {
+
+namespace L = dungeon_layout;
+
+namespace {
+
+// The picture of a monster in a soft hue of its own, chosen from its picture's name (the battle view
+// draws it in the same hues).
+ui::Color EnemyHue(const std::string& sprite) {
+    constexpr ui::Color HUES[] = {{0xc9, 0xa8, 0xff, 255}, {0x9f, 0xe0, 0x8a, 255}, {0xff, 0xa0, 0x70, 255},
+                                  {0x8c, 0xd4, 0xff, 255}, {0xf0, 0xe6, 0xc8, 255}, {0xe0, 0x86, 0x86, 255},
+                                  {0x7f, 0xe0, 0xd0, 255}, {0xff, 0xc8, 0xe0, 255}, {0xff, 0xd8, 0x6a, 255}};
+    uint32_t hash = 2166136261u;
+    for (const char c : sprite) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return HUES[hash % (sizeof HUES / sizeof HUES[0])];
+}
+
+ui::Color Lit(ui::Color c, int32_t by) {
+    return {static_cast<uint8_t>(std::clamp(c.r + by, 0, 255)), static_cast<uint8_t>(std::clamp(c.g + by, 0, 255)),
+            static_cast<uint8_t>(std::clamp(c.b + by, 0, 255)), c.a};
+}
+
+Defs::LANGUAGE LanguageOf(const PlateServices& s) { return s.language ? s.language() : Defs::LANGUAGE::en; }
+
+const char* FontOf(Defs::LANGUAGE language) { return FontSetter::FontFor(language); }
+
+}  // namespace
+
+MoveButton::MoveButton(std::string nodeName, const PlateTemplate& look, const PlateServices& plateServices)
+    : ActionButton(std::move(nodeName), std::string()), services(plateServices), templateName(look.name) {
+    anchor = {0, 0};
+    pivot = {0.5f, 0.5f};
+    size = L::PLATE_SIZE;
+    plate = look.body;
+    platePressed = Lit(look.body, 22);
+    frame = look.frame;
+    radius = L::PLATE_RADIUS;
+    Text().visible = false;
+    if (!look.icon.empty()) {
+        Icon().visible = true;
+        Icon().sprite = look.icon;
+        Icon().color = look.iconColor;
+        Icon().anchor = {0.5f, 0.0f};
+        Icon().pivot = {0.5f, 0.0f};
+        Icon().position = {0, 10};
+        Icon().size = {L::PLATE_ICON, L::PLATE_ICON};
+    }
+    click.Connect([this] { OnPush(); });
+    SetActive(false);
+}
+
+void MoveButton::SetMoveType(int32_t index) {
+    switch (index) {
+        case 0: moveType = DungeonMoveType::left; break;
+        case 1: moveType = DungeonMoveType::right; break;
+        default: throw NotImplementedError("a door plate of index " + std::to_string(index) + " in the front row");
+    }
+    actionId = index == 0 ? "door:left" : "door:right";
+}
+
+void MoveButton::SetActive(bool value) {
+    active = value;
+    inputEnabled = value;
+    if (!value) {
+        actionId.clear();
+        moveType.reset();
+    }
+}
+
+void MoveButton::OnPush() {
+    if (!active || !moveType) return;
+    if (!services.allowMove || !services.allowMove()) return;
+    if (services.enter) services.enter(*moveType);
+}
+
+ui::Label& MoveButton::AddText(const std::string& nodeName, ui::Rect r, float textSize, ui::Color c) {
+    auto& l = Create<ui::Label>(nodeName);
+    l.anchor = {0, 0};
+    l.pivot = {0, 0};
+    l.position = {r.x, r.y};
+    l.size = {r.w, r.h};
+    l.style.size = textSize;
+    l.style.wrap = false;
+    l.style.shrinkToFit = true;
+    // The back row is drawn at 0.8 of the front's size: nothing comes out below the smallest text.
+    l.style.minSize = theme::TEXT_MIN / (L::PLATE_UNITS * 0.8f);
+    l.style.font = FontOf(LanguageOf(services));
+    l.color = c;
+    l.effect.shadow = {0, 0, 0, 170};
+    return l;
+}
+
+ui::Image& MoveButton::AddIcon(const std::string& nodeName, const std::string& sprite, ui::Rect r, ui::Color c) {
+    auto& i = Create<ui::Image>(nodeName, sprite);
+    i.anchor = {0, 0};
+    i.pivot = {0, 0};
+    i.position = {r.x, r.y};
+    i.size = {r.w, r.h};
+    i.color = c;
+    return i;
+}
+
+void MoveButton::DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float alpha) const {
+    const ui::Vec2 s = Size();
+    const ui::Color body = IsPressed() ? platePressed : plate;
+    if (alpha < 0.99f) {
+        // A plate further back is one faint card: layers drawn through each other would muddle it, so
+        // its frame only tints its edge.
+        const ui::Color edge = rareFrameColor.a > 0 ? rareFrameColor : frame;
+        const auto mix = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * 3 + b) / 4); };
+        const ui::Color tinted{mix(body.r, edge.r), mix(body.g, edge.g), mix(body.b, edge.b), 255};
+        FillRoundedRect(canvas, world, {0, 0, s.x, s.y}, radius, tinted.MultipliedAlpha(alpha));
+        return;
+    }
+    // A card: its shadow on the floor, the gold frame of a rare monster, the frame, the body lit from
+    // above (the corridor's light falls from the ceiling).
+    FillRoundedRect(canvas, world, {6, 10, s.x - 4, s.y - 2}, radius, ui::Color{0, 0, 0, 120}.MultipliedAlpha(alpha));
+    if (rareFrameColor.a > 0)
+        FillRoundedRect(canvas, world, {-5, -5, s.x + 10, s.y + 10}, radius + 5, rareFrameColor.MultipliedAlpha(alpha));
+    FillRoundedRect(canvas, world, {0, 0, s.x, s.y}, radius, frame.MultipliedAlpha(alpha));
+    FillRoundedRect(canvas, world, {3, 3, s.x - 6, s.y - 6}, radius - 3, body.MultipliedAlpha(alpha));
+    FillRoundedRect(canvas, world, {7, 6, s.x - 14, s.y * 0.42f}, radius - 5, Lit(body, 12).MultipliedAlpha(alpha));
+}
+
+// ---------------------------------------------------------------- the monster
+
+namespace {
+constexpr float NAME_X = 40.0f;
+constexpr float NAME_X_MARKED = 56.0f;
+}  // namespace
+
+MoveButtonEnemyUI::MoveButtonEnemyUI(std::string nodeName, const PlateTemplate& look, const PlateServices& plateServices)
+    : MoveButton(std::move(nodeName), look, plateServices) {
+    Icon().visible = false;
+    // The rank and the name across the top; the monster's picture on the left, its numbers beside it.
+    rankValue = &AddText("Rank", {10, 4, 24, 38}, 28, theme::TEXT);
+    rankValue->style.horizontal = ui::HorizontalAlign::Left;
+    rankMark = &AddIcon("RankMark", "upgrade", {30, 11, 22, 22}, theme::LIGHT_RED);
+    rankMark->visible = false;
+    nameText = &AddText("Name", {NAME_X, 4, L::PLATE_SIZE.x - NAME_X - 8, 38}, L::PLATE_NAME, theme::TEXT);
+    picture = &AddIcon("EnemyPicture", "", {8, 50, 64, 64}, ui::Color::White());
+    const float x0 = 80, iconSide = 22, line = 26, top = 44;
+    const auto stat = [&](const char* iconName, const char* sprite, ui::Color c, const char* valueName, int32_t i) {
+        const float y = top + line * static_cast<float>(i);
+        AddIcon(iconName, sprite, {x0, y + 3, iconSide, iconSide}, c);
+        ui::Label& value = AddText(valueName, {x0 + 28, y - 2, L::PLATE_SIZE.x - x0 - 36, line + 4}, L::PLATE_STAT, theme::TEXT);
+        value.style.horizontal = ui::HorizontalAlign::Left;
+        return &value;
+    };
+    hpValue = stat("HPIcon", "heart-beats", theme::HP, "HP", 0);
+    atkValue = stat("ATKIcon", "crossed-swords", theme::TEXT_DIM, "ATK", 1);
+    defValue = stat("DEFIcon", "shield", theme::TEXT_DIM, "DEF", 2);
+}
+
+void MoveButtonEnemyUI::SetData(std::shared_ptr<IDungeonEvent> room) {
+    dungeonEvent = std::move(room);
+    const auto* e = dynamic_cast<const DungeonEventEnemy*>(dungeonEvent.get());
+    if (!e || !e->GetEnemy()) return;
+    const Enemy& enemy = *e->GetEnemy();
+    const Defs::LANGUAGE language = LanguageOf(services);
+    nameText->text = enemy.GetName(language);
+    nameText->style.font = FontOf(language);
+    hpValue->text = std::to_string(enemy.GetHPMax());
+    atkValue->text = std::to_string(enemy.GetBasicAtk());
+    defValue->text = std::to_string(enemy.GetBasicDef());
+    rankValue->text = std::to_string(enemy.GetRank());
+    picture->sprite = enemy.GetSprite();
+    picture->color = EnemyHue(enemy.GetSprite());
+    stronger = enemy.GetRank() > enemy.GetBaseRank();
+    const ui::Color mark = stronger ? theme::LIGHT_RED : theme::TEXT;
+    nameText->color = mark;
+    rankValue->color = mark;
+    rankMark->visible = stronger;  // never by colour alone
+    // The mark stands between the rank and the name.
+    nameText->position.x = stronger ? NAME_X_MARKED : NAME_X;
+    nameText->size.x = L::PLATE_SIZE.x - nameText->position.x - 8;
+    if (stronger) plate = L::PLATE_ENEMY_STRONGER;
+    platePressed = Lit(plate, 22);
+    rareFrame = enemy.GetRarity() == Defs::RARITY::Rare || enemy.GetRarity() == Defs::RARITY::Special;
+    rareFrameColor = rareFrame ? L::RARE_FRAME : ui::Color{0, 0, 0, 0};
+}
+
+// ---------------------------------------------------------------- the event rooms
+
+MoveButtonRandomUI::MoveButtonRandomUI(std::string nodeName, const PlateTemplate& look, const PlateServices& plateServices)
+    : MoveButton(std::move(nodeName), look, plateServices) {
+    text = &AddText("Text", {8, 72, L::PLATE_SIZE.x - 16, 46}, L::PLATE_WORD, theme::TEXT);
+}
+
+void MoveButtonRandomUI::SetData(std::shared_ptr<IDungeonEvent> room) {
+    dungeonEvent = std::move(room);
+    const auto* r = dynamic_cast<const DungeonEventRandom*>(dungeonEvent.get());
+    if (!r || !services.gameString) return;
+    const Defs::LANGUAGE language = LanguageOf(services);
+    text->style.font = FontOf(language);
+    switch (r->GetRandomEventID()) {
+        case Defs::RANDOM_EVENT_ID::Infomation: text->text = services.gameString->RANDOM_EVENT_NAME_INFO(); break;
+        case Defs::RANDOM_EVENT_ID::Random: text->text = services.gameString->RANDOM_EVENT_NAME_RANDOM(); break;
+        case Defs::RANDOM_EVENT_ID::Heal:
+            text->text = services.gameString->RANDOM_EVENT_NAME_HEAL();
+            // A rest has the look of a campfire among the event rooms.
+            Icon().sprite = "campfire";
+            Icon().color = theme::FIRE;
+            plate = L::PLATE_REST;
+            platePressed = Lit(plate, 22);
+            frame = L::PLATE_REST_FRAME;
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- the shop and the treasure
+
+MoveButtonShopUI::MoveButtonShopUI(std::string nodeName, const PlateTemplate& look, const PlateServices& plateServices)
+    : MoveButton(std::move(nodeName), look, plateServices) {
+    text = &AddText("Text", {8, 72, L::PLATE_SIZE.x - 16, 46}, L::PLATE_WORD, theme::GOLD);
+}
+
+void MoveButtonShopUI::SetData(std::shared_ptr<IDungeonEvent> room) {
+    dungeonEvent = std::move(room);
+    const Defs::LANGUAGE language = LanguageOf(services);
+    text->style.font = FontOf(language);
+    text->text = services.playTable ? services.playTable->Get(static_cast<int32_t>(play::PlayText::TextID::RoomShop), language)
+                                    : std::string(language == Defs::LANGUAGE::en ? "Shop" : "店");
+}
+
+MoveButtonTreasureUI::MoveButtonTreasureUI(std::string nodeName, const PlateTemplate& look, const PlateServices& plateServices)
+    : MoveButton(std::move(nodeName), look, plateServices) {
+    text = &AddText("Text", {8, 72, L::PLATE_SIZE.x - 16, 46}, L::PLATE_WORD, theme::GOLD);
+}
+
+void MoveButtonTreasureUI::SetData(std::shared_ptr<IDungeonEvent> room) {
+    dungeonEvent = std::move(room);
+    const Defs::LANGUAGE language = LanguageOf(services);
+    text->style.font = FontOf(language);
+    text->text = services.playTable
+                     ? services.playTable->Get(static_cast<int32_t>(play::PlayText::TextID::RoomTreasure), language)
+                     : std::string(language == Defs::LANGUAGE::en ? "Treasure" : "宝箱");
+}
+
+}  // namespace qb::presentation
