@@ -1,6 +1,8 @@
 #include "host/sdl/FontLocator.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +11,7 @@
 namespace qb {
 namespace {
 
-std::string Lower(std::string s) {
+[[maybe_unused]] std::string Lower(std::string s) {
     std::ranges::transform(s, s.begin(), [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
     return s;
 }
@@ -17,6 +19,12 @@ std::string Lower(std::string s) {
 }  // namespace
 
 std::optional<FontFace> FindInstalledFont(const std::string& family, const std::string& style) {
+#ifdef __EMSCRIPTEN__
+    // A page sees no installed fonts: the browser build packs the game's own.
+    (void)family;
+    (void)style;
+    return std::nullopt;
+#else
     if (!FcInit()) return std::nullopt;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -42,6 +50,7 @@ std::optional<FontFace> FindInstalledFont(const std::string& family, const std::
     }
     FcPatternDestroy(match);
     return face;
+#endif
 }
 
 std::optional<FontFace> ResolveGameFont(const std::string& id, const std::string& explicitPath, const std::string& dataDir) {

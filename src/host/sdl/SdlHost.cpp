@@ -19,6 +19,7 @@
 #include "host/sdl/FontLocator.h"
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlUrlOpener.h"
+#include "host/sdl/WebMainLoop.h"
 #include "host/ui/DesignCanvas.h"
 #include "host/ui/FramePacer.h"
 
@@ -507,11 +508,18 @@ SdlHost::SdlHost(HostOptions options, ILog& log) : impl(std::make_unique<Impl>(s
     // renderer, so it runs beside it; nothing else touches SDL_ttf until the two are joined.
     FontSet::Prepared preparedFont;
     std::thread fontThread;
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads: the font opens here, before the window.
+    if (m.ttfStarted) preparedFont = FontSet::Prepare("main", m.options.fontPath, m.options.dataDir, 24);
+    // Keys go to the game only while its canvas has the focus, not from the whole page.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+#else
     if (m.ttfStarted) {
         fontThread = std::thread([&preparedFont, fontFile = m.options.fontPath, dataFolder = m.options.dataDir] {
             preparedFont = FontSet::Prepare("main", fontFile, dataFolder, 24);
         });
     }
+#endif
     struct Joiner {
         std::thread& t;
         ~Joiner() {
@@ -718,6 +726,9 @@ int WaitForEvent(SDL_Event& e, int timeoutMs) {
 }  // namespace
 
 int SdlHost::Run(ui::Application& app, const RunOptions& run) {
+#ifdef __EMSCRIPTEN__
+    return RunWebMainLoop(*this, app, run);
+#endif
     Impl& m = *impl;
     ui::FramePacer pacer;
     const auto now = [] { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); };

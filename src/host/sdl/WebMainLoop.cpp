@@ -1,0 +1,109 @@
+#include "host/sdl/WebMainLoop.h"
+
+#ifdef __EMSCRIPTEN__
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <optional>
+
+#include "host/ui/FramePacer.h"
+
+// What the page learns from the loop: the first frame, each drawn frame (its count, the milliseconds it
+// took, the last few thousand, and a hook that sees it before the browser shows it), and the end.
+EM_JS(void, qb_web_first_frame, (), {
+    Module["qbFirstFrame"] = performance.now();
+    if (Module["qbOnFirstFrame"]) Module["qbOnFirstFrame"]();
+});
+EM_JS(void, qb_web_frame_drawn, (double milliseconds), {
+    Module["qbFrames"] = (Module["qbFrames"] || 0) + 1;
+    var times = Module["qbFrameTimes"] || (Module["qbFrameTimes"] = []);
+    if (times.length >= 4096) times.shift();
+    times.push(milliseconds);
+    if (Module["qbAfterFrame"]) Module["qbAfterFrame"](Module["qbFrames"]);
+});
+EM_JS(void, qb_web_exited, (), {
+    if (Module["qbOnExit"]) Module["qbOnExit"]();
+});
+
+namespace qb {
+namespace {
+
+double NowSeconds() { return emscripten_get_now() / 1000.0; }
+
+struct WebLoop {
+    WebLoop(SdlHost& h, ui::Application& a, SdlHost::RunOptions r) : host(h), app(a), run(std::move(r)) {}
+
+    SdlHost& host;
+    ui::Application& app;
+    SdlHost::RunOptions run;
+    ui::FramePacer pacer;
+    double start = NowSeconds();
+    double last = start;
+    double waitUntil = -1.0;  // while waiting: when the next timed sequence is due (-1: none)
+    bool waiting = false;
+    bool first = true;
+    bool stopped = false;
+};
+
+void Stop(WebLoop& loop) {
+    loop.stopped = true;
+    emscripten_cancel_main_loop();
+    qb_web_exited();
+}
+
+void Step(void* arg) {
+    WebLoop& loop = *static_cast<WebLoop*>(arg);
+    if (loop.stopped) return;
+    ui::Application& app = loop.app;
+    const double t = NowSeconds();
+    if (app.QuitRequested() || (loop.run.quitAfterSeconds > 0.0 && t - loop.start >= loop.run.quitAfterSeconds)) {
+        Stop(loop);
+        return;
+    }
+    SDL_PumpEvents();
+    const bool input = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+    if (input) loop.pacer.NoteActivity(t);
+    if (!loop.host.PumpEvents(app)) {
+        Stop(loop);
+        return;
+    }
+    if (!input && loop.waiting && (loop.waitUntil < 0.0 || t < loop.waitUntil)) return;  // idle: nothing drawn
+    const double frameStart = NowSeconds();
+    app.Frame(frameStart - loop.last);
+    loop.last = frameStart;
+    loop.pacer.NoteFrame(frameStart);
+    loop.host.Render(app);
+    if (loop.first && app.CurrentScene()) {
+        loop.first = false;
+        qb_web_first_frame();
+        if (loop.run.onFirstFrame) loop.run.onFirstFrame();
+    }
+    const double end = NowSeconds();
+    qb_web_frame_drawn((end - frameStart) * 1000.0);
+    // The browser already paces frames to the display, so only the choice to draw the next one is left.
+    const ui::FramePacer::Decision d = loop.pacer.Decide(end, loop.first || app.IsAnimating(), app.NextTimeout(), true);
+    loop.waiting = d.kind == ui::FramePacer::Decision::Kind::WaitForEvents;
+    loop.waitUntil = loop.waiting && d.milliseconds >= 0 ? end + d.milliseconds / 1000.0 : -1.0;
+    if (app.QuitRequested()) Stop(loop);
+}
+
+}  // namespace
+
+int RunWebMainLoop(SdlHost& host, ui::Application& app, const SdlHost::RunOptions& run) {
+    // Lives as long as the page: the program's stack is never unwound once the loop runs.
+    static std::optional<WebLoop> loop;
+    loop.emplace(host, app, run);
+    loop->pacer.NoteActivity(loop->start);
+    // Nothing shows yet, so the first scene is built at once rather than one step a frame.
+    for (int guard = 0; guard < 10000 && !app.CurrentScene() && app.Scenes().IsLoadingActively(); ++guard) {
+        if (!host.PumpEvents(app)) return 0;
+        app.Frame(0.0);
+    }
+    emscripten_set_main_loop_arg(Step, &*loop, 0, true);
+    return 0;  // not reached: the call above does not return
+}
+
+}  // namespace qb
+
+#endif
