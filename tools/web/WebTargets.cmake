@@ -15,7 +15,9 @@ set(QB_FILE_PACKAGER "${QB_EMSCRIPTEN_ROOT}/tools/file_packager.py")
 set(QB_WEB_LINK_OPTIONS
   -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -lidbfs.js
-  "-sEXPORTED_RUNTIME_METHODS=['FS','ENV','addRunDependency','removeRunDependency']")
+  "-sEXPORTED_RUNTIME_METHODS=['FS','ENV','addRunDependency','removeRunDependency']"
+  # SDL's audio reaches these from its inline JavaScript, which the linker cannot see.
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${QB_WEB_DIR}/js-library-functions.json")
 
 # --- the game ---
 # The packed files: the catalogues, texts, fonts and sounds under /data and the sprites under /sprites.
@@ -44,7 +46,7 @@ if(QB_WEB_FONTS)
   set(QB_WEB_BARE_PACK --preload "${QB_WEB_BARE_FONT}@/font")
 else()
   set(QB_WEB_BARE_FONT "")
-  set(QB_WEB_BARE_PACK --embed "${QB_WEB_DIR}/page/manifest.webmanifest@/no-font")
+  set(QB_WEB_BARE_PACK --preload "${QB_WEB_DIR}/page/manifest.webmanifest@/no-font")
 endif()
 add_custom_command(
   OUTPUT "${QB_WEB_SITE}/bare.data" "${QB_WEB_SITE}/bare-data.js"

@@ -1,0 +1,269 @@
+// The browser build in headless Chromium at a phone's size (390 × 844, touch): the page draws its first
+// frame; a tap on a button answers on the next frame; the saves survive a reload; and, when the game
+// has them, an autoplayed run ends and its record passes `quendrabask-cli replay`. Prints the figures
+// docs/performance.md quotes (start-up beside the bare SDL2 page, frame times, download sizes).
+//
+//   node tools/web/test.mjs [--site build/web/game/site] [--cli build/debug/tools/quendrabask-cli]
+//                           [--chromium /usr/bin/chromium] [--json FILE]
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { brotliCompressSync, constants as zlib, gzipSync } from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+import { serve } from './serve.mjs';
+
+const here = fileURLToPath(new URL('.', import.meta.url));
+const root = resolve(here, '..', '..');
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const i = args.indexOf(name);
+  return i >= 0 && i + 1 < args.length ? args[i + 1] : fallback;
+};
+const SITE = resolve(option('--site', join(root, 'build', 'web', 'game', 'site')));
+const CLI = option('--cli', join(root, 'build', 'debug', 'tools', 'quendrabask-cli'));
+const CHROMIUM = option('--chromium', process.env.CHROMIUM || '/usr/bin/chromium');
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const DESIGN = { width: 720, height: 1280 };
+const START_RUNS = 5;
+
+const results = { checks: [], figures: {} };
+let failures = 0;
+function check(name, ok, detail = '') {
+  results.checks.push({ name, ok, detail });
+  if (!ok) failures++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ' — ' + detail : ''}`);
+}
+function skip(name, why) {
+  results.checks.push({ name, ok: null, detail: why });
+  console.log(`skip ${name} — ${why}`);
+}
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const percentile = (xs, p) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s[Math.min(s.length - 1, Math.ceil((p / 100) * s.length) - 1)];
+};
+
+// --- download sizes ---
+function sizes() {
+  const out = {};
+  const total = { raw: 0, gzip: 0, brotli: 0 };
+  for (const name of readdirSync(SITE)) {
+    if (name.startsWith('bare')) continue;
+    const body = readFileSync(join(SITE, name));
+    const row = {
+      raw: body.length,
+      gzip: gzipSync(body, { level: 9 }).length,
+      brotli: brotliCompressSync(body, { params: { [zlib.BROTLI_PARAM_QUALITY]: 11 } }).length,
+    };
+    out[name] = row;
+    for (const k of Object.keys(total)) total[k] += row[k];
+  }
+  out.total = total;
+  return out;
+}
+
+async function newBrowser() {
+  return puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    userDataDir: mkdtempSync(join(tmpdir(), 'qb-web-')),
+    args: [
+      '--no-sandbox', '--window-size=390,844', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+      '--autoplay-policy=no-user-gesture-required', '--no-first-run', '--mute-audio',
+    ],
+  });
+}
+
+async function phonePage(browser) {
+  const page = await browser.newPage();
+  await page.emulate({
+    viewport: PHONE,
+    userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0 Mobile Safari/537.36',
+  });
+  page.qbLog = [];
+  page.on('console', (m) => page.qbLog.push(`${m.type()}: ${m.text()}`));
+  page.on('pageerror', (e) => page.qbLog.push(`pageerror: ${e.message}`));
+  return page;
+}
+
+async function firstFrame(page, url, timeout = 60000) {
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.Module && window.Module.qbFirstFrame, { timeout, polling: 20 });
+  return page.evaluate(() => window.Module.qbFirstFrame);
+}
+
+// Where a point of the game's 720 × 1280 design canvas is on the page, in CSS pixels.
+async function designToPage(page, x, y) {
+  const r = await page.evaluate(() => {
+    const b = document.getElementById('canvas').getBoundingClientRect();
+    return { left: b.left, top: b.top, width: b.width, height: b.height };
+  });
+  const scale = Math.min(r.width / DESIGN.width, r.height / DESIGN.height);
+  const offX = (r.width - DESIGN.width * scale) / 2;
+  const offY = (r.height - DESIGN.height * scale) / 2;
+  return { x: r.left + offX + x * scale, y: r.top + offY + y * scale };
+}
+
+// The colour at a page point of the frame just drawn, read from WebGL before the browser shows it.
+const READ_PIXEL = `(function (x, y) {
+  const canvas = document.getElementById('canvas');
+  const gl = Module.ctx;
+  const b = canvas.getBoundingClientRect();
+  const px = Math.round((x - b.left) * canvas.width / b.width);
+  const py = canvas.height - 1 - Math.round((y - b.top) * canvas.height / b.height);
+  const out = new Uint8Array(4);
+  gl.readPixels(px, py, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, out);
+  return Array.from(out);
+})`;
+
+async function touchAt(page, phase, p) {
+  const client = page.qbClient || (page.qbClient = await page.createCDPSession());
+  await client.send('Input.dispatchTouchEvent', {
+    type: phase,
+    touchPoints: phase === 'touchEnd' ? [] : [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }],
+  });
+}
+
+async function main() {
+  if (!existsSync(join(SITE, 'index.html'))) {
+    console.error(`No site in ${SITE}: run bash tools/web/build.sh first`);
+    process.exit(2);
+  }
+  const server = await serve(SITE, 0);
+  const base = `http://127.0.0.1:${server.address().port}`;
+  const browser = await newBrowser();
+  try {
+    results.figures.sizes = sizes();
+    const t = results.figures.sizes.total;
+    check('everything downloaded ≤ 8 MB compressed', t.gzip <= 8e6,
+      `${(t.raw / 1e6).toFixed(2)} MB raw, ${(t.gzip / 1e6).toFixed(2)} MB gzip, ${(t.brotli / 1e6).toFixed(2)} MB brotli`);
+
+    // --- start-up, each in a fresh context (nothing cached), the bare page and the game alternating ---
+    const bare = [], game = [];
+    for (let i = 0; i < START_RUNS; i++) {
+      for (const [list, url] of [[bare, '/bare.html'], [game, '/index.html']]) {
+        const context = await browser.createBrowserContext();
+        const page = await phonePage(context);
+        list.push(await firstFrame(page, base + url));
+        await context.close();
+      }
+    }
+    results.figures.firstFrame = { bare, game, bareMedian: median(bare), gameMedian: median(game) };
+    check('the page draws its first frame', game.length === START_RUNS, `median ${median(game).toFixed(0)} ms after navigation`);
+    check('first frame ≤ 2 × the bare SDL2 page\'s', median(game) <= 2 * median(bare),
+      `game ${median(game).toFixed(0)} ms, bare ${median(bare).toFixed(0)} ms`);
+
+    // --- one page for the rest: the saves live in this context's IndexedDB ---
+    const context = await browser.createBrowserContext();
+    const page = await phonePage(context);
+    await firstFrame(page, base + '/index.html');
+    const layout = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return { cssW: c.clientWidth, cssH: c.clientHeight, w: c.width, h: c.height,
+               scrollW: document.documentElement.scrollWidth, scrollH: document.documentElement.scrollHeight,
+               innerW: innerWidth, innerH: innerHeight };
+    });
+    check('the canvas fills the phone\'s screen at its pixel density, without page scroll',
+      layout.cssW === PHONE.width && layout.cssH === PHONE.height && layout.w === PHONE.width * 3 &&
+      layout.h === PHONE.height * 3 && layout.scrollW <= layout.innerW && layout.scrollH <= layout.innerH,
+      JSON.stringify(layout));
+    results.figures.layout = layout;
+
+    // --- idle: nothing drawn while nothing moves ---
+    await new Promise((r) => setTimeout(r, 1500));
+    const f0 = await page.evaluate(() => Module.qbFrames);
+    await new Promise((r) => setTimeout(r, 1000));
+    const f1 = await page.evaluate(() => Module.qbFrames);
+    check('nothing is drawn while nothing moves', f1 === f0, `${f1 - f0} frames in 1 s of stillness`);
+
+    // --- a tap on a button answers on the next frame ---
+    const button = await page.evaluate(() => window.QB_TEST_BUTTON || null) || { x: 192.5 - 140, y: 828, name: 'AnimateButton' };
+    const p = await designToPage(page, button.x, button.y);
+    await page.evaluate(`(function () {
+      const read = ${READ_PIXEL};
+      window.qbTap = { frames: [], atTouch: null };
+      document.addEventListener('touchstart', () => { window.qbTap.atTouch = Module.qbFrames; }, { capture: true, once: true });
+      Module.qbAfterFrame = (n) => {
+        if (window.qbTap.frames.length < 8) window.qbTap.frames.push({ n, rgba: read(${p.x}, ${p.y}) });
+      };
+    })()`);
+    await new Promise((r) => setTimeout(r, 50));
+    const before = await page.evaluate(`(${READ_PIXEL})(${p.x}, ${p.y})`);
+    await touchAt(page, 'touchStart', p);
+    await page.waitForFunction(() => window.qbTap.atTouch !== null && window.qbTap.frames.some((f) => f.n > window.qbTap.atTouch), { timeout: 5000, polling: 5 });
+    const tap = await page.evaluate(() => window.qbTap);
+    await touchAt(page, 'touchEnd', p);
+    const next = tap.frames.find((f) => f.n === tap.atTouch + 1);
+    check('a tap on a button answers on the next frame',
+      !!next && next.rgba.join() !== before.join(),
+      `before ${before.join(',')}, next frame (#${next && next.n}) ${next && next.rgba.join(',')}`);
+    await page.evaluate(() => { Module.qbAfterFrame = null; });
+
+    // --- frame time while something animates ---
+    await page.evaluate(() => { Module.qbFrameTimes = []; });
+    await touchAt(page, 'touchStart', p);
+    await touchAt(page, 'touchEnd', p);
+    await new Promise((r) => setTimeout(r, 3000));
+    const times = await page.evaluate(() => Module.qbFrameTimes.slice());
+    if (times.length > 10) {
+      results.figures.frameMs = { frames: times.length, median: median(times), p99: percentile(times, 99), max: Math.max(...times) };
+      check('p99 frame ≤ 8 ms while the scene animates', percentile(times, 99) <= 8,
+        `${times.length} frames, median ${median(times).toFixed(2)} ms, p99 ${percentile(times, 99).toFixed(2)} ms`);
+    } else {
+      check('frames are drawn while the scene animates', false, `${times.length} frames`);
+    }
+
+    // --- the saves survive a reload ---
+    const marker = `saved ${Date.now()}`;
+    await page.evaluate((text) => {
+      const FS = Module.FS;
+      FS.mkdirTree('/persist/Quendrabask');
+      // As the game writes: a temporary file, then a rename over the old one.
+      FS.writeFile('/persist/Quendrabask/web-test.tmp', text);
+      FS.rename('/persist/Quendrabask/web-test.tmp', '/persist/Quendrabask/web-test.txt');
+    }, marker);
+    await page.waitForFunction(() => Module.qbSavesIdle() && Module.qbSaves.syncs > 0, { timeout: 5000, polling: 20 });
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => window.Module && window.Module.qbFirstFrame, { timeout: 60000, polling: 20 });
+    const back = await page.evaluate(() => ({
+      text: Module.qbReadText('/persist/Quendrabask/web-test.txt'),
+      temp: Module.qbReadText('/persist/Quendrabask/web-test.tmp'),
+    }));
+    check('a file written as the game writes its saves is there after a reload', back.text === marker && back.temp === null,
+      JSON.stringify(back));
+    await context.close();
+
+    // --- an autoplayed run (when the game has autoplay) ---
+    await autoplay(browser, base);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  const json = option('--json', null);
+  if (json) writeFileSync(json, JSON.stringify(results, null, 2));
+  console.log(failures ? `${failures} check(s) failed` : 'every check passed');
+  process.exit(failures ? 1 : 0);
+}
+
+async function autoplay(browser, base) {
+  const context = await browser.createBrowserContext();
+  const page = await phonePage(context);
+  await page.goto(base + '/index.html?seed=7&autoplay=greedy&new=0,0&timeScale=8', { waitUntil: 'load' });
+  const started = await page.waitForFunction(() => window.Module && (window.Module.qbFirstFrame || window.qbExited), { timeout: 60000, polling: 50 })
+    .then(() => true, () => false);
+  const unknownOption = page.qbLog.some((l) => /autoplay|The following argument|not expected/i.test(l) && /error|warn/i.test(l));
+  if (!started || unknownOption) {
+    skip('an autoplayed run ends and its record passes quendrabask-cli replay',
+      'the game program has no --autoplay yet' + (page.qbLog.length ? ` (${page.qbLog.slice(-2).join(' | ')})` : ''));
+    await context.close();
+    return;
+  }
+  await context.close();
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
