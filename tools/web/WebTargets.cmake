@@ -15,6 +15,9 @@ set(QB_FILE_PACKAGER "${QB_EMSCRIPTEN_ROOT}/tools/file_packager.py")
 set(QB_WEB_LINK_OPTIONS
   -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -lidbfs.js
+  # A program with its own frame loop (playing by itself) yields to the browser after each frame;
+  # only the functions that call the yield directly are instrumented.
+  -sASYNCIFY=1 -sASYNCIFY_IGNORE_INDIRECT=1
   "-sEXPORTED_RUNTIME_METHODS=['FS','ENV','addRunDependency','removeRunDependency']"
   # SDL's audio reaches these from its inline JavaScript, which the linker cannot see.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${QB_WEB_DIR}/js-library-functions.json")

@@ -627,6 +627,7 @@ void SdlHost::Render(ui::Application& app) {
         impl->soundOpened = true;
         impl->audio->OpenDevice();
     }
+    YieldToBrowserAfterFrame();
 }
 
 CanvasPixels SdlHost::ReadCanvas(ui::Application& app) {

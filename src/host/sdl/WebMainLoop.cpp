@@ -25,9 +25,15 @@ EM_JS(void, qb_web_frame_drawn, (double milliseconds), {
 EM_JS(void, qb_web_exited, (), {
     if (Module["qbOnExit"]) Module["qbOnExit"]();
 });
+// The program's stack is kept (Asyncify) while the browser shows the frame.
+EM_ASYNC_JS(void, qb_web_wait_for_display_frame, (), {
+    await new Promise(function(resolve) { requestAnimationFrame(function() { resolve(); }); });
+});
 
 namespace qb {
 namespace {
+
+bool browserLoopRuns = false;
 
 double NowSeconds() { return emscripten_get_now() / 1000.0; }
 
@@ -100,9 +106,22 @@ int RunWebMainLoop(SdlHost& host, ui::Application& app, const SdlHost::RunOption
         if (!host.PumpEvents(app)) return 0;
         app.Frame(0.0);
     }
+    browserLoopRuns = true;
     emscripten_set_main_loop_arg(Step, &*loop, 0, true);
     return 0;  // not reached: the call above does not return
 }
+
+void YieldToBrowserAfterFrame() {
+    if (!browserLoopRuns) qb_web_wait_for_display_frame();
+}
+
+}  // namespace qb
+
+#else
+
+namespace qb {
+
+void YieldToBrowserAfterFrame() {}
 
 }  // namespace qb
 

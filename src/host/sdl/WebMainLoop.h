@@ -10,4 +10,9 @@ namespace qb {
 // returns to its caller (the page keeps the program alive); only built for the browser.
 int RunWebMainLoop(SdlHost& host, ui::Application& app, const SdlHost::RunOptions& run);
 
+// For a program that runs its own loop instead (playing by itself): after each presented frame, hands
+// the browser back its thread until the next display frame, so the page shows the frame and stays
+// alive. Does nothing inside the loop above, and on the desktop.
+void YieldToBrowserAfterFrame();
+
 }  // namespace qb

@@ -173,7 +173,9 @@
     onAbort: function (what) { setStatus('The game stopped: ' + what); },
     // Called by the game.
     qbOnFirstFrame: function () { setStatus(''); },
+    onExit: function () { window.Module.qbOnExit(); },
     qbOnExit: function () {
+      if (window.qbExited) return;
       runSync();
       offerRecord();
       window.qbExited = true;
