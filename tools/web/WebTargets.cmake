@@ -15,21 +15,19 @@ set(QB_FILE_PACKAGER "${QB_EMSCRIPTEN_ROOT}/tools/file_packager.py")
 set(QB_WEB_LINK_OPTIONS
   -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -lidbfs.js
-  # A program with its own frame loop (playing by itself) yields to the browser after each frame;
-  # only the functions that call the yield directly are instrumented.
-  -sASYNCIFY=1 -sASYNCIFY_IGNORE_INDIRECT=1
   "-sEXPORTED_RUNTIME_METHODS=['FS','ENV','addRunDependency','removeRunDependency']"
   # SDL's audio reaches these from its inline JavaScript, which the linker cannot see.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${QB_WEB_DIR}/js-library-functions.json")
 
 # --- the game ---
-# The packed files: the catalogues, texts, fonts and sounds under /data and the sprites under /sprites.
+# The packed files: the catalogues, texts, fonts and sounds, and the sprites, each at the path the
+# program looks in by default, so the page needs no options of its own for them.
 file(GLOB_RECURSE QB_WEB_DATA_FILES CONFIGURE_DEPENDS "${QB_DATA_DIR}/*")
 add_custom_command(
   OUTPUT "${QB_WEB_SITE}/quendrabask.data" "${QB_WEB_SITE}/quendrabask-data.js"
   COMMAND "${CMAKE_COMMAND}" -E make_directory "${QB_WEB_SITE}"
   COMMAND "${Python3_EXECUTABLE}" "${QB_FILE_PACKAGER}" "${QB_WEB_SITE}/quendrabask.data"
-          --preload "${QB_DATA_DIR}@/data" "${QB_SPRITE_DIR}@/sprites"
+          --preload "${QB_DATA_DIR}@${QB_DATA_DIR}" "${QB_SPRITE_DIR}@${QB_SPRITE_DIR}"
           --exclude "*.md" --exclude ".stamp" --no-node --js-output=${QB_WEB_SITE}/quendrabask-data.js
   DEPENDS ${QB_WEB_DATA_FILES} "${QB_SPRITE_DIR}/.stamp" game_sprites
   COMMENT "Packing the game's data for the page"
@@ -73,7 +71,7 @@ foreach(page IN ITEMS index bare)
   if(page STREQUAL "index")
     set(DATA_JS quendrabask-data.js)
     set(MAIN_JS quendrabask.js)
-    set(ARGS "[\"--data\", \"/data\", \"--sprites\", \"/sprites\"]")
+    set(ARGS "[]")
   else()
     set(DATA_JS bare-data.js)
     set(MAIN_JS bare.js)

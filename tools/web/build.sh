@@ -141,11 +141,13 @@ echo "web: nlohmann_json $json_version and CLI11 headers in $headers" >&2
 game="$web/game"
 # The icon set the sprites are extracted from comes from npm (package.json).
 [[ -d "$root/node_modules/@iconify-json/game-icons" ]] || (cd "$root" && npm ci --no-audit --no-fund --loglevel=error)
+# Warnings stay warnings here: the desktop build holds them as errors, and clang for wasm reports a
+# few the desktop compiler does not.
 # -Os: smaller downloads, and clang 14 crashes splitting the game's coroutines at -O2 and -O3 for wasm.
 # tools/web/compat fills in what libc++ 13 lacks of C++20 (ranges algorithms, <coroutine>, from_chars).
 emcmake cmake -S "$root" -B "$game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-  -DQB_BUILD_TESTS=OFF -DQB_BUILD_BENCHMARKS=OFF -DQB_EMSCRIPTEN_ROOT="$em_root" \
+  -DQB_BUILD_TESTS=OFF -DQB_BUILD_BENCHMARKS=OFF -DQB_EMSCRIPTEN_ROOT="$em_root" -DQB_WARNINGS_AS_ERRORS=OFF \
   -DCMAKE_CXX_FLAGS="-fexceptions -isystem $root/tools/web/compat -include $root/tools/web/compat/Libcxx13Compat.h" \
   -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-Os -DNDEBUG" \
   -DCMAKE_EXE_LINKER_FLAGS="-fexceptions" -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-Os" \

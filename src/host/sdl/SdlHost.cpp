@@ -627,7 +627,6 @@ void SdlHost::Render(ui::Application& app) {
         impl->soundOpened = true;
         impl->audio->OpenDevice();
     }
-    YieldToBrowserAfterFrame();
 }
 
 CanvasPixels SdlHost::ReadCanvas(ui::Application& app) {

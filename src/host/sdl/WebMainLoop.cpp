@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <cstdio>
+#include <exception>
 #include <optional>
 
 #include "host/ui/FramePacer.h"
@@ -22,18 +24,13 @@ EM_JS(void, qb_web_frame_drawn, (double milliseconds), {
     times.push(milliseconds);
     if (Module["qbAfterFrame"]) Module["qbAfterFrame"](Module["qbFrames"]);
 });
-EM_JS(void, qb_web_exited, (), {
+EM_JS(void, qb_web_exited, (int code), {
+    Module["qbExitCode"] = code;
     if (Module["qbOnExit"]) Module["qbOnExit"]();
-});
-// The program's stack is kept (Asyncify) while the browser shows the frame.
-EM_ASYNC_JS(void, qb_web_wait_for_display_frame, (), {
-    await new Promise(function(resolve) { requestAnimationFrame(function() { resolve(); }); });
 });
 
 namespace qb {
 namespace {
-
-bool browserLoopRuns = false;
 
 double NowSeconds() { return emscripten_get_now() / 1000.0; }
 
@@ -55,7 +52,7 @@ struct WebLoop {
 void Stop(WebLoop& loop) {
     loop.stopped = true;
     emscripten_cancel_main_loop();
-    qb_web_exited();
+    qb_web_exited(0);
 }
 
 void Step(void* arg) {
@@ -106,22 +103,63 @@ int RunWebMainLoop(SdlHost& host, ui::Application& app, const SdlHost::RunOption
         if (!host.PumpEvents(app)) return 0;
         app.Frame(0.0);
     }
-    browserLoopRuns = true;
     emscripten_set_main_loop_arg(Step, &*loop, 0, true);
     return 0;  // not reached: the call above does not return
 }
 
-void YieldToBrowserAfterFrame() {
-    if (!browserLoopRuns) qb_web_wait_for_display_frame();
+namespace {
+
+struct StepLoop {
+    std::function<bool()> step;
+    std::function<int()> finish;
+    bool first = true;
+};
+
+void RunStep(void* arg) {
+    StepLoop& loop = *static_cast<StepLoop*>(arg);
+    const double start = NowSeconds();
+    bool more = false;
+    try {
+        more = loop.step();
+    } catch (const std::exception& e) {
+        // The browser would be the next catcher: the program's own handler is not on the stack here.
+        std::fprintf(stderr, "Quendrabask stopped: %s\n", e.what());
+        emscripten_cancel_main_loop();
+        qb_web_exited(1);
+        return;
+    }
+    qb_web_frame_drawn((NowSeconds() - start) * 1000.0);
+    if (loop.first) {
+        loop.first = false;
+        qb_web_first_frame();
+    }
+    if (more) return;
+    emscripten_cancel_main_loop();
+    qb_web_exited(loop.finish ? loop.finish() : 0);
+}
+
+}  // namespace
+
+int RunEachFrame(std::function<bool()> step, std::function<int()> finish) {
+    static std::optional<StepLoop> loop;
+    loop.emplace(StepLoop{std::move(step), std::move(finish)});
+    emscripten_set_main_loop_arg(RunStep, &*loop, 0, true);
+    return 0;  // not reached
 }
 
 }  // namespace qb
 
 #else
 
+#include <utility>
+
 namespace qb {
 
-void YieldToBrowserAfterFrame() {}
+int RunEachFrame(std::function<bool()> step, std::function<int()> finish) {
+    while (step()) {
+    }
+    return finish ? finish() : 0;
+}
 
 }  // namespace qb
 

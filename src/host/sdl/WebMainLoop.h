@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "host/sdl/SdlHost.h"
 
 namespace qb {
@@ -10,9 +12,11 @@ namespace qb {
 // returns to its caller (the page keeps the program alive); only built for the browser.
 int RunWebMainLoop(SdlHost& host, ui::Application& app, const SdlHost::RunOptions& run);
 
-// For a program that runs its own loop instead (playing by itself): after each presented frame, hands
-// the browser back its thread until the next display frame, so the page shows the frame and stays
-// alive. Does nothing inside the loop above, and on the desktop.
-void YieldToBrowserAfterFrame();
+// For a program that steps the game itself (playing by itself): `step` does one frame and answers
+// whether to go on; `finish` runs once after the last step and gives the exit code. On the desktop the
+// steps run back to back and the code is returned. In the browser each step runs in a display frame
+// (a loop of its own would freeze the page) and the call never returns: the objects the two functions
+// refer to must live on the caller's stack or longer, which the browser keeps.
+int RunEachFrame(std::function<bool()> step, std::function<int()> finish);
 
 }  // namespace qb

@@ -1,11 +1,12 @@
 // Force-included in the browser build only: what the game uses of C++20's library that libc++ 13
 // (Debian's Emscripten 3.1.6) does not have yet: the std::ranges algorithms (a range or an iterator pair,
-// and a projection) and std::from_chars for floating-point numbers. Desktop builds never see this file.
+// and a projection) and std::from_chars / std::to_chars for floating-point numbers. Desktop builds never see this file.
 #pragma once
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -45,6 +46,40 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
     return qb_from_chars_floating<double, std::strtod>(first, last, value);
 }
 
+// Through the C library's formatting: the same digits for general, fixed and scientific with a
+// precision, and the shortest text that reads back to the same number without one.
+inline to_chars_result qb_to_chars_text(char* first, char* last, const char* text, int length) {
+    if (length < 0 || length > last - first) return {last, errc::value_too_large};
+    std::copy(text, text + length, first);
+    return {first + length, errc{}};
+}
+inline to_chars_result to_chars(char* first, char* last, double value, chars_format fmt, int precision) {
+    char text[400];
+    const char* spec = fmt == chars_format::fixed ? "%.*f" : fmt == chars_format::scientific ? "%.*e" : "%.*g";
+    return qb_to_chars_text(first, last, text, std::snprintf(text, sizeof text, spec, precision, value));
+}
+inline to_chars_result to_chars(char* first, char* last, float value, chars_format fmt, int precision) {
+    return to_chars(first, last, static_cast<double>(value), fmt, precision);
+}
+inline to_chars_result to_chars(char* first, char* last, double value) {
+    char text[64];
+    int length = 0;
+    for (int precision = 1; precision <= 17; ++precision) {
+        length = std::snprintf(text, sizeof text, "%.*g", precision, value);
+        if (std::strtod(text, nullptr) == value) break;
+    }
+    return qb_to_chars_text(first, last, text, length);
+}
+inline to_chars_result to_chars(char* first, char* last, float value) {
+    char text[64];
+    int length = 0;
+    for (int precision = 1; precision <= 9; ++precision) {
+        length = std::snprintf(text, sizeof text, "%.*g", precision, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value) break;
+    }
+    return qb_to_chars_text(first, last, text, length);
+}
+
 }  // namespace std
 
 namespace std::ranges {
@@ -65,10 +100,16 @@ concept qb_range = requires(R& r) {
     std::begin(r);
     std::end(r);
 };
+template <class I, class S>
+concept qb_iterator_pair = !qb_range<I> && requires(I i, S s) {
+    *i;
+    ++i;
+    i != s;
+};
 
 struct qb_find_fn {
     template <class I, class S, class T, class Proj = qb_compat::identity>
-        requires(!qb_range<I>)
+        requires qb_iterator_pair<I, S>
     constexpr I operator()(I first, S last, const T& value, Proj proj = {}) const {
         for (; first != last; ++first)
             if (std::invoke(proj, *first) == value) return first;
@@ -83,7 +124,7 @@ inline constexpr qb_find_fn find{};
 
 struct qb_find_if_fn {
     template <class I, class S, class Pred, class Proj = qb_compat::identity>
-        requires(!qb_range<I>)
+        requires qb_iterator_pair<I, S>
     constexpr I operator()(I first, S last, Pred pred, Proj proj = {}) const {
         for (; first != last; ++first)
             if (std::invoke(pred, std::invoke(proj, *first))) return first;
@@ -158,6 +199,13 @@ struct qb_stable_sort_fn {
     }
 };
 inline constexpr qb_stable_sort_fn stable_sort{};
+struct qb_set_difference_fn {
+    template <qb_range A, qb_range B, class Out, class Comp = std::less<>>
+    constexpr Out operator()(A&& a, B&& b, Out out, Comp comp = {}) const {
+        return std::set_difference(std::begin(a), std::end(a), std::begin(b), std::end(b), out, std::move(comp));
+    }
+};
+inline constexpr qb_set_difference_fn set_difference{};
 
 }  // namespace std::ranges
 

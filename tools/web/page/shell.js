@@ -9,12 +9,15 @@
   // Where an autoplayed run's record is written (memory only: it is read out, not kept).
   var RECORD_PATH = '/tmp/quendrabask-record.jsonl';
 
-  // ?seed=N&autoplay=greedy&new=JOB,DIFFICULTY&timeScale=8 → the desktop program's options.
+  // ?seed=N&autoplay=greedy&new=JOB,DIFFICULTY&timeScale=8 → the desktop program's options; a value
+  // with commas gives the option several values (--new JOB DIFFICULTY).
   var QUERY_OPTIONS = [
     ['seed', '--seed'],
     ['autoplay', '--autoplay'],
     ['new', '--new'],
     ['timeScale', '--time-scale'],
+    ['until', '--until'],
+    ['maniacLevel', '--maniac-level'],
     ['lang', '--lang'],
   ];
   var params = new URLSearchParams(window.location.search);
@@ -22,7 +25,7 @@
   var known = {};
   QUERY_OPTIONS.forEach(function (pair) {
     known[pair[0]] = true;
-    if (params.has(pair[0])) args.push(pair[1], params.get(pair[0]));
+    if (params.has(pair[0])) args.push.apply(args, [pair[1]].concat(params.get(pair[0]).split(',')));
   });
   if (params.has('autoplay')) args.push('--record', RECORD_PATH);
   params.forEach(function (value, key) {
