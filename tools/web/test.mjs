@@ -276,20 +276,55 @@ async function main() {
   process.exit(failures ? 1 : 0);
 }
 
+const AUTOPLAY = '/index.html?seed=7&autoplay=greedy&new=warrior,normal&timeScale=8';
+
 async function autoplay(browser, base) {
   const context = await browser.createBrowserContext();
   const page = await phonePage(context);
-  await page.goto(base + '/index.html?seed=7&autoplay=greedy&new=0,0&timeScale=8', { waitUntil: 'load' });
+  await page.goto(base + AUTOPLAY, { waitUntil: 'load' });
+  const name = 'an autoplayed run ends and its record passes quendrabask-cli replay';
   const started = await page.waitForFunction(() => window.Module && (window.Module.qbFirstFrame || window.qbExited), { timeout: 60000, polling: 50 })
     .then(() => true, () => false);
-  const unknownOption = page.qbLog.some((l) => /autoplay|The following argument|not expected/i.test(l) && /error|warn/i.test(l));
-  if (!started || unknownOption) {
-    skip('an autoplayed run ends and its record passes quendrabask-cli replay',
-      'the game program has no --autoplay yet' + (page.qbLog.length ? ` (${page.qbLog.slice(-2).join(' | ')})` : ''));
+  if (!started || page.qbLog.some((l) => /were not expected|--autoplay: /.test(l))) {
+    skip(name, 'the game program has no --autoplay yet' + (page.qbLog.length ? ` (${page.qbLog.slice(-2).join(' | ')})` : ''));
     await context.close();
     return;
   }
+  const ended = await page.waitForFunction(() => window.qbExited, { timeout: 20 * 60 * 1000, polling: 500 }).then(() => true, () => false);
+  const end = await page.evaluate(() => ({ code: Module.qbExitCode, record: window.qbRecord || null, frames: Module.qbFrames }));
+  const said = page.qbLog.filter((l) => /autoplay:|digest/.test(l)).join(' | ');
+  check('an autoplayed run ends in the page', ended && end.code === 0, `${said || page.qbLog.slice(-3).join(' | ')}; ${end.frames} frames`);
+  if (!end.record) {
+    check(name, false, 'no record was offered');
+  } else {
+    const dir = mkdtempSync(join(tmpdir(), 'qb-web-record-'));
+    const file = join(dir, 'record.jsonl');
+    writeFileSync(file, end.record);
+    if (!existsSync(CLI)) {
+      check(name, false, `no ${CLI} to replay with (build it, or give --cli)`);
+    } else {
+      const r = spawnSync(CLI, ['replay', file], { encoding: 'utf8', timeout: 300000 });
+      check(name, r.status === 0, `${end.record.split('\n').filter(Boolean).length} lines; replay: ${(r.stdout + r.stderr).trim().split('\n').slice(-2).join(' | ')}`);
+    }
+    rmSync(dir, { recursive: true, force: true });
+  }
+  const times = await page.evaluate(() => (Module.qbFrameTimes || []).slice());
   await context.close();
+
+  // Frame time while the game plays at its own pace (walking and battles animating).
+  const paced = await browser.createBrowserContext();
+  const p2 = await phonePage(paced);
+  await p2.goto(base + AUTOPLAY.replace('timeScale=8', 'timeScale=1'), { waitUntil: 'load' });
+  await p2.waitForFunction(() => window.Module && window.Module.qbFirstFrame, { timeout: 60000, polling: 50 });
+  await new Promise((r) => setTimeout(r, 20000));
+  const live = await p2.evaluate(() => (Module.qbFrameTimes || []).slice());
+  await paced.close();
+  if (live.length > 10) {
+    results.figures.playFrameMs = { frames: live.length, median: median(live), p99: percentile(live, 99), max: Math.max(...live) };
+    target('p99 frame ≤ 8 ms while the game plays itself at its own pace', percentile(live, 99) <= 8,
+      `${live.length} frames, median ${median(live).toFixed(2)} ms, p99 ${percentile(live, 99).toFixed(2)} ms`);
+  }
+  if (times.length > 10) results.figures.autoplayFrameMs = { frames: times.length, median: median(times), p99: percentile(times, 99) };
 }
 
 main().catch((e) => {
