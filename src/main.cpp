@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--software", options.softwareRenderer, "the software renderer even where a faster one exists");
     cli.add_flag("--no-sound", noSound, "no sound device");
     cli.add_option("--quit-after", quitAfter, "quit after this many seconds");
+    cli.add_option("--time-scale", options.timeScale, "run the game's clock this many times faster (animations, timers)")
+        ->check(CLI::Range(qb::ui::Application::MIN_TIME_SCALE, qb::ui::Application::MAX_TIME_SCALE));
     cli.add_option("--bench-idle", benchIdle,
                    "print \"first-frame\" once the first frame is drawn, then wait this many seconds and quit");
     CLI11_PARSE(cli, argc, argv);

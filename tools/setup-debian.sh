@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, testing and running the game need on Debian 12, only where it is missing.
+# Installs what building, testing and running the game need on Debian 12, only where it is missing;
+# with --sound-tools also what tools/sounds needs to make the sound clips again.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,10 @@ packages=(
   # browser its test runs in
   emscripten node-acorn dpkg-dev chromium
 )
+# Only to make the sound clips again (tools/sounds; the clips are committed and the build needs none).
+if [[ "${1:-}" == "--sound-tools" ]]; then
+  packages+=(python3-numpy python3-scipy fluidsynth fluid-soundfont-gm vorbis-tools)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -31,13 +31,19 @@ void HeadlessBattleAnimeView::PlayEnemyCue(EnemyCue cue) {
 }
 
 void HeadlessBattleAnimeView::PlayMotionSound(Defs::BATTLE_MOTION motion) {
-    if (!keepLog) return;
-    Note("sound " + std::string(Defs::ToString(motion)));
+    if (soundEffects) soundEffects->PlaySE(motion);
+    if (keepLog) Note("sound " + std::string(Defs::ToString(motion)));
 }
 
-void HeadlessBattleAnimeView::PlayDodgeSound() { Note("sound dodge"); }
+void HeadlessBattleAnimeView::PlayDodgeSound() {
+    if (soundEffects) soundEffects->PlaySE(ISoundEffectComponent::SE::dodge);
+    Note("sound dodge");
+}
 
-void HeadlessBattleAnimeView::PlayDefeatSound() { Note("sound defeat"); }
+void HeadlessBattleAnimeView::PlayDefeatSound() {
+    if (soundEffects) soundEffects->PlaySE(ISoundEffectComponent::SE::defeat);
+    Note("sound defeat");
+}
 
 void HeadlessBattleAnimeView::ShakeCamera(float duration, float magnitude) {
     if (!keepLog) return;
@@ -50,7 +56,10 @@ void HeadlessBattleAnimeView::Wait(float seconds) {
     if (keepLog) Note("wait " + Seconds(seconds));
 }
 
-void HeadlessBattleAnimeView::StartDefeatScene() { Note("defeat scene"); }
+void HeadlessBattleAnimeView::StartDefeatScene() {
+    if (soundMusic) soundMusic->PlayBGM(ISoundComponent::BGM::lose);
+    Note("defeat scene");
+}
 
 void HeadlessBattleAnimeView::ShowGameOverResult() { Note("game over result"); }
 

@@ -4,13 +4,21 @@
 #include <vector>
 
 #include "battle/IBattleAnimeView.h"
+#include "flow/ISoundComponent.h"
+#include "flow/ISoundEffectComponent.h"
 
 namespace qb {
 
 // A battle view that shows nothing and keeps a line for every request, in order, so that tests, the
-// command line and bots can read what a player would have seen.
+// command line and bots can read what a player would have seen. Given a sound component, it also
+// plays the battle's sounds there.
 class HeadlessBattleAnimeView final : public IBattleAnimeView {
 public:
+    // Where the sounds go; without them nothing sounds.
+    void SetSound(ISoundEffectComponent* effects, ISoundComponent* music) {
+        soundEffects = effects;
+        soundMusic = music;
+    }
     void ShowText(BattleText text, BattleSide over) override;
     void PlayEffect(BattleSide actor, BattleSide on, Defs::BATTLE_MOTION motion) override;
     void RemoveEffect(BattleSide actor) override;
@@ -38,6 +46,8 @@ public:
 private:
     std::vector<std::string> log;
     bool keepLog = true;
+    ISoundEffectComponent* soundEffects = nullptr;
+    ISoundComponent* soundMusic = nullptr;
 };
 
 }  // namespace qb

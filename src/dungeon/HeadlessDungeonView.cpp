@@ -26,6 +26,21 @@ void HeadlessDungeonView::UpdateToNext(const DungeonEventList& nextEvents, Dunge
     moves.push_back(moveType);
 }
 
+void HeadlessDungeonView::SetAnime() {
+    ++advanceAnimes;
+    Footsteps();
+}
+
+void HeadlessDungeonView::OnLoad(int32_t level) {
+    loadedLevels.push_back(level);
+    if (sound.effects) sound.effects->PlaySE(ISoundEffectComponent::SE::stage_change);
+}
+
+void HeadlessDungeonView::Footsteps() {
+    if (sound.effects && sound.cameraMove && sound.cameraMove())
+        sound.effects->PlaySE(ISoundEffectComponent::SE::footsteps);
+}
+
 void HeadlessDungeonView::OnChangeLevel(int32_t nextLevel, std::function<void()> action, std::string nextLevelStr) {
     levelChanges.push_back({nextLevel, std::move(nextLevelStr)});
     pendingAction = std::move(action);
@@ -36,7 +51,11 @@ bool HeadlessDungeonView::FinishLevelChange() {
     if (!pendingAction) return false;
     // Taken out first: the action may start another change.
     std::function<void()> action = std::exchange(pendingAction, nullptr);
+    // The end of the fade: the long walk into the new level, the level's rows, its sound and music.
+    Footsteps();
     action();
+    if (sound.effects) sound.effects->PlaySE(ISoundEffectComponent::SE::stage_change);
+    if (sound.music) sound.music->PlayBGM(ISoundComponent::BGM::field);
     return true;
 }
 

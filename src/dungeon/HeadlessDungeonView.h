@@ -8,12 +8,15 @@
 #include "dungeon/IDungeonAdvanceEffect.h"
 #include "dungeon/IDungeonButtonUI.h"
 #include "dungeon/IDungeonChangeEffect.h"
+#include "flow/ISoundComponent.h"
+#include "flow/ISoundEffectComponent.h"
 
 namespace qb {
 
 // The dungeon's screen without a screen: remembers what it was told, for tools, the headless game and
 // tests. A change of level runs its action at once unless holdLevelChange is set; then it waits for
-// FinishLevelChange, as the real fade does.
+// FinishLevelChange, as the real fade does. Given a sound component, it plays the walk's footsteps
+// (while cameraMove answers true), and the new level's sound and music, as the screen does.
 class HeadlessDungeonView final : public IDungeonButtonUI, public IDungeonAdvanceEffect, public IDungeonChangeEffect {
 public:
     struct LevelChange {
@@ -23,9 +26,17 @@ public:
 
     void Init(const DungeonNextData::Rows& rows) override;
     void UpdateToNext(const DungeonEventList& nextEvents, DungeonMoveType moveType) override;
-    void SetAnime() override { ++advanceAnimes; }
+    void SetAnime() override;
     void OnChangeLevel(int32_t nextLevel, std::function<void()> action, std::string nextLevelStr) override;
-    void OnLoad(int32_t level) override { loadedLevels.push_back(level); }
+    void OnLoad(int32_t level) override;
+
+    struct Sound {
+        ISoundEffectComponent* effects = nullptr;
+        ISoundComponent* music = nullptr;
+        // The option of the walking animation, which its footsteps follow.
+        std::function<bool()> cameraMove;
+    };
+    void SetSound(Sound value) { sound = std::move(value); }
 
     // Runs the held action of a change of level; false when none is waiting.
     bool FinishLevelChange();
@@ -42,7 +53,10 @@ public:
     std::vector<int32_t> loadedLevels;
 
 private:
+    void Footsteps();
+
     std::function<void()> pendingAction;
+    Sound sound;
 };
 
 }  // namespace qb

@@ -1,6 +1,7 @@
 #include "flow/HeadlessGame.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "flow/SceneNames.h"
 
@@ -15,8 +16,9 @@ constexpr int32_t MAX_SETTLE_FRAMES = 20000;
 }  // namespace
 
 HeadlessGame::MainScene::MainScene(const MainSceneManagers::Services& s, SceneChanger& scenes,
-                                   const GameOverText& texts, HistorySaveLoad& historyFile)
-    : managers(s, HeadlessMainSceneScreens::Factory()),
+                                   const GameOverText& texts, HistorySaveLoad& historyFile,
+                                   HeadlessMainSceneScreens::Sound sound)
+    : managers(s, HeadlessMainSceneScreens::Factory(std::move(sound))),
       screens(static_cast<HeadlessMainSceneScreens&>(managers.GetScreens())),
       menu({scenes, s.persistent.GetSaveLoadManager(), managers.GetPlayerManager()}),
       gameOver({scenes, managers.GetPlayerManager()}),
@@ -34,7 +36,8 @@ HeadlessGame::HeadlessGame(const Services& s)
     : services(s),
       language(GameEnvironment(s.preferences, s.device)),
       gameOverText(s.gameOverTable, language),
-      persistent({s.preferences, s.files, s.clock, s.log, gameServices, sound}, AchievementIdentifiers()),
+      persistent({s.preferences, s.files, s.clock, s.log, gameServices, s.music ? *s.music : sound},
+                 AchievementIdentifiers()),
       scenes(loader, s.log),
       endingRoute({scenes, persistent.GetEndingEntry(), persistent.GetStatisticsManager(), s.log}) {
     loader.onActivated = [this](const std::string& name) { Enter(name); };
@@ -85,9 +88,14 @@ void HeadlessGame::Enter(const std::string& name) {
         ++mainSceneEntries;
         const MainSceneManagers::Services managerServices{services.catalogues, services.texts, services.preferences,
                                                           services.device,     services.random, services.log,
-                                                          persistent,          endingRoute,    nullptr,
+                                                          persistent,          endingRoute,    services.soundEffects,
                                                           services.runSaves};
-        main = std::make_unique<MainScene>(managerServices, scenes, gameOverText, persistent.GetHistory());
+        const GameEnvironment options(services.preferences, services.device);
+        HeadlessMainSceneScreens::Sound screenSound{
+            services.soundEffects, services.music,
+            [options] { return options.GetValue(GameEnvironment::EnvID::enableCameraMove) != 0; }};
+        main = std::make_unique<MainScene>(managerServices, scenes, gameOverText, persistent.GetHistory(),
+                                           std::move(screenSound));
         main->managers.Start();
     } else if (name == SceneNames::DUMMY) {
         continueScene = std::make_unique<ContinueManager>(ContinueManager::Parts{scenes, save, ads});

@@ -54,13 +54,17 @@ public:
         ILog& log;
         // Passed to the main scene's managers (MainSceneManagers::Services::runSaves).
         ISaveLoadComponent* runSaves = nullptr;
+        // The game's sound: the music of every scene and the effects of the main scene's screens.
+        // Silent when null.
+        ISoundComponent* music = nullptr;
+        ISoundEffectComponent* soundEffects = nullptr;
     };
 
     // The main scene with what its screens hold beside the managers: the menu, the game-over screen
     // and the menu's pending confirmation.
     struct MainScene {
         MainScene(const MainSceneManagers::Services& services, SceneChanger& scenes, const GameOverText& texts,
-                  HistorySaveLoad& history);
+                  HistorySaveLoad& history, HeadlessScreenSound sound = {});
 
         MainSceneManagers managers;
         HeadlessMainSceneScreens& screens;

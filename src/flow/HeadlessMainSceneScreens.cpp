@@ -1,18 +1,22 @@
 #include "flow/HeadlessMainSceneScreens.h"
 
 #include <memory>
+#include <utility>
 
 namespace qb {
 
-HeadlessMainSceneScreens::HeadlessMainSceneScreens(const MainSceneManagers::ScreenContext& context)
+HeadlessMainSceneScreens::HeadlessMainSceneScreens(const MainSceneManagers::ScreenContext& context, const Sound& sound)
     : battle(context.modal),
       reward(touch),
       shop(touch),
-      choiceButtons(context.playerManager, context.playerObjManager, context.gate) {}
+      choiceButtons(context.playerManager, context.playerObjManager, context.gate) {
+    battle.GetView().SetSound(sound.effects, sound.music);
+    dungeon.SetSound({sound.effects, sound.music, sound.cameraMove});
+}
 
-MainSceneManagers::ScreensFactory HeadlessMainSceneScreens::Factory() {
-    return [](const MainSceneManagers::ScreenContext& context) -> std::unique_ptr<IMainSceneScreens> {
-        return std::make_unique<HeadlessMainSceneScreens>(context);
+MainSceneManagers::ScreensFactory HeadlessMainSceneScreens::Factory(Sound sound) {
+    return [sound = std::move(sound)](const MainSceneManagers::ScreenContext& context) -> std::unique_ptr<IMainSceneScreens> {
+        return std::make_unique<HeadlessMainSceneScreens>(context, sound);
     };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "battle/HeadlessBattlePresentation.h"
 #include "dungeon/HeadlessDungeonView.h"
 #include "economy/HeadlessChoiceButtons.h"
@@ -11,19 +13,31 @@
 #include "flow/HeadlessInfoPanel.h"
 #include "flow/HeadlessTipsWindow.h"
 #include "flow/IMainSceneScreens.h"
+#include "flow/ISoundComponent.h"
+#include "flow/ISoundEffectComponent.h"
 #include "flow/MainSceneManagers.h"
 
 namespace qb {
 
+// Where the headless screens' sounds go; nothing sounds without them.
+struct HeadlessScreenSound {
+    ISoundEffectComponent* effects = nullptr;
+    ISoundComponent* music = nullptr;
+    // The option of the walking animation, which its footsteps follow.
+    std::function<bool()> cameraMove;
+};
+
 // Every screen of the main scene without drawing anything: each keeps what it was told and lets code
 // press its buttons. The battle runs through the same step sequencer as the animated one, with every
 // animation over as soon as it starts; a used item or skill is played to its end before the press
-// returns.
+// returns. Given a sound component, the battle and the dungeon play their sounds there.
 class HeadlessMainSceneScreens final : public IMainSceneScreens {
 public:
-    explicit HeadlessMainSceneScreens(const MainSceneManagers::ScreenContext& context);
+    using Sound = HeadlessScreenSound;
 
-    static MainSceneManagers::ScreensFactory Factory();
+    explicit HeadlessMainSceneScreens(const MainSceneManagers::ScreenContext& context, const Sound& sound = {});
+
+    static MainSceneManagers::ScreensFactory Factory(Sound sound = {});
 
     IBattlePresentation& BattleUI() override { return battle; }
     IDungeonButtonUI& DungeonButtonUI() override { return dungeon; }

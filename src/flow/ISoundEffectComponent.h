@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "rules/Defs.h"
+
 namespace qb {
 
 // The sound-effect side of the sound component. The list of effects lives here so that rule code can
@@ -31,6 +33,8 @@ public:
 
     virtual ~ISoundEffectComponent() = default;
     virtual void PlaySE(SE se) = 0;
+    // The effect of a battle motion.
+    virtual void PlaySE(Defs::BATTLE_MOTION motion) = 0;
 };
 
 }  // namespace qb

@@ -30,38 +30,69 @@ LocalGameServicesClient::Entry* LocalGameServicesClient::FindEntry(const std::st
     return nullptr;
 }
 
+std::vector<LocalGameServicesClient::Entry> LocalGameServicesClient::ParseFile(const std::vector<uint8_t>& bytes,
+                                                                              std::vector<Entry> known,
+                                                                              const std::string& fileName) {
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(bytes.begin(), bytes.end());
+    } catch (const nlohmann::json::exception&) {
+        throw DataFileError({fileName + ": is not JSON (damaged or cut short)"});
+    }
+    using namespace StoredMember;
+    ExpectObject(j, fileName);
+    if (ReadInt(j, fileName, "version") != FILE_VERSION)
+        throw DataFileError({fileName + ": version " + j["version"].dump() + " is not " + std::to_string(FILE_VERSION)});
+    const auto& list = ReadList(j, fileName, "achievements");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string owner = fileName + ": achievements[" + std::to_string(i) + "]";
+        ExpectObject(list[i], owner);
+        const std::string id = ReadText(list[i], owner, "identifier");
+        // Progress of an identifier that is no longer configured is dropped.
+        auto it = std::find_if(known.begin(), known.end(), [&](const Entry& e) { return e.identifier == id; });
+        if (it == known.end()) continue;
+        it->currentSteps = ReadIntInRange(list[i], owner, "currentSteps", 0, std::max(it->totalSteps, 0));
+        it->percent = static_cast<double>(ReadIntInRange(list[i], owner, "percent", 0, 100));
+        it->unlocked = ReadBool(list[i], owner, "unlocked");
+        if (it->unlocked) it->unlockedWhen = DateTimeFromJson(Get(list[i], owner, "unlockedWhen"), owner);
+    }
+    return known;
+}
+
+std::vector<LocalGameServicesClient::Entry> LocalGameServicesClient::Blank() const {
+    std::vector<Entry> blank;
+    for (const auto& e : entries) {
+        Entry b;
+        b.identifier = e.identifier;
+        b.totalSteps = e.totalSteps;
+        blank.push_back(std::move(b));
+    }
+    return blank;
+}
+
+void LocalGameServicesClient::CheckFile(const std::vector<uint8_t>& bytes, const std::string& fileName) const {
+    ParseFile(bytes, Blank(), fileName);
+}
+
 void LocalGameServicesClient::ReadFile() {
     if (!files.Exists(FILE_PATH)) return;
     const auto bytes = files.Read(FILE_PATH);
-    std::vector<Entry> read = entries;
     try {
         if (!bytes) throw DataFileError({std::string(FILE_PATH) + ": cannot be read from the disk"});
-        const auto j = nlohmann::json::parse(bytes->begin(), bytes->end());
-        using namespace StoredMember;
-        if (ReadInt(j, FILE_PATH, "version") != FILE_VERSION)
-            throw DataFileError({std::string(FILE_PATH) + ": version " + j["version"].dump() + " is not " +
-                                 std::to_string(FILE_VERSION)});
-        const auto& list = ReadList(j, FILE_PATH, "achievements");
-        for (size_t i = 0; i < list.size(); ++i) {
-            const std::string owner = std::string(FILE_PATH) + ": achievements[" + std::to_string(i) + "]";
-            const std::string id = ReadText(list[i], owner, "identifier");
-            // Progress of an identifier that is no longer configured is dropped.
-            auto it = std::find_if(read.begin(), read.end(), [&](const Entry& e) { return e.identifier == id; });
-            if (it == read.end()) continue;
-            it->currentSteps = ReadIntInRange(list[i], owner, "currentSteps", 0, std::max(it->totalSteps, 0));
-            it->percent = static_cast<double>(ReadIntInRange(list[i], owner, "percent", 0, 100));
-            it->unlocked = ReadBool(list[i], owner, "unlocked");
-            if (it->unlocked) it->unlockedWhen = DateTimeFromJson(Get(list[i], owner, "unlockedWhen"), owner);
-        }
+        entries = ParseFile(*bytes, entries, FILE_PATH);
     } catch (const std::exception& e) {
         const auto aside = KeptAside::Move(files, FILE_PATH, clock.Now());
         // A file that could be neither read nor moved is never written over.
         fileLocked = !aside;
         log.Warning(std::string("[GameServices] ") + e.what() + (aside ? "; kept as " + *aside : "; left in place") +
                     ", starting without stored progress");
-        return;
     }
-    entries = std::move(read);
+}
+
+void LocalGameServicesClient::Reload() {
+    entries = Blank();
+    fileLocked = false;
+    ReadFile();
 }
 
 void LocalGameServicesClient::Activate() {

@@ -47,6 +47,12 @@ public:
     void ReportProgress(const std::string& identifier, double percent, Answer answer) override;
     void ShowAchievementsUI() override;
 
+    // Reads the stored progress again from nothing, as after the file was replaced by an import.
+    void Reload();
+    // Throws DataFileError naming `fileName` and the member at the first problem of a stored progress
+    // file's bytes; a file it accepts is one Activate would read whole.
+    void CheckFile(const std::vector<uint8_t>& bytes, const std::string& fileName) const;
+
     // Every achievement the service knows, in the order of the definitions.
     std::vector<Entry> List() const;
     // What ShowAchievementsUI opens; without it the request is only logged.
@@ -57,6 +63,9 @@ private:
     bool Store();
     void Unlock(Entry& entry);
     void ReadFile();
+    std::vector<Entry> Blank() const;
+    static std::vector<Entry> ParseFile(const std::vector<uint8_t>& bytes, std::vector<Entry> known,
+                                        const std::string& fileName);
 
     std::vector<Entry> entries;
     IFileSystem& files;

@@ -21,6 +21,7 @@ using testing_texts::ShippedTexts;
 class RecordingEffects final : public ISoundEffectComponent {
 public:
     void PlaySE(SE se) override { played.push_back(se); }
+    void PlaySE(Defs::BATTLE_MOTION) override {}
     std::vector<SE> played;
 };
 

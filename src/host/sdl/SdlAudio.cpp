@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,13 @@ struct SdlAudio::Impl {
     std::vector<bool> channelInUse;
     // What each living source does once the device opens, by its channel.
     std::map<int, std::function<void()>> onOpen;
+    // Bytes mixed so far, counted on the sound thread; the device's bytes a second.
+    std::atomic<uint64_t> mixedBytes{0};
+    double bytesPerSecond = 0.0;
+
+    static void CountMixed(void* self, Uint8*, int len) {
+        if (len > 0) static_cast<Impl*>(self)->mixedBytes.fetch_add(static_cast<uint64_t>(len), std::memory_order_relaxed);
+    }
 
     Impl(ILog& l, std::string dir) : log(l), soundDir(std::move(dir)) {}
 
@@ -134,6 +142,12 @@ bool SdlAudio::OpenDevice() {
         return false;
     }
     impl->open = true;
+    int frequency = 0, channelCount = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channelCount) != 0) {
+        impl->bytesPerSecond = static_cast<double>(frequency) * channelCount * (SDL_AUDIO_BITSIZE(format) / 8);
+    }
+    Mix_SetPostMix(&Impl::CountMixed, impl.get());
     Mix_AllocateChannels(static_cast<int>(impl->channelInUse.size()));
     // By channel, looked up afresh: a source may be made or dropped while the waiting ones start.
     std::vector<int> channels;
@@ -146,6 +160,7 @@ bool SdlAudio::OpenDevice() {
 SdlAudio::~SdlAudio() {
     if (!impl->open) return;
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     for (auto& [name, chunk] : impl->clips) {
         if (chunk) Mix_FreeChunk(chunk);
     }
@@ -157,6 +172,10 @@ SdlAudio::~SdlAudio() {
 
 std::unique_ptr<ui::IAudioSource> SdlAudio::CreateSource() { return std::make_unique<MixerSource>(impl); }
 bool SdlAudio::IsMuted() const { return !impl->open; }
+double SdlAudio::PlayedSeconds() const {
+    if (impl->bytesPerSecond <= 0.0) return 0.0;
+    return static_cast<double>(impl->mixedBytes.load(std::memory_order_relaxed)) / impl->bytesPerSecond;
+}
 bool SdlAudio::HasClip(const std::string& clip) { return impl->Clip(clip) != nullptr; }
 
 }  // namespace qb

@@ -23,6 +23,9 @@ public:
     bool HasClip(const std::string& clip) override;
     // Opens the sound device; sources made before start to sound from then on. False when muted.
     bool OpenDevice();
+    // The seconds of sound the device has mixed since it opened: the clock the sound itself runs on
+    // (0 while muted).
+    double PlayedSeconds() const;
 
     struct Impl;
 

@@ -17,6 +17,7 @@
 
 #include "host/sdl/DesktopShare.h"
 #include "host/sdl/FontLocator.h"
+#include "host/sdl/SdlMonotonicClock.h"
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlUrlOpener.h"
 #include "host/sdl/WebMainLoop.h"
@@ -220,8 +221,47 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     std::vector<PendingCapture> captures;
     bool ttfStarted = false;
     bool soundOpened = false;
+    SdlMonotonicClock machineClock;
+    IMonotonicClock* clock = &machineClock;
+    // The clips in force, in pixels, each already cut to the ones below it; the canvas's own rectangle
+    // is below them all.
+    std::vector<SDL_Rect> clips;
 
-    Impl(HostOptions o, ILog& l) : options(std::move(o)), log(l) {}
+    Impl(HostOptions o, ILog& l) : options(std::move(o)), log(l) {
+        if (options.clock) clock = options.clock;
+    }
+
+    // Nothing shows through an empty clip.
+    bool ClippedAway() const { return !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0); }
+
+    void PushClip(const ui::Rect& canvasRect) override {
+        const Vec2 a = box.ToPixels({canvasRect.x, canvasRect.y});
+        const Vec2 b = box.ToPixels({canvasRect.x + canvasRect.w, canvasRect.y + canvasRect.h});
+        const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x)));
+        const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
+        const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
+        const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+        const SDL_Rect outer = clips.empty() ? CanvasRect() : clips.back();
+        SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_Rect cut{};
+        if (outer.w <= 0 || outer.h <= 0 || !SDL_IntersectRect(&outer, &r, &cut)) cut = SDL_Rect{0, 0, 0, 0};
+        clips.push_back(cut);
+        ApplyClip();
+    }
+    void PopClip() override {
+        if (clips.empty()) {
+            log.Error("[Canvas] a clip was taken off that was never put on");
+            return;
+        }
+        clips.pop_back();
+        ApplyClip();
+    }
+    void ApplyClip() {
+        const SDL_Rect r = clips.empty() ? CanvasRect() : clips.back();
+        // SDL takes an empty rectangle for no clip at all: an empty clip is a pixel beside the window.
+        const SDL_Rect nothing{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(renderer, r.w > 0 && r.h > 0 ? &r : &nothing);
+    }
 
     // --- ICanvas ---
     float PixelsPerUnit() const override { return box.scale; }
@@ -243,7 +283,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     }
 
     void FillQuad(const Quad& quad, Color c) override {
-        if (c.a == 0) return;
+        if (c.a == 0 || ClippedAway()) return;
         const Quad px = ToPixels(quad);
         if (px.IsAxisAligned()) {
             const int x0 = RoundPx(px.p[0].x), y0 = RoundPx(px.p[0].y);
@@ -293,7 +333,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     }
 
     void DrawSprite(const std::string& sprite, const Quad& quad, Color tint) override {
-        if (tint.a == 0) return;
+        if (tint.a == 0 || ClippedAway()) return;
         const Quad px = ToPixels(quad);
         const int w = std::max(1, RoundPx(Distance(px.p[0], px.p[1])));
         const int h = std::max(1, RoundPx(Distance(px.p[0], px.p[3])));
@@ -381,7 +421,12 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         SDL_RenderClear(renderer);
         const SDL_Rect canvas = CanvasRect();
         SDL_RenderSetClipRect(renderer, &canvas);
+        clips.clear();
         app.Draw(*this);
+        if (!clips.empty()) {
+            log.Error("[Canvas] " + std::to_string(clips.size()) + " clip(s) were left on at the end of a frame");
+            clips.clear();
+        }
         SDL_RenderSetClipRect(renderer, nullptr);
         textCache.Trim(frame);
         spriteCache.Trim(frame);
@@ -473,6 +518,16 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                                                                     : PointerPhase::Move;
                 // Finger ids are offset so that they never meet the mouse's id 0.
                 app.Pointer(PointerEvent{static_cast<int64_t>(e.tfinger.fingerId) + 1, phase, box.ToCanvas(pixel)});
+                return true;
+            }
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
+                RefreshBox();
+                const float notches = (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f) * e.wheel.preciseY;
+                if (notches != 0.0f) {
+                    app.Wheel(box.ToCanvas(WindowToPixels(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY))),
+                              notches);
+                }
                 return true;
             }
             case SDL_KEYDOWN:
@@ -696,6 +751,20 @@ void SdlHost::InjectMouse(ui::PointerPhase phase, ui::Vec2 canvasPoint) {
     SDL_PushEvent(&touch);
 }
 
+void SdlHost::InjectWheel(ui::Vec2 canvasPoint, float notches) {
+    impl->RefreshBox();
+    const Vec2 win = impl->PixelsToWindow(impl->box.ToPixels(canvasPoint));
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.which = 0;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    wheel.wheel.y = static_cast<Sint32>(std::lround(notches));
+    wheel.wheel.preciseY = notches;
+    wheel.wheel.mouseX = RoundPx(win.x);
+    wheel.wheel.mouseY = RoundPx(win.y);
+    SDL_PushEvent(&wheel);
+}
+
 void SdlHost::InjectBackKey() {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
@@ -707,19 +776,19 @@ void SdlHost::InjectBackKey() {
 namespace {
 
 // SDL's offscreen and dummy drivers cannot sleep until an event comes (SDL polls them every
-// millisecond); for them the wait is a coarse sleep between polls.
-int WaitForEvent(SDL_Event& e, int timeoutMs) {
+// millisecond), and a clock other than the machine's cannot be waited on by SDL; for them the wait is a
+// coarse sleep on the loop's clock between polls.
+int WaitForEvent(SDL_Event& e, int timeoutMs, IMonotonicClock& clock, bool machineClock) {
     const char* driver = SDL_GetCurrentVideoDriver();
-    const bool canBlock = driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+    const bool canBlock = machineClock && driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
     if (canBlock) return timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, std::max(1, timeoutMs));
-    constexpr Uint32 SLICE_MS = 50;
-    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(std::max(0, timeoutMs));
+    constexpr double SLICE = 0.05;
+    const double end = clock.Seconds() + std::max(0, timeoutMs) / 1000.0;
     while (true) {
         if (SDL_PollEvent(&e)) return 1;
-        const Uint64 now = SDL_GetTicks64();
+        const double now = clock.Seconds();
         if (timeoutMs >= 0 && now >= end) return 0;
-        const Uint64 left = timeoutMs < 0 ? SLICE_MS : std::min<Uint64>(SLICE_MS, end - now);
-        SDL_Delay(static_cast<Uint32>(left));
+        clock.Sleep(timeoutMs < 0 ? SLICE : std::min(SLICE, end - now));
     }
 }
 
@@ -731,7 +800,14 @@ int SdlHost::Run(ui::Application& app, const RunOptions& run) {
 #endif
     Impl& m = *impl;
     ui::FramePacer pacer;
-    const auto now = [] { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); };
+    IMonotonicClock& clock = *m.clock;
+    const bool machineClock = m.clock == &m.machineClock;
+    const auto now = [&clock] { return clock.Seconds(); };
+    // The options' scale, when one is given, replaces whatever the game set before the loop started.
+    if (m.options.timeScale != 1.0 && !app.SetTimeScale(m.options.timeScale)) {
+        m.log.Error("[Host] the time scale of the host's options is refused; the game runs at " +
+                    std::to_string(app.TimeScale()));
+    }
     const double start = now();
     double last = start;
     bool first = true;
@@ -752,7 +828,7 @@ int SdlHost::Run(ui::Application& app, const RunOptions& run) {
                 const int left = static_cast<int>(std::ceil((run.quitAfterSeconds - (t - start)) * 1000.0));
                 timeout = timeout < 0 ? left : std::min(timeout, left);
             }
-            const int got = WaitForEvent(e, timeout);
+            const int got = WaitForEvent(e, timeout, clock, machineClock);
             if (got) {
                 pacer.NoteActivity(now());
                 if (!m.Handle(e, app)) break;
@@ -763,7 +839,7 @@ int SdlHost::Run(ui::Application& app, const RunOptions& run) {
             // Otherwise a timed sequence is due, or an event came (a window uncovered or resized needs
             // a new picture even when nothing moves).
         } else {
-            if (d.milliseconds > 0) SDL_Delay(static_cast<Uint32>(d.milliseconds));
+            if (d.milliseconds > 0) clock.Sleep(d.milliseconds / 1000.0);
             SDL_PumpEvents();
             if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) pacer.NoteActivity(now());
             if (!PumpEvents(app)) break;

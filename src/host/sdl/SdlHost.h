@@ -8,6 +8,7 @@
 
 #include "host/sdl/PngFile.h"
 #include "host/services/ILog.h"
+#include "host/services/IMonotonicClock.h"
 #include "host/ui/Application.h"
 #include "host/ui/IAudio.h"
 #include "host/ui/ICanvas.h"
@@ -29,6 +30,11 @@ struct HostOptions {
     std::string dataDir;    // fonts/ and sounds/ are looked for here
     std::string spriteDir;  // the extracted icons
     bool sound = true;
+    // The game's clock runs this many times faster than the machine's (autoplay, quick runs of the real
+    // animations); see Application::SetTimeScale. Run() gives it to the application unless it is 1.
+    double timeScale = 1.0;
+    // The clock of the frame loop; null: the machine's. Tests give a stepped clock.
+    IMonotonicClock* clock = nullptr;
 };
 
 // The SDL2 back end: the window and its renderer, text through SDL_ttf, sprites through SDL_image,
@@ -63,6 +69,8 @@ public:
     void InjectTouch(ui::PointerPhase phase, ui::Vec2 canvasPoint, int64_t finger);
     // Queues a mouse event and the touch event SDL makes from it where it does so.
     void InjectMouse(ui::PointerPhase phase, ui::Vec2 canvasPoint);
+    // Queues a turn of the mouse wheel with the pointer at that point (positive: away from the user).
+    void InjectWheel(ui::Vec2 canvasPoint, float notches);
     void InjectBackKey();
     void SetWindowSize(int32_t width, int32_t height);
 

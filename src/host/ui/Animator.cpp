@@ -99,7 +99,7 @@ void Animator::Apply(const Animation& animation, float time) {
 namespace {
 void Collect(Node& node, std::vector<Node*>& out) {
     if (node.IsDestroyed()) return;
-    if (node.AnimationIfAny()) out.push_back(&node);
+    if (node.AnimationIfAny() || node.ticks) out.push_back(&node);
     for (const auto& c : node.Children()) Collect(*c, out);
 }
 }  // namespace
@@ -110,13 +110,18 @@ void AdvanceAnimations(Node& root, float dt, const ErrorBoundary& boundary) {
     Collect(root, nodes);
     std::vector<NodeRef> refs(nodes.begin(), nodes.end());
     for (const NodeRef& ref : refs) {
-        if (Node* n = ref.Get()) n->AnimationIfAny()->Advance(dt, boundary);
+        if (Node* n = ref.Get(); n && n->AnimationIfAny()) n->AnimationIfAny()->Advance(dt, boundary);
+    }
+    for (const NodeRef& ref : refs) {
+        Node* n = ref.Get();
+        if (n && n->ticks) boundary.Run("frame of \"" + n->name + "\"", [&] { n->Tick(dt, boundary); });
     }
 }
 
 bool AnyAnimationPlaying(const Node& root) {
     if (root.IsDestroyed()) return false;
     if (const Animator* a = root.AnimationIfAny(); a && a->IsPlaying()) return true;
+    if (root.ticks && root.IsMoving()) return true;
     return std::ranges::any_of(root.Children(), [](const auto& c) { return AnyAnimationPlaying(*c); });
 }
 

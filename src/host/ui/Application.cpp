@@ -1,6 +1,7 @@
 #include "host/ui/Application.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/ui/Animator.h"
 #include "host/ui/DesignCanvas.h"
@@ -58,13 +59,32 @@ void Application::Pointer(const PointerEvent& e) {
     input.Handle(e, layers);
 }
 
+void Application::Wheel(Vec2 position, float notches) {
+    std::vector<Node*> layers{overlay.get()};
+    if (Scene* scene = scenes.Current()) layers.push_back(&scene->Root());
+    input.Wheel(position, notches, layers);
+    KeepAwakeFor(0.25);
+}
+
 void Application::Back() {
     if (fader->IsFading()) return;
+    if (windows.Back(boundary)) return;
     bool used = false;
     if (Scene* scene = scenes.Current()) {
-        boundary.Run("Back key in scene \"" + scene->Name() + "\"", [&] { used = scene->OnBack(); });
+        // A scene whose handler fails has still had the key: the game does not end for it.
+        if (!boundary.Run("Back key in scene \"" + scene->Name() + "\"", [&] { used = scene->OnBack(); })) used = true;
     }
     if (!used && onBackUnhandled) boundary.Run("Back key", onBackUnhandled);
+}
+
+bool Application::SetTimeScale(double factor) {
+    if (!std::isfinite(factor) || factor < MIN_TIME_SCALE || factor > MAX_TIME_SCALE) {
+        log.Error("[Host] time scale " + std::to_string(factor) + " refused: it must lie between " +
+                  std::to_string(MIN_TIME_SCALE) + " and " + std::to_string(MAX_TIME_SCALE));
+        return false;
+    }
+    timeScale = factor;
+    return true;
 }
 
 void Application::FixedStep() {
@@ -110,9 +130,12 @@ void Application::UpdateBehaviours(float dt) {
     run(persistent);
 }
 
-void Application::Frame(double seconds) {
-    seconds = std::max(0.0, seconds);
-    const double dt = std::min(seconds, MAX_FRAME_DELTA);
+void Application::Frame(double realSeconds) {
+    realSeconds = std::max(0.0, realSeconds);
+    // Game time: the machine's seconds at the time scale.
+    const double seconds = realSeconds * timeScale;
+    const double dt = std::min(realSeconds, MAX_FRAME_DELTA) * timeScale;
+    const int32_t maxSteps = MAX_FIXED_STEPS_PER_FRAME * static_cast<int32_t>(std::ceil(std::max(1.0, timeScale)));
     time += dt;
     ++frameCount;
 
@@ -121,17 +144,18 @@ void Application::Frame(double seconds) {
 
     fixedAccumulator += dt;
     int32_t steps = 0;
-    while (fixedAccumulator + 1e-9 >= FIXED_STEP && steps < MAX_FIXED_STEPS_PER_FRAME) {
+    while (fixedAccumulator + 1e-9 >= FIXED_STEP && steps < maxSteps) {
         fixedAccumulator -= FIXED_STEP;
         ++steps;
         FixedStep();
     }
-    if (steps == MAX_FIXED_STEPS_PER_FRAME) fixedAccumulator = std::min(fixedAccumulator, FIXED_STEP);
+    if (steps == maxSteps) fixedAccumulator = std::min(fixedAccumulator, FIXED_STEP);
 
     StartBehaviours();  // those added by a fixed step start before their first update
     UpdateBehaviours(static_cast<float>(dt));
 
-    // Timed waits count real time, so a sequence due in two seconds is not stretched by a long sleep.
+    // Timed waits count all the (scaled) time, so a sequence due in two seconds is not stretched by a long
+    // sleep.
     if (Scene* scene = scenes.Current()) scene->Sequences().Tick(seconds);
     scheduler.Tick(seconds);
 
@@ -141,7 +165,7 @@ void Application::Frame(double seconds) {
     input.Revalidate();
     if (Scene* scene = scenes.Current()) scene->Root().SweepDestroyed();
     overlay->SweepDestroyed();
-    keepAwake = std::max(0.0, keepAwake - seconds);
+    keepAwake = std::max(0.0, keepAwake - realSeconds);
 }
 
 void Application::Draw(ICanvas& canvas) const {
@@ -168,6 +192,8 @@ std::optional<double> Application::NextTimeout() const {
     if (Scene* scene = scenes.Current()) {
         if (const auto t = scene->Sequences().NextTimeout(); t && (!soonest || *t < *soonest)) soonest = t;
     }
+    // In the machine's seconds, for the frame loop's wait.
+    if (soonest) *soonest /= timeScale;
     return soonest;
 }
 

@@ -21,6 +21,7 @@
 #include "host/ui/PointerEvent.h"
 #include "host/ui/SceneManager.h"
 #include "host/ui/Scheduler.h"
+#include "host/ui/WindowStack.h"
 
 namespace qb::ui {
 
@@ -41,6 +42,10 @@ struct PlatformServices {
 // The game as the back end drives it, on one thread: pointer and Back events as they come, then one
 // Frame() per drawn frame (scene loading, fixed-rate steps at 50 a second, the per-frame update,
 // timed sequences, animations) and Draw(). Every callback runs inside the error boundary.
+//
+// The time scale makes the game's whole clock run faster or slower than the machine's: a frame of
+// `seconds` real seconds advances updates, fixed steps, timers, sequences and animations by
+// `seconds * TimeScale()`, so tests and autoplay run the real animations faster.
 class Application {
 public:
     static constexpr double FIXED_STEP = 0.02;
@@ -64,6 +69,8 @@ public:
     InputRouter& Input() { return input; }
     Scheduler& Sequences() { return scheduler; }  // sequences that live across scenes
     Node& Overlay() { return *overlay; }          // nodes that live across scenes, drawn above them
+    // Windows open over the screens; the Back key goes to the top-most first.
+    WindowStack& Windows() { return windows; }
 
     // Behaviours that live across scene changes, found by name.
     template <class T, class... Args>
@@ -82,6 +89,8 @@ public:
 
     // --- driven by the back end ---
     void Pointer(const PointerEvent& e);
+    // A mouse wheel turned by `notches` (positive: away from the user) with the pointer at `position`.
+    void Wheel(Vec2 position, float notches);
     void Back();
     void Frame(double seconds);
     void Draw(ICanvas& canvas) const;
@@ -90,7 +99,15 @@ public:
     std::optional<double> NextTimeout() const;
     void KeepAwakeFor(double seconds);
     int64_t FrameCount() const { return frameCount; }
+    // Game time: the scaled seconds that have passed.
     double Time() const { return time; }
+
+    static constexpr double MIN_TIME_SCALE = 0.01;
+    static constexpr double MAX_TIME_SCALE = 100.0;
+    // A factor outside MIN_TIME_SCALE..MAX_TIME_SCALE (or not a number) is refused with an error in the
+    // log, and the scale stays as it was; false then.
+    bool SetTimeScale(double factor);
+    double TimeScale() const { return timeScale; }
 
     void Quit() { quit = true; }
     bool QuitRequested() const { return quit; }
@@ -109,6 +126,7 @@ private:
     std::unique_ptr<Node> overlay;
     InputRouter input;
     Scheduler scheduler;
+    WindowStack windows;
     std::vector<std::unique_ptr<Behaviour>> persistent;
     SceneManager scenes;
     SceneFader* fader = nullptr;
@@ -117,6 +135,7 @@ private:
     double fixedAccumulator = 0.0;
     double keepAwake = 0.0;
     double time = 0.0;
+    double timeScale = 1.0;
     int64_t frameCount = 0;
     bool quit = false;
 };

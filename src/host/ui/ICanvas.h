@@ -36,6 +36,10 @@ public:
     // One run of text rasterized at pixelSize; quad.p[0] is the top-left corner of its line box.
     virtual void DrawText(const std::string& font, int32_t pixelSize, std::string_view utf8, const Quad& quad,
                           Color color) = 0;
+    // Clipping: until the matching PopClip, drawing shows only inside `canvasRect` (layout units) and
+    // inside every clip pushed before it. A canvas that cannot clip draws everything.
+    virtual void PushClip(const Rect& /*canvasRect*/) {}
+    virtual void PopClip() {}
 };
 
 }  // namespace qb::ui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "host/ui/Animator.h"
 #include "host/ui/ICanvas.h"
@@ -112,20 +113,47 @@ void Node::DrawSelf(ICanvas&, const Affine&, float) const {}
 
 namespace {
 
-void DrawNode(const Node& node, ICanvas& canvas, const Affine& parentWorld, float parentOpacity) {
+bool Meets(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// `clip`: the clip in force, on the canvas, if any.
+void DrawNode(const Node& node, ICanvas& canvas, const Affine& parentWorld, float parentOpacity, const std::optional<Rect>& clip) {
     if (!node.visible || node.IsDestroyed()) return;
     const Affine world = parentWorld * node.LocalTransform();
     const float opacity = parentOpacity * node.opacity;
     if (opacity <= 0.0f) return;
     node.DrawSelf(canvas, world, opacity);
-    for (const Node* child : node.ChildrenInDrawOrder()) DrawNode(*child, canvas, world, opacity);
+    if (node.Children().empty()) return;
+    std::optional<Rect> inner = clip;
+    if (node.clipChildren) {
+        const Rect own = world.MapRect(node.LocalRect()).Bounds();
+        inner = clip ? Intersect(*clip, own) : own;
+        canvas.PushClip(own);
+    }
+    for (const Node* child : node.ChildrenInDrawOrder()) {
+        if (node.cullsChildren && inner && child->visible &&
+            !Meets(*inner, (world * child->LocalTransform()).MapRect(child->LocalRect()).Bounds())) {
+            continue;
+        }
+        DrawNode(*child, canvas, world, opacity, inner);
+    }
+    if (node.clipChildren) canvas.PopClip();
 }
 
 Node* HitNode(Node& node, Vec2 p) {
     if (!node.visible || node.IsDestroyed() || !node.inputEnabled) return nullptr;
-    const auto kids = node.ChildrenInDrawOrder();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        if (Node* hit = HitNode(**it, p)) return hit;
+    if (!node.clipChildren || node.ContainsPoint(p)) {
+        const auto kids = node.ChildrenInDrawOrder();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            if (Node* hit = HitNode(**it, p)) return hit;
+        }
     }
     if ((node.TakesPointer() || node.blocksPointer) && node.ContainsPoint(p)) return &node;
     return nullptr;
@@ -136,7 +164,7 @@ Node* HitNode(Node& node, Vec2 p) {
 void DrawTree(const Node& root, ICanvas& canvas) {
     const Affine parentWorld = root.Parent() ? root.Parent()->WorldTransform() : Affine{};
     const float parentOpacity = root.Parent() ? root.Parent()->OpacityInTree() : 1.0f;
-    DrawNode(root, canvas, parentWorld, parentOpacity);
+    DrawNode(root, canvas, parentWorld, parentOpacity, std::nullopt);
 }
 
 Node* HitTest(Node& root, Vec2 canvasPoint) {

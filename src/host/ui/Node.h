@@ -85,8 +85,49 @@ public:
     // A node that takes no presses itself but still keeps them from what lies below (a modal cover).
     bool blocksPointer = false;
     virtual void OnPointerDown(const PointerEvent& /*e*/, const ErrorBoundary& /*boundary*/) {}
+    // The pointer moved while this node holds its press (and the press is not cancelled); `inside`
+    // tells whether it is over the node.
+    virtual void OnPointerMove(const PointerEvent& /*e*/, bool /*inside*/, const ErrorBoundary& /*boundary*/) {}
     virtual void OnPointerUp(const PointerEvent& /*e*/, bool /*inside*/, const ErrorBoundary& /*boundary*/) {}
     virtual void OnPointerCancel(const ErrorBoundary&) {}
+    // Whether a press survives the pointer sliding off the node (shop goods that count a held press, a
+    // slider): the node then hears the moves outside too, and its release tells whether it ended inside.
+    // Otherwise sliding off cancels the press.
+    bool keepsPressOutside = false;
+
+    // --- drags ---
+    // A node that drags (a scroll view) watches every press that starts on it or on a node below it.
+    // Once that pointer has gone more than InputRouter::DRAG_THRESHOLD from where it went down, the
+    // nearest such node, from the pressed one up, that wants a drag in that direction takes it: the press
+    // underneath is cancelled (no tap) and the moves go to the drag until the release.
+    virtual bool WantsDrag(Vec2 /*delta*/) const { return false; }
+    // A press that lands on a node below this one may be taken by this node instead (a list in a fling
+    // stops at a touch, and the row under the finger hears nothing); the nearest node, from the pressed
+    // one up, that returns true takes the press as if it had been pressed itself.
+    virtual bool InterceptsPress(const PointerEvent& /*e*/) const { return false; }
+    // `origin`: where the pointer went down.
+    virtual void OnDragStart(Vec2 /*origin*/, const ErrorBoundary& /*boundary*/) {}
+    virtual void OnDragMove(const PointerEvent& /*e*/, const ErrorBoundary& /*boundary*/) {}
+    // `cancelled`: the drag did not end by a release (a scene change, the node hidden or disabled).
+    virtual void OnDragEnd(const PointerEvent& /*e*/, bool /*cancelled*/, const ErrorBoundary& /*boundary*/) {}
+
+    // A mouse wheel turned over this node or one below it, in notches (positive: away from the user, to
+    // see what is above); true when the node used it, otherwise it goes on to the node above.
+    virtual bool OnWheel(float /*notches*/, const ErrorBoundary& /*boundary*/) { return false; }
+
+    // Children draw only inside this node's rectangle (its bounds on the canvas when it is turned) and
+    // take the pointer only there.
+    bool clipChildren = false;
+    // Children whose own rectangle lies wholly outside the clip in force are not drawn at all (the rows
+    // of a long list): for children that draw nothing beyond their rectangle.
+    bool cullsChildren = false;
+
+    // --- per frame ---
+    // Called once a frame, after the animations, for nodes that set `ticks` (scrolling, flinging).
+    bool ticks = false;
+    virtual void Tick(float /*dt*/, const ErrorBoundary& /*boundary*/) {}
+    // True while the node moves by itself, so the frame loop keeps drawing.
+    virtual bool IsMoving() const { return false; }
 
     // Lets a pointer router notice that a node it holds has gone.
     std::weak_ptr<const bool> LifeToken() const { return life; }

@@ -13,7 +13,8 @@ namespace qb::ui {
 
 // Runs the timed sequences of one owner (a scene, or the game for those that cross scenes). A sequence
 // runs at once up to its first wait; each frame then resumes those whose wait is over. An exception
-// abandons that sequence only. Seconds are real time, frames are drawn frames.
+// abandons that sequence only. Seconds are the game's time (the machine's at the
+// application's time scale, never held back by a long frame), frames are drawn frames.
 class Scheduler {
 public:
     explicit Scheduler(const ErrorBoundary& errorBoundary) : boundary(errorBoundary) {}
@@ -28,7 +29,7 @@ public:
     void Stop(int32_t id);
     void StopAll();
 
-    // One frame: `seconds` of real time have passed since the last one.
+    // One frame: `seconds` of the game's time have passed since the last one.
     void Tick(double seconds);
 
     bool Empty() const { return running.empty(); }

@@ -1,10 +1,10 @@
 #include "host/sdl/SdlAudio.h"
 
-#include <chrono>
 #include <thread>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "host/null/MemoryLog.h"
@@ -13,6 +13,17 @@ namespace qb {
 namespace {
 
 const std::string SOUNDS = std::string(QB_DATA_DIR) + "/sounds";
+
+// Waits until the device has mixed `seconds` more of sound: the test follows the sound's own clock,
+// not the machine's, so a slow or busy machine changes nothing of what it sees.
+void WaitForSound(const SdlAudio& audio, double seconds) {
+    const double until = audio.PlayedSeconds() + seconds;
+    // A device that stops mixing fails the test rather than hanging it.
+    for (int64_t spins = 0; audio.PlayedSeconds() < until; ++spins) {
+        ASSERT_LT(spins, int64_t{1} << 32) << "the sound device stopped mixing";
+        std::this_thread::yield();
+    }
+}
 
 TEST(SdlAudioTest, SourcesPlayAClipOnceOrLoopingAtAVolume) {
     MemoryLog log;
@@ -30,10 +41,10 @@ TEST(SdlAudioTest, SourcesPlayAClipOnceOrLoopingAtAVolume) {
     loop->SetLoop(true);
     loop->Play();
     EXPECT_TRUE(loop->IsPlaying());
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // longer than the click, shorter than the chime
+    WaitForSound(audio, 0.3);  // longer than the click (0.07 s), shorter than the chime (0.6 s)
     EXPECT_FALSE(once->IsPlaying());
     EXPECT_TRUE(loop->IsPlaying());
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // past the chime's end: the loop goes on
+    WaitForSound(audio, 0.5);  // past the chime's end: the loop goes on
     EXPECT_TRUE(loop->IsPlaying());
     loop->Stop();
     EXPECT_FALSE(loop->IsPlaying());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/null/MemoryLog.h"
+#include "host/null/SteppedClock.h"
 #include "host/ui/Application.h"
 #include "host/ui/Button.h"
 #include "host/ui/Label.h"
@@ -37,15 +38,48 @@ HostOptions Headless(int32_t w, int32_t h) {
 
 TEST(SdlHostTest, AStillScreenIsNotRedrawnWhileNothingHappens) {
     MemoryLog log;
-    SdlHost host(Headless(180, 320), log);
+    SteppedClock clock;
+    HostOptions options = Headless(180, 320);
+    options.clock = &clock;
+    SdlHost host(options, log);
     ui::Application app(log, host.Audio());
     auto& counter = app.AddPersistent<FrameCounter>();
     app.Scenes().Register("empty", [](ui::Application& a) { return std::make_unique<EmptyScene>(a); });
     app.Scenes().LoadScene("empty");
     host.Run(app, {{}, 1.5});
-    // About a quarter second of frames after the start settles, then none: far below 90 at 60 a second.
-    EXPECT_GT(counter.frames, 3);
-    EXPECT_LT(counter.frames, 40);
+    // A quarter second of frames at 60 a second while the start settles, then none: far below 90.
+    EXPECT_GE(counter.frames, 14);
+    EXPECT_LE(counter.frames, 20);
+    // The loop's waits were on its clock, which ran through the second and a half without the machine's.
+    EXPECT_NEAR(clock.Seconds(), 1.5, 0.06);
+}
+
+TEST(SdlHostTest, TheHostsTimeScaleRunsTheGamesTimersFaster) {
+    MemoryLog log;
+    SteppedClock clock;
+    HostOptions options = Headless(180, 320);
+    options.clock = &clock;
+    options.timeScale = 3.0;
+    SdlHost host(options, log);
+    ui::Application app(log, host.Audio());
+    app.Scenes().Register("empty", [](ui::Application& a) { return std::make_unique<EmptyScene>(a); });
+    app.Scenes().LoadScene("empty");
+    double firedAt = -1.0;
+    app.Sequences().After(3.0, "three game seconds", [&] { firedAt = clock.Seconds(); });
+    host.Run(app, {{}, 2.0});
+    EXPECT_DOUBLE_EQ(app.TimeScale(), 3.0);
+    EXPECT_NEAR(firedAt, 1.0, 0.05);  // three seconds of the game in one of the machine's
+
+    HostOptions wrong = Headless(180, 320);
+    wrong.clock = &clock;
+    wrong.timeScale = -2.0;
+    SdlHost refusing(wrong, log);
+    ui::Application other(log, refusing.Audio());
+    other.Scenes().Register("empty", [](ui::Application& a) { return std::make_unique<EmptyScene>(a); });
+    other.Scenes().LoadScene("empty");
+    refusing.Run(other, {{}, 0.1});
+    EXPECT_DOUBLE_EQ(other.TimeScale(), 1.0);
+    EXPECT_THAT(log.Errors(), ::testing::Contains(::testing::HasSubstr("time scale")));
 }
 
 TEST(SdlHostTest, TheCanvasKeepsItsShapeInAnyWindowAndPointersMapIntoIt) {

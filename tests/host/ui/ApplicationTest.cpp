@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "host/ui/Animator.h"
 #include "host/ui/Button.h"
 #include "host/ui/SceneFader.h"
@@ -41,8 +43,10 @@ public:
     BackScene(Application& a, bool usesBack) : Scene("back", a), uses(usesBack) {}
     bool OnBack() override {
         ++backs;
+        if (throws) throw std::runtime_error("back broke");
         return uses;
     }
+    bool throws = false;
     int backs = 0;
     bool uses;
 };
@@ -118,6 +122,89 @@ TEST_F(ApplicationTest, BackGoesToTheSceneFirstAndEndsTheGameWhenUnused) {
         EXPECT_EQ(static_cast<BackScene*>(f.app.CurrentScene())->backs, 1);
         EXPECT_EQ(f.app.QuitRequested(), !uses);
     }
+}
+
+TEST_F(ApplicationTest, BackGoesToTheTopWindowFirstThenDownTheStackThenToTheScene) {
+    app.Scenes().Register("back", [](Application& a) { return std::make_unique<BackScene>(a, true); });
+    app.Scenes().LoadScene("back");
+    Frames(2);
+    auto& scene = static_cast<BackScene&>(*app.CurrentScene());
+    std::vector<std::string> heard;
+    Node& shop = scene.Root().Create<Node>("Shop");
+    Node& info = app.Overlay().Create<Node>("Info");
+    Node& question = scene.Root().Create<Node>("Question");
+    app.Windows().Open(shop, [&] {
+        heard.push_back("shop closes");
+        shop.Destroy();
+        return true;
+    });
+    const int32_t infoId = app.Windows().Open(info, [&] {
+        heard.push_back("info passes");
+        return false;
+    });
+    app.Windows().Open(question, {});  // must be answered: takes the key and does nothing
+    EXPECT_EQ(app.Windows().Top(), &question);
+
+    app.Back();
+    EXPECT_THAT(heard, IsEmpty());
+    question.Destroy();
+    Frames(1);
+    app.Back();
+    EXPECT_THAT(heard, ElementsAre("info passes", "shop closes"));
+    EXPECT_EQ(scene.backs, 0);
+    info.visible = false;  // a hidden window is passed over
+    app.Back();
+    EXPECT_EQ(scene.backs, 1);
+    info.visible = true;
+    app.Windows().Close(infoId);
+    EXPECT_EQ(app.Windows().Count(), 0u);
+    EXPECT_FALSE(app.QuitRequested());
+}
+
+TEST_F(ApplicationTest, ABackHandlerThatFailsIsLoggedAndDoesNotEndTheGame) {
+    app.Scenes().Register("back", [](Application& a) { return std::make_unique<BackScene>(a, false); });
+    app.Scenes().LoadScene("back");
+    Frames(2);
+    auto& scene = static_cast<BackScene&>(*app.CurrentScene());
+    Node& window = scene.Root().Create<Node>("Broken");
+    const int32_t id = app.Windows().Open(window, []() -> bool { throw std::runtime_error("window broke"); });
+    app.Back();
+    EXPECT_EQ(scene.backs, 0);  // the failing window had the key
+    app.Windows().Close(id);
+    scene.throws = true;
+    app.Back();
+    EXPECT_EQ(scene.backs, 1);
+    EXPECT_FALSE(app.QuitRequested());
+    EXPECT_THAT(log.Errors(), ElementsAre("Abandoned Back key in window \"Broken\": window broke",
+                                          "Abandoned Back key in scene \"back\": back broke"));
+}
+
+TEST_F(ApplicationTest, TheTimeScaleRunsTheWholeClockFaster) {
+    auto& c = app.AddPersistent<Counter>("Counter");
+    Node& n = app.Overlay().Create<Node>("Moving");
+    n.Animation().Add({"Slide", {Tween::Move({0, 0}, {100, 0}, 0, 1)}, false});
+    n.Animation().Play("Slide");
+    int fired = 0;
+    app.Sequences().After(1.0, "timer", [&] { ++fired; });
+    ASSERT_TRUE(app.SetTimeScale(4.0));
+    EXPECT_NEAR(*app.NextTimeout(), 0.25, 1e-9);  // the frame loop waits in the machine's seconds
+    Frames(15);  // a quarter of a second at 60 frames: a whole second of the game
+    EXPECT_EQ(c.fixed, 50);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(n.Animation().IsPlaying());
+    EXPECT_FLOAT_EQ(n.position.x, 100.0f);
+    EXPECT_NEAR(app.Time(), 1.0, 1e-9);
+
+    // Faster than the fixed steps' limit per frame allows at speed 1: the steps still keep up.
+    ASSERT_TRUE(app.SetTimeScale(20.0));
+    Frames(6);  // 0.1 s: two seconds of the game
+    EXPECT_EQ(c.fixed, 150);
+
+    for (const double bad : {0.0, -1.0, 1000.0, std::nan("")}) {
+        EXPECT_FALSE(app.SetTimeScale(bad));
+        EXPECT_DOUBLE_EQ(app.TimeScale(), 20.0);
+    }
+    EXPECT_EQ(log.Errors().size(), 4u);
 }
 
 TEST_F(ApplicationTest, BackIsIgnoredDuringAFade) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "host/null/MemoryLog.h"
+#include "host/ui/Button.h"
+#include "host/ui/UiTestSupport.h"
 
 namespace qb::ui {
 namespace {
@@ -73,6 +75,30 @@ TEST(LongPressDetectorTest, TheShortPressComesOnTheStepAfterTheRelease) {
     d.FixedUpdate();
     EXPECT_EQ(shorts, 1);
     EXPECT_FALSE(d.IsHeld());
+}
+
+TEST(LongPressDetectorTest, AGoodThatKeepsItsPressCountsItWhenTheFingerSlidesOffBeforeTheRelease) {
+    for (const bool keeps : {true, false}) {
+        for (const int32_t heldFrames : {5, 30}) {  // a tenth of a second, half a second
+            SCOPED_TRACE(std::string(keeps ? "keeps" : "cancels") + " after " + std::to_string(heldFrames));
+            test::AppFixture f;
+            auto& good = f.app.Overlay().Create<Button>("Good");
+            good.keepsPressOutside = keeps;
+            auto& detector = f.app.AddPersistent<LongPressDetector>(f.app.Boundary());
+            detector.Attach(good);
+            int32_t shorts = 0, longs = 0;
+            detector.onShortPress = [&] { ++shorts; };
+            detector.onLongPress = [&] { ++longs; };
+            f.Frames(1);
+            f.app.Pointer({0, PointerPhase::Down, {360, 640}});
+            f.app.Pointer({0, PointerPhase::Move, {360, 900}});  // off the good
+            f.Frames(heldFrames);
+            f.app.Pointer({0, PointerPhase::Up, {360, 900}});
+            f.Frames(2);
+            EXPECT_EQ(shorts, keeps && heldFrames == 5 ? 1 : 0);
+            EXPECT_EQ(longs, keeps && heldFrames == 30 ? 1 : 0);
+        }
+    }
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "host/ui/Node.h"
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "host/null/RecordingCanvas.h"
 #include "host/ui/Button.h"
+#include "host/ui/UiTestSupport.h"
 
 namespace qb::ui {
 namespace {
@@ -141,6 +145,53 @@ TEST(NodeTest, ZeroScaleNeverTakesAPress) {
     Button& b = root.Create<Button>("B");
     b.scale = {0.0f, 0.0f};
     EXPECT_EQ(HitTest(root, {360, 640}), nullptr);
+}
+
+TEST(NodeTest, ClippingNodesClipTheirChildrenToTheirRectanglesOneInsideTheOther) {
+    Node root("Root");
+    root.anchor = {0, 0};
+    root.pivot = {0, 0};
+    root.size = {720, 1280};
+    auto place = [](Node& n, Rect r) -> Node& {
+        n.anchor = {0, 0};
+        n.pivot = {0, 0};
+        n.position = {r.x, r.y};
+        n.size = {r.w, r.h};
+        return n;
+    };
+    Node& outer = place(root.Create<Node>("Outer"), {100, 100, 300, 300});
+    outer.clipChildren = true;
+    Node& inner = place(outer.Create<Panel>("Inner"), {200, 200, 300, 300});  // 300..600 on the canvas
+    inner.clipChildren = true;
+    place(inner.Create<Panel>("Deep"), {0, 0, 50, 50});
+    Node& turned = place(root.Create<Panel>("Turned"), {500, 800, 100, 100});
+    turned.clipChildren = true;
+    turned.pivot = {0.5f, 0.5f};
+    turned.rotation = 45.0f;
+    place(turned.Create<Panel>("In turned"), {0, 0, 10, 10});
+    place(root.Create<Panel>("After"), {0, 0, 10, 10});
+
+    test::FakeTextEngine text;
+    RecordingCanvas canvas(text);
+    DrawTree(root, canvas);
+    ASSERT_EQ(canvas.drawn.size(), 5u);
+    EXPECT_EQ(canvas.drawn[0].clip, (Rect{100, 100, 300, 300}));  // Inner, clipped by Outer
+    EXPECT_EQ(canvas.drawn[1].clip, (Rect{300, 300, 100, 100}));  // Deep: both clips at once
+    EXPECT_FALSE(canvas.drawn[2].clip.has_value());               // Turned itself
+    const Rect& bounds = *canvas.drawn[3].clip;                   // a turned clip clips to its bounds
+    EXPECT_NEAR(bounds.w, 100.0f * std::sqrt(2.0f), 1e-3f);
+    EXPECT_NEAR(bounds.x + bounds.w * 0.5f, 500.0f, 1e-3f);
+    EXPECT_FALSE(canvas.drawn[4].clip.has_value());  // every clip was taken off again
+    EXPECT_EQ(canvas.deepest, 2u);
+    EXPECT_EQ(canvas.unbalancedPops, 0);
+
+    // What is clipped away takes no press either.
+    auto& below = inner.Create<Button>("Button");
+    place(below, {-250, -250, 100, 100});  // 50..150: outside Outer
+    EXPECT_EQ(HitTest(root, {100, 100}), nullptr);
+    below.position = {50, 50};  // 350..450: inside Inner but only partly inside Outer
+    EXPECT_EQ(HitTest(root, {360, 360}), &below);
+    EXPECT_EQ(HitTest(root, {420, 420}), nullptr);
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ PlaySession::PlaySession(const PlayData& playData, const PlayOptions& options)
     if (options.skipSaves) skippedSaves = std::make_unique<SkippedSaveSlot>();
     game = std::make_unique<HeadlessGame>(HeadlessGame::Services{data.Catalogues(), data.Texts(), data.GameOverTable(),
                                                                  *preferences, *files, *clock, device, random, *log,
-                                                                 skippedSaves.get()});
+                                                                 skippedSaves.get(), options.music,
+                                                                 options.soundEffects});
     if (skippedSaves) skippedSaves->manager = &game->Persistent().GetSaveLoadManager();
     game->Boot();
 }

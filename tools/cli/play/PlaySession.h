@@ -47,6 +47,9 @@ struct PlayOptions {
     // The runs' saves between rooms are skipped, not written (what the bots do: a save never changes
     // the course of a run, and writing one costs more than the rest of a room).
     bool skipSaves = false;
+    // The game's sound (HeadlessGame::Services); silent when null.
+    ISoundComponent* music = nullptr;
+    ISoundEffectComponent* soundEffects = nullptr;
 };
 
 // One headless game as a person or a program plays it: requests in, the state and the legal actions
