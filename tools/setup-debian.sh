@@ -12,7 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   # the browser build (tools/web): the compiler, Debian's source packages it builds SDL2 from, the
   # browser its test runs in
-  emscripten node-acorn dpkg-dev chromium
+  emscripten node-acorn dpkg-dev chromium vorbis-tools
 )
 # Only to make the sound clips again (tools/sounds; the clips are committed and the build needs none).
 if [[ "${1:-}" == "--sound-tools" ]]; then
