@@ -15,7 +15,7 @@ set(QB_FILE_PACKAGER "${QB_EMSCRIPTEN_ROOT}/tools/file_packager.py")
 set(QB_WEB_LINK_OPTIONS
   -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -lidbfs.js
-  "-sEXPORTED_RUNTIME_METHODS=['FS','ENV','addRunDependency','removeRunDependency']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','ENV','addRunDependency','removeRunDependency','ccall','UTF8ToString']"
   # SDL's audio reaches these from its inline JavaScript, which the linker cannot see.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${QB_WEB_DIR}/js-library-functions.json")
 

@@ -205,8 +205,11 @@ async function main() {
     check('nothing is drawn while nothing moves', f1 === f0, `${f1 - f0} frames in 1 s of stillness`);
 
     // --- a tap on a button answers on the next frame ---
-    const button = await page.evaluate(() => window.QB_TEST_BUTTON || null) || { x: 192.5 - 140, y: 828, name: 'AnimateButton' };
-    const p = await designToPage(page, button.x, button.y);
+    // A button of the scene on screen, pressed just inside its left edge (away from its label).
+    const pressable = await page.evaluate(() => JSON.parse(Module.ccall('qb_web_pressable_nodes', 'string', [], [])));
+    const button = pressable.find((n) => /Animate/.test(n.name)) || pressable[0];
+    if (!button) throw new Error('the scene on screen has no button to tap');
+    const p = await designToPage(page, button.edgeX, button.edgeY);
     await page.evaluate(`(function () {
       const read = ${READ_PIXEL};
       window.qbTap = { frames: [], atTouch: null };
@@ -224,7 +227,7 @@ async function main() {
     const next = tap.frames.find((f) => f.n === tap.atTouch + 1);
     check('a tap on a button answers on the next frame',
       !!next && next.rgba.join() !== before.join(),
-      `before ${before.join(',')}, next frame (#${next && next.n}) ${next && next.rgba.join(',')}`);
+      `${button.name}: before ${before.join(',')}, next frame (#${next && next.n}) ${next && next.rgba.join(',')}`);
     await page.evaluate(() => { Module.qbAfterFrame = null; });
 
     // --- frame time while something animates ---

@@ -5,11 +5,15 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <string>
 
 #include "host/ui/FramePacer.h"
+#include "host/ui/Node.h"
+#include "host/ui/Scene.h"
 
 // What the page learns from the loop: the first frame, each drawn frame (its count, the milliseconds it
 // took, the last few thousand, and a hook that sees it before the browser shows it), and the end.
@@ -28,6 +32,42 @@ EM_JS(void, qb_web_exited, (int code), {
     Module["qbExitCode"] = code;
     if (Module["qbOnExit"]) Module["qbOnExit"]();
 });
+
+namespace qb {
+namespace {
+
+ui::Application* pageApp = nullptr;  // for the page's questions below
+
+void CollectPressable(const ui::Node& node, std::string& out) {
+    if (!node.IsVisibleInTree()) return;
+    if (node.TakesPointer() && node.IsInputEnabledInTree()) {
+        const ui::Vec2 size = node.Size();
+        const ui::Vec2 centre = node.WorldTransform().Apply({size.x * 0.5f, size.y * 0.5f});
+        const ui::Vec2 inset = node.WorldTransform().Apply({std::min(12.0f, size.x * 0.25f), size.y * 0.5f});
+        if (!out.empty()) out += ',';
+        out += "{\"name\":\"";
+        for (const char c : node.name) {
+            if (c == '"' || c == '\\') out += '\\';
+            if (static_cast<unsigned char>(c) >= 0x20) out += c;
+        }
+        out += "\",\"x\":" + std::to_string(centre.x) + ",\"y\":" + std::to_string(centre.y) +
+               ",\"edgeX\":" + std::to_string(inset.x) + ",\"edgeY\":" + std::to_string(inset.y) + "}";
+    }
+    for (const auto& child : node.Children()) CollectPressable(*child, out);
+}
+
+}  // namespace
+}  // namespace qb
+
+// For the page's tests: the pressable nodes of the scene on screen, as JSON ([{name, x, y, edgeX,
+// edgeY}] in canvas units: the centre and a point just inside the left edge).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qb_web_pressable_nodes() {
+    static std::string out;
+    out.clear();
+    if (qb::pageApp && qb::pageApp->CurrentScene()) qb::CollectPressable(qb::pageApp->CurrentScene()->Root(), out);
+    out = "[" + out + "]";
+    return out.c_str();
+}
 
 namespace qb {
 namespace {
@@ -97,6 +137,7 @@ int RunWebMainLoop(SdlHost& host, ui::Application& app, const SdlHost::RunOption
     // Lives as long as the page: the program's stack is never unwound once the loop runs.
     static std::optional<WebLoop> loop;
     loop.emplace(host, app, run);
+    pageApp = &app;
     loop->pacer.NoteActivity(loop->start);
     // Nothing shows yet, so the first scene is built at once rather than one step a frame.
     for (int guard = 0; guard < 10000 && !app.CurrentScene() && app.Scenes().IsLoadingActively(); ++guard) {
