@@ -210,25 +210,30 @@ async function main() {
     const button = pressable.find((n) => /Animate/.test(n.name)) || pressable[0];
     if (!button) throw new Error('the scene on screen has no button to tap');
     const p = await designToPage(page, button.edgeX, button.edgeY);
-    await page.evaluate(`(function () {
-      const read = ${READ_PIXEL};
-      window.qbTap = { frames: [], atTouch: null };
-      document.addEventListener('touchstart', () => { window.qbTap.atTouch = Module.qbFrames; }, { capture: true, once: true });
-      Module.qbAfterFrame = (n) => {
-        if (window.qbTap.frames.length < 8) window.qbTap.frames.push({ n, rgba: read(${p.x}, ${p.y}) });
-      };
-    })()`);
-    await new Promise((r) => setTimeout(r, 50));
-    const before = await shownPixel(page, p);
-    await touchAt(page, 'touchStart', p);
-    await page.waitForFunction(() => window.qbTap.atTouch !== null && window.qbTap.frames.some((f) => f.n > window.qbTap.atTouch), { timeout: 5000, polling: 5 });
-    const tap = await page.evaluate(() => window.qbTap);
-    await touchAt(page, 'touchEnd', p);
-    const next = tap.frames.find((f) => f.n === tap.atTouch + 1);
-    check('a tap on a button answers on the next frame',
-      !!next && next.rgba.join() !== before.join(),
-      `${button.name}: before ${before.join(',')}, next frame (#${next && next.n}) ${next && next.rgba.join(',')}`);
-    await page.evaluate(() => { Module.qbAfterFrame = null; });
+    // A touch, then (once the scene is still again) the mouse: one pointer stream.
+    for (const via of ['touch', 'mouse']) {
+      await new Promise((r) => setTimeout(r, 1200));
+      await page.evaluate(`(function () {
+        const read = ${READ_PIXEL};
+        window.qbTap = { frames: [], atPress: null };
+        document.addEventListener('${via === 'touch' ? 'touchstart' : 'mousedown'}', () => { window.qbTap.atPress = Module.qbFrames; }, { capture: true, once: true });
+        Module.qbAfterFrame = (n) => {
+          if (window.qbTap.frames.length < 8) window.qbTap.frames.push({ n, rgba: read(${p.x}, ${p.y}) });
+        };
+      })()`);
+      const before = await shownPixel(page, p);
+      if (via === 'touch') await touchAt(page, 'touchStart', p);
+      else { await page.mouse.move(p.x, p.y); await page.mouse.down(); }
+      await page.waitForFunction(() => window.qbTap.atPress !== null && window.qbTap.frames.some((f) => f.n > window.qbTap.atPress), { timeout: 5000, polling: 5 });
+      const tap = await page.evaluate(() => window.qbTap);
+      if (via === 'touch') await touchAt(page, 'touchEnd', p);
+      else await page.mouse.up();
+      const next = tap.frames.find((f) => f.n === tap.atPress + 1);
+      check(`a ${via === 'touch' ? 'tap' : 'mouse press'} on a button answers on the next frame`,
+        !!next && next.rgba.join() !== before.join(),
+        `${button.name}: before ${before.join(',')}, next frame (#${next && next.n}) ${next && next.rgba.join(',')}`);
+      await page.evaluate(() => { Module.qbAfterFrame = null; });
+    }
 
     // --- frame time while something animates ---
     await new Promise((r) => setTimeout(r, 1000));
