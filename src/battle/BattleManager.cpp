@@ -35,6 +35,7 @@ void BattleManager::BattleStart(std::shared_ptr<Enemy> e) {
     enemy = std::move(e);
     enemy->SetDeathListener(this);
     enemy->SetRescueListener(&parts.battleUI);
+    enemy->SetEventListener(Player().GetEventListener());
     Player().SetDeathListener(this);
     Player().SetRescueListener(&parts.battleUI);
     // The last boss shrugs off every blow until the end of its first turn.
@@ -150,8 +151,9 @@ void BattleManager::DoAttack(Character& attacker, Character& defender, const Dam
     defender.ChangeHP(-damageForeseeData.damageAmount, Defs::DAMAGE_TYPE::normal);
     if (defenderIsPlayer) ReportAttackOnPlayer(attack, damageForeseeData.damageAmount);
     // Both heals run, and announce, even when there is nothing to heal.
-    attacker.ChangeHP(heal, Defs::DAMAGE_TYPE::heal);
-    attacker.ChangeHP(damageForeseeData.damageAmount * drainRate / 100, Defs::DAMAGE_TYPE::heal);
+    using Cause = ICharacterEventListener::HPCause;
+    attacker.ChangeHPFor(Cause::regeneration, heal, Defs::DAMAGE_TYPE::heal);
+    attacker.ChangeHPFor(Cause::drain, damageForeseeData.damageAmount * drainRate / 100, Defs::DAMAGE_TYPE::heal);
 }
 
 void BattleManager::CleanUpEffects() {

@@ -139,13 +139,17 @@ int32_t Character::GetEffectRate(const Effect& effect) const {
 // ---------------------------------------------------------------- HP
 
 void Character::ChangeHP(int32_t val, Defs::DAMAGE_TYPE damageType) {
+    const int32_t from = characterStatus.GetHP();
+    const auto cause = namedCause.value_or(ICharacterEventListener::CauseOf(damageType));
     characterStatus.ChangeHP(val);
     if (characterStatus.GetHP() > 0) {
+        TellHP(from, cause);
         NotifyChange();
         return;
     }
     if (IsEffect(Defs::EFFECTS::immortal)) {
         characterStatus.ChangeHP(1);
+        TellHP(from, cause);
         ShowRescue(true);
         return;
     }
@@ -153,13 +157,31 @@ void Character::ChangeHP(int32_t val, Defs::DAMAGE_TYPE damageType) {
     const auto& relics = GetCharacterRelics();
     const auto phoenix = std::ranges::find_if(relics, [](const auto& r) { return r->GetRelicID() == Defs::RELICS::phoenix; });
     if (phoenix != relics.end() && (*phoenix)->GetRemainEffect()) {
+        TellHP(from, cause);
         (*phoenix)->SetUsed();
         characterStatus.ChangeHP((characterStatus.GetHPMax() + 1) / 2);
+        TellHP(0, ICharacterEventListener::HPCause::relic);
         ShowRescue(false);
         return;
     }
+    TellHP(from, cause);
     if (deathListener) deathListener->OnDead(*this, damageType);
     NotifyChange();
+}
+
+void Character::ChangeHPFor(ICharacterEventListener::HPCause cause, int32_t val, Defs::DAMAGE_TYPE damageType) {
+    namedCause = cause;
+    try {
+        ChangeHP(val, damageType);
+    } catch (...) {
+        namedCause.reset();
+        throw;
+    }
+    namedCause.reset();
+}
+
+void Character::TellHP(int32_t from, ICharacterEventListener::HPCause cause) {
+    if (eventListener && from != characterStatus.GetHP()) eventListener->OnHPChange(*this, from, characterStatus.GetHP(), cause);
 }
 
 void Character::ShowRescue(bool immortal) {
@@ -171,7 +193,11 @@ void Character::ShowRescue(bool immortal) {
 }
 
 void Character::ChangeHPMax(int32_t val) {
+    const int32_t fromMax = characterStatus.GetHPMax();
+    const int32_t fromHP = characterStatus.GetHP();
     characterStatus.ChangeHPMax(val);
+    if (eventListener && fromMax != characterStatus.GetHPMax())
+        eventListener->OnHPMaxChange(*this, fromMax, characterStatus.GetHPMax(), fromHP, characterStatus.GetHP());
     if (characterStatus.GetHP() <= 0) throw InputWrongException();
     NotifyChange();
 }
@@ -213,6 +239,7 @@ void Character::AddSkillEffect(Effect effect) {
     Effect* stored = characterSkillEffect.AddSkillEffect(effect);
     // The relic step changes the stored effect itself; a dropped one changes nothing.
     RelicFunc::FixSkillTime(*this, GetCharacterRelics(), stored ? *stored : effect);
+    if (eventListener && stored) eventListener->OnEffectStored(*this, *stored);
     // Also when the silence was just dropped: an enemy re-chooses its next attack either way.
     if (effect.effecttype == Defs::EFFECTS::silence) OnSilenced();
 }
@@ -240,7 +267,11 @@ void Character::RefleshTurn() {
     const bool deathDue = std::ranges::any_of(
         effects, [](const Effect& e) { return e.effecttype == Defs::EFFECTS::death && e.GetEffectTime() < 2; });
     if (deathDue) ChangeHP(-GetHP(), Defs::DAMAGE_TYPE::death);
-    std::erase_if(GetEffects(), [](Effect& e) { return e.PassTurn() <= 0; });
+    std::erase_if(GetEffects(), [this](Effect& e) {
+        if (e.PassTurn() > 0) return false;
+        if (eventListener) eventListener->OnEffectRanOut(*this, e);
+        return true;
+    });
     NotifyChange();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "battle/Attack.h"
 #include "battle/CharacterEffect.h"
 #include "battle/CharacterStatus.h"
+#include "battle/ICharacterEventListener.h"
 #include "player/Equip.h"
 #include "player/PlayerObjContainer.h"
 #include "player/PlayerRelicContainer.h"
@@ -54,6 +56,9 @@ public:
     // ---- HP
     // The only way HP changes: negative is damage, positive is healing.
     virtual void ChangeHP(int32_t val, Defs::DAMAGE_TYPE damageType);
+    // The same, with the cause the event listener is told when the damage type does not say it (a
+    // regeneration, a drain and a relic's healing are all of type heal).
+    void ChangeHPFor(ICharacterEventListener::HPCause cause, int32_t val, Defs::DAMAGE_TYPE damageType);
     // A character left with no HP must not have its maximum changed: InputWrongException (the maximum
     // has already changed then).
     virtual void ChangeHPMax(int32_t val);
@@ -112,6 +117,9 @@ public:
     ICharacterDeathListener* GetDeathListener() const { return deathListener; }
     void SetRescueListener(ICharacterRescueListener* listener) { rescueListener = listener; }
     ICharacterRescueListener* GetRescueListener() const { return rescueListener; }
+    // Told of the changes of HP and of the effects as they happen (see ICharacterEventListener).
+    void SetEventListener(ICharacterEventListener* listener) { eventListener = listener; }
+    ICharacterEventListener* GetEventListener() const { return eventListener; }
 
     CharacterStatus characterStatus;
 
@@ -125,6 +133,7 @@ private:
     int32_t SumEffectValues(Defs::EFFECTS type) const;
     void ClearEffectsWhere(bool (*inList)(Defs::EFFECTS));
     void ShowRescue(bool immortal);
+    void TellHP(int32_t from, ICharacterEventListener::HPCause cause);
 
     CharacterEffect characterSkillEffect;
     PlayerObjContainer characterEquips;
@@ -134,6 +143,8 @@ private:
     std::vector<ICharacterObserver*> observers;
     ICharacterDeathListener* deathListener = nullptr;
     ICharacterRescueListener* rescueListener = nullptr;
+    ICharacterEventListener* eventListener = nullptr;
+    std::optional<ICharacterEventListener::HPCause> namedCause;
 };
 
 }  // namespace qb

@@ -99,7 +99,8 @@ bool MainSceneManagers::ChooseDoor(DungeonMoveType moveType) {
     // The room is held here: the move below drops it from the rows.
     const std::shared_ptr<IDungeonEvent> room = row[index];
     Player& player = playerManager.GetPlayer();
-    player.ChangeHP(RelicFunc::GainHPOnMove(player.GetCharacterRelics()), Defs::DAMAGE_TYPE::heal);
+    player.ChangeHPFor(ICharacterEventListener::HPCause::relic, RelicFunc::GainHPOnMove(player.GetCharacterRelics()),
+                       Defs::DAMAGE_TYPE::heal);
     room->DoEvent(player, {gameManager, eventManager});
     dungeonManager.OnMove(moveType);
     return true;

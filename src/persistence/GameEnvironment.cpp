@@ -18,19 +18,21 @@ struct EnvOption {
     EnvID id;
     std::string_view name;
     int32_t defaultValue;  // language has none of its own: it follows the device
+    int32_t lowest;
+    int32_t highest;
 };
 
 // In the order of the values; the member name forms the preference key.
 constexpr EnvOption ENV_OPTIONS[] = {
-    {EnvID::enableTips, "enableTips", 1},
-    {EnvID::enableCameraMove, "enableCameraMove", 1},
-    {EnvID::enableShortPush, "enableShortPush", 1},
-    {EnvID::enableSimpleRegistUI, "enableSimpleRegistUI", 1},
-    {EnvID::enableBattleAnimeAccel, "enableBattleAnimeAccel", 0},
-    {EnvID::volumeBGM, "volumeBGM", 5},
-    {EnvID::volumeSE, "volumeSE", 5},
-    {EnvID::enableAlertOnSkip, "enableAlertOnSkip", 1},
-    {EnvID::language, "language", 0},
+    {EnvID::enableTips, "enableTips", 1, 0, 1},
+    {EnvID::enableCameraMove, "enableCameraMove", 1, 0, 1},
+    {EnvID::enableShortPush, "enableShortPush", 1, 0, 1},
+    {EnvID::enableSimpleRegistUI, "enableSimpleRegistUI", 1, 0, 1},
+    {EnvID::enableBattleAnimeAccel, "enableBattleAnimeAccel", 0, 0, 1},
+    {EnvID::volumeBGM, "volumeBGM", 5, 0, 10},
+    {EnvID::volumeSE, "volumeSE", 5, 0, 10},
+    {EnvID::enableAlertOnSkip, "enableAlertOnSkip", 1, 0, 1},
+    {EnvID::language, "language", 0, 0, 1},
 };
 
 const EnvOption& FindEnvOption(EnvID id) {
@@ -65,6 +67,23 @@ int32_t GameEnvironment::GetValue(EnvID id) const {
 }
 
 void GameEnvironment::SetValue(EnvID id, int32_t val) const { store->SetInt(GetKey(id), val); }
+
+GameEnvironment::ValueRange GameEnvironment::Range(EnvID id) {
+    const EnvOption& option = FindEnvOption(id);
+    return {option.lowest, option.highest};
+}
+
+bool GameEnvironment::SetValueInRange(EnvID id, int32_t val) const {
+    if (!Range(id).Contains(val)) return false;
+    SetValue(id, val);
+    return true;
+}
+
+std::optional<GameEnvironment::EnvID> GameEnvironment::FindByName(std::string_view name) {
+    const auto it = std::ranges::find(ENV_OPTIONS, name, &EnvOption::name);
+    if (it == std::end(ENV_OPTIONS)) return std::nullopt;
+    return it->id;
+}
 
 void GameEnvironment::InitEnvValue() const {
     for (const EnvOption& option : ENV_OPTIONS) {

@@ -12,6 +12,7 @@ void PlayerManager::StartNewRun(const Player::NewRunContext& context) {
     fresh->SetObservers(player->GetObservers());
     fresh->SetDeathListener(player->GetDeathListener());
     fresh->SetRescueListener(player->GetRescueListener());
+    fresh->SetEventListener(player->GetEventListener());
     fresh->InitSetting(context);
     player = std::move(fresh);
 }
@@ -20,6 +21,7 @@ void PlayerManager::ReplacePlayer(std::unique_ptr<Player> loaded) {
     loaded->SetObservers(player->GetObservers());
     loaded->SetDeathListener(player->GetDeathListener());
     loaded->SetRescueListener(player->GetRescueListener());
+    loaded->SetEventListener(player->GetEventListener());
     player = std::move(loaded);
     if (relicIconUI) relicIconUI->OnDataChange(*player);
     player->NotifyChange();

@@ -144,7 +144,8 @@ void RelicFunc::CheckAfterBattleEffect(Character& chara, const Relics& relics) {
     const Relics held = relics;
     for (const auto& relic : held)
         if (relic->GetRelicID() == RELICS::afterBattleRegan)
-            chara.ChangeHP(chara.GetHPMax() / AFTER_BATTLE_HEAL_DIVISOR, Defs::DAMAGE_TYPE::heal);
+            chara.ChangeHPFor(ICharacterEventListener::HPCause::relic, chara.GetHPMax() / AFTER_BATTLE_HEAL_DIVISOR,
+                              Defs::DAMAGE_TYPE::heal);
 }
 
 void RelicFunc::FixSkillTime(const Character&, const Relics& relics, Effect& effect) {

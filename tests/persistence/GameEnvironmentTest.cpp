@@ -114,6 +114,31 @@ TEST(GameEnvironmentTest, ValuesOutOfRangeAreStoredAndReadUnchanged) {
     }
 }
 
+// A player's choice: each option's edges are taken, one step beyond them is refused and the stored
+// value stays.
+TEST(GameEnvironmentTest, AChoiceOutsideTheOptionsRangeIsRefusedAndTheStoredValueKept) {
+    MemoryPreferenceStore store;
+    const FixedSystemInfo english("en");
+    const GameEnvironment env(store, english);
+    struct Case {
+        EnvID id;
+        int32_t lowest, highest;
+    };
+    for (const Case& c : {Case{EnvID::enableTips, 0, 1}, Case{EnvID::enableBattleAnimeAccel, 0, 1},
+                          Case{EnvID::volumeBGM, 0, 10}, Case{EnvID::volumeSE, 0, 10}, Case{EnvID::language, 0, 1}}) {
+        SCOPED_TRACE(std::string(GameEnvironment::GetName(c.id)));
+        EXPECT_TRUE(env.SetValueInRange(c.id, c.highest));
+        EXPECT_EQ(env.GetValue(c.id), c.highest);
+        EXPECT_TRUE(env.SetValueInRange(c.id, c.lowest));
+        for (const int32_t outside : {c.lowest - 1, c.highest + 1, INT32_MIN, INT32_MAX}) {
+            EXPECT_FALSE(env.SetValueInRange(c.id, outside)) << outside;
+            EXPECT_EQ(env.GetValue(c.id), c.lowest);
+        }
+    }
+    for (const EnvID id : ALL_OPTIONS) EXPECT_EQ(GameEnvironment::FindByName(GameEnvironment::GetName(id)), id);
+    EXPECT_FALSE(GameEnvironment::FindByName("ENVVALvolumeBGM").has_value());
+}
+
 TEST(GameEnvironmentTest, EveryReadSeesTheStoreAsItIsNow) {
     MemoryPreferenceStore store;
     const FixedSystemInfo english("en");

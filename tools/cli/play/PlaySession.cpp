@@ -101,7 +101,9 @@ PlaySession::PlaySession(const PlayData& playData, const PlayOptions& options)
       random(options.seed),
       language(GameEnvironment(*preferences, device)),
       text(playData.PlayTable(), language),
-      playLog(text, playData.EffectTexts()) {
+      playLog(text, playData.EffectTexts()),
+      realSeconds(options.realSeconds) {
+    if (realSeconds) lastRealSeconds = realSeconds();
     if (!options.lang.empty()) Set("language", options.lang);
     if (options.skipSaves) skippedSaves = std::make_unique<SkippedSaveSlot>();
     game = std::make_unique<HeadlessGame>(HeadlessGame::Services{data.Catalogues(), data.Texts(), data.GameOverTable(),
@@ -170,7 +172,12 @@ void PlaySession::Set(const std::string& key, const nlohmann::json& value) {
     for (int32_t id = 0; id <= static_cast<int32_t>(GameEnvironment::EnvID::language); ++id) {
         const auto env = static_cast<GameEnvironment::EnvID>(id);
         if (GameEnvironment::GetName(env) == key) {
-            options.SetValue(env, v);
+            // The range the options screen allows: a value outside it is refused and the stored one kept.
+            if (!options.SetValueInRange(env, v)) {
+                const auto range = GameEnvironment::Range(env);
+                throw PlayError("the value of " + key + " must be " + std::to_string(range.lowest) + " to " +
+                                std::to_string(range.highest));
+            }
             return;
         }
     }
@@ -217,13 +224,27 @@ std::string PlaySession::DigestOf(const nlohmann::json& state) {
 nlohmann::json PlaySession::Answer() {
     nlohmann::json actions = nlohmann::json::array();
     for (const PlayAction& action : Actions()) actions.push_back({{"id", action.id}, {"label", action.label}});
-    return {{"ok", true}, {"state", State()}, {"actions", actions}, {"log", TakeLog()}};
+    nlohmann::json answer{{"ok", true}, {"state", State()}, {"actions", actions}, {"log", TakeLog()},
+                          {"shown", PlayStateWriter(data, text).Shown(*game)}};
+    // A save or history file that could not be written: the game went on, and the answer says so once.
+    WriteFailureNotice& notice = game->Persistent().GetWriteFailureNotice();
+    if (notice.HasNotice()) {
+        answer["notice"] = {{"file", notice.FileName()}, {"reason", notice.Reason()}, {"failures", notice.Failures()},
+                            {"text", text.Format(ID::NoticeWrite, {notice.Message()})}};
+        notice.Clear();
+    }
+    return answer;
 }
 
 nlohmann::json PlaySession::Handle(const nlohmann::json& requestValue) {
+    if (realSeconds) {
+        const double now = realSeconds();
+        game->Persistent().GetStatisticsManager().Update(static_cast<float>(now - lastRealSeconds));
+        lastRealSeconds = now;
+    }
     try {
         const PlayRequest request = PlayRequest::From(requestValue);
-        playLog.Begin(*game);
+        playLog.Begin(*game, request.cmd == PlayRequest::Cmd::act ? std::string_view(request.action) : std::string_view());
         try {
             switch (request.cmd) {
                 case PlayRequest::Cmd::newRun: NewRun(request.job, request.difficulty, request.maniacLevel); break;
@@ -255,10 +276,12 @@ std::string PlaySession::HandleLine(std::string_view line) {
     nlohmann::json request;
     try {
         request = nlohmann::json::parse(line);
-    } catch (const nlohmann::json::exception& e) {
-        // A syntax error, or a number too large for any value.
-        return nlohmann::json{{"ok", false}, {"error", std::string("not a JSON request: ") + e.what()}}.dump(-1, ' ', false,
-                                                                                                            REPLACE);
+    } catch (const nlohmann::json::parse_error& e) {
+        return nlohmann::json{{"ok", false}, {"error", "not a JSON request: syntax error at byte " + std::to_string(e.byte)}}.dump(
+            -1, ' ', false, REPLACE);
+    } catch (const nlohmann::json::exception&) {
+        // A number too large for any value.
+        return nlohmann::json{{"ok", false}, {"error", "not a JSON request: a number too large"}}.dump(-1, ' ', false, REPLACE);
     }
     return Handle(request).dump(-1, ' ', false, REPLACE);
 }

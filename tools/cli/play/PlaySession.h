@@ -50,6 +50,10 @@ struct PlayOptions {
     // The game's sound (HeadlessGame::Services); silent when null.
     ISoundComponent* music = nullptr;
     ISoundEffectComponent* soundEffects = nullptr;
+    // When set, a monotonic clock in seconds: before each request the run's play time gains the
+    // seconds since the last one, on top of the fixed frames (an unseeded session that is not recorded
+    // plays in real time this way; a seeded or recorded one must not, or it would not replay).
+    std::function<double()> realSeconds = nullptr;
 };
 
 // One headless game as a person or a program plays it: requests in, the state and the legal actions
@@ -100,6 +104,8 @@ public:
     HeadlessGame& Game() { return *game; }
     const HeadlessGame& Game() const { return *game; }
     const PlayData& Data() const { return data; }
+    // The words of headless play, in the session's language.
+    const PlayText& Text() const { return text; }
     IPreferenceStore& Preferences() { return *preferences; }
     // Errors the game wrote to its log since the session began.
     int32_t LoggedErrors() const;
@@ -130,6 +136,8 @@ private:
     PlayText text;
     std::unique_ptr<HeadlessGame> game;
     PlayLog playLog;
+    std::function<double()> realSeconds;
+    double lastRealSeconds = 0.0;
     bool quit = false;
 };
 

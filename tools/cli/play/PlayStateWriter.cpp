@@ -1,5 +1,6 @@
 #include "play/PlayStateWriter.h"
 
+#include <cstdio>
 #include <exception>
 
 #include "battle/Enemy.h"
@@ -13,6 +14,9 @@
 #include "player/Relic.h"
 #include "player/Skill.h"
 #include "player/StatusChange.h"
+#include "dungeon/RoomCounter.h"
+#include "events/ChoiceBossInfo.h"
+#include "events/DungeonManagerPlace.h"
 #include "text/ObjectInstruction.h"
 
 namespace qb::play {
@@ -51,7 +55,118 @@ const char* ShopStateName(ShopUI::State state) {
     return "?";
 }
 
+const char* RegistSymbol(int32_t value) {
+    if (value < 0) return "×";
+    if (value == 0) return "－";
+    if (value == 1) return "○";
+    return "◎";
+}
+
 }  // namespace
+
+nlohmann::json PlayStateWriter::Resistances(const Character& character) const {
+    nlohmann::json list = nlohmann::json::array();
+    const auto add = [&](const char* key, const std::string& name, int32_t value) {
+        list.push_back({{"key", key}, {"name", name}, {"value", value}, {"symbol", RegistSymbol(value)}});
+    };
+    add("fire", words.Get(ID::ViewFire), character.GetElementRegistValue({Defs::ELEMENTS::FIRE}));
+    add("ice", words.Get(ID::ViewIce), character.GetElementRegistValue({Defs::ELEMENTS::ICE}));
+    add("thunder", words.Get(ID::ViewThunder), character.GetElementRegistValue({Defs::ELEMENTS::THUNDER}));
+    add("curse", words.Get(ID::ViewCurse), character.GetElementRegistValue({Defs::ELEMENTS::CURSE}));
+    for (const Defs::EFFECTS type : {Defs::EFFECTS::silence, Defs::EFFECTS::paralyze, Defs::EFFECTS::poison,
+                                     Defs::EFFECTS::darkness}) {
+        const Effect sample(type, 0, 0);
+        add(std::string(Defs::ToString(type)).c_str(), sample.GetName(data.EffectTexts(), words.Language()),
+            character.GetEffectRegistValue(sample));
+    }
+    return list;
+}
+
+nlohmann::json PlayStateWriter::History(HeadlessGame& game) const {
+    const HistoryDataContainer& history = game.Persistent().GetHistory().GetData();
+    const GameString texts(data.Texts().GameStringTable(), words.LanguageSource());
+    nlohmann::json runs = nlohmann::json::array();
+    for (const HistoryData& record : history.HistoryDatas) {
+        const auto& when = record.historyWhen;
+        char date[32];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d %02d:%02d", when.year, when.month, when.day, when.hour, when.minute);
+        runs.push_back({{"job", Defs::ToString(record.data.job)},
+                        {"difficulty", Defs::ToString(record.data.difficulty)},
+                        {"maniacLevel", record.data.maniacLevel},
+                        {"jobText", texts.GetJobText(record.data.job)},
+                        {"difficultyText", texts.GetDifficultyText(record.data.difficulty, record.data.maniacLevel)},
+                        {"win", record.win},
+                        {"deathReason", record.deathReason},
+                        {"enemyDefeated", record.data.enemyDefeated},
+                        {"gameTime", record.data.gameTime},
+                        {"when", date}});
+    }
+    const HistoryWholeData& whole = history.HistoryWholeData;
+    return {{"runs", runs},
+                        {"totals",
+                         {{"clearNum", whole.clearNum},
+                          {"playTime", whole.playTime},
+                          {"damageDealed", whole.damageDealed},
+                          {"goldEarned", whole.goldEarned},
+                          {"enemyDefeated", whole.enemyDefeated},
+                          {"fastestTime", whole.fastestTime}}}};
+}
+
+nlohmann::json PlayStateWriter::Shown(HeadlessGame& game) const {
+    nlohmann::json shown = nlohmann::json::object();
+    const bool en = words.Language() == Defs::LANGUAGE::en;
+    SaveLoadManager& saves = game.Persistent().GetSaveLoadManager();
+    if (game.Title()) {
+        // The choices of a new game, with the words the settings screen shows for them.
+        const GameString texts(data.Texts().GameStringTable(), words.LanguageSource());
+        nlohmann::json jobs = nlohmann::json::array();
+        for (int32_t j = 0; j < Defs::JOB_TYPE_COUNT; ++j) {
+            const auto job = static_cast<Defs::JOB_TYPE>(j);
+            jobs.push_back({{"id", Defs::ToString(job)}, {"text", texts.GetJobText(job)}});
+        }
+        nlohmann::json difficulties = nlohmann::json::array();
+        for (int32_t d = 0; d < Defs::DIFFICULTY_TYPE_COUNT; ++d) {
+            const auto difficulty = static_cast<Defs::DIFFICULTY_TYPE>(d);
+            difficulties.push_back({{"id", Defs::ToString(difficulty)}, {"text", texts.GetDifficultyText(difficulty, 0)}});
+        }
+        shown["title"] = {{"load", saves.HasSaveData(ISaveLoadComponent::SaveDataType::autoSave)},
+                          {"continue", saves.HasSaveData(ISaveLoadComponent::SaveDataType::forContinue)},
+                          {"jobs", jobs},
+                          {"difficulties", difficulties},
+                          {"maniacLevels", {1, Defs::MANIAC_LEVEL_MAX}}};
+    }
+    if (game.Title() || game.History()) shown["history"] = History(game);
+    HeadlessGame::MainScene* main = game.Main();
+    if (!main) return shown;
+    const MainSceneManagers& managers = main->managers;
+    const qb::Player& player = managers.GetPlayer();
+    const GameString& texts = managers.GetGameString();
+    const DungeonManager& dungeon = managers.GetDungeonManager();
+    const DungeonData& dungeons = data.Catalogues().GetDungeonData();
+    const DungeonLevelParameter& level = dungeons.Level(dungeon.DungeonID(), dungeon.DungeonLevel());
+    const RoomCounter counter = RoomCounter::Of(dungeon.DungeonPosition(), level.RoomNum);
+    shown["counter"] = {{"room", counter.room}, {"rooms", counter.rooms}};
+    shown["job"] = texts.GetJobText(player.GetJob());
+    shown["difficulty"] = texts.GetDifficultyText(player.GetDifficulty(), player.GetManiacLV());
+    shown["player"] = {{"resistances", Resistances(player)}};
+    if (const auto& enemy = managers.GetBattleManager().GetEnemy()) shown["enemy"] = {{"resistances", Resistances(*enemy)}};
+    if (player.HasEventFlag(Defs::EVENT_FLAG::know_boss_info)) {
+        try {
+            const Defs::ENEMYS id = ChoiceBossInfo::FindLevelBoss(dungeons, DungeonManagerPlace(dungeon));
+            const EnemyParameter& boss = data.Catalogues().GetEnemyData().At(id);
+            nlohmann::json attacks = nlohmann::json::array();
+            for (const Defs::ATTACKS attack : boss.AttackPattern) {
+                const AttackParameter& a = data.Catalogues().GetAttackData().At(attack);
+                attacks.push_back(en ? a.NameEN : a.Name);
+            }
+            shown["boss"] = {{"id", boss.ID}, {"name", en ? boss.NameEN : boss.Name}, {"hp", boss.HP},
+                             {"atk", boss.Atk},  {"def", boss.Def},                     {"attacks", attacks}};
+        } catch (const std::exception&) {
+            // A level without a boss at its last room has nothing to tell.
+        }
+    }
+    return shown;
+}
 
 const char* PlayStateWriter::KindOf(const PlayerObj& obj) {
     if (dynamic_cast<const Equip*>(&obj)) return "equip";

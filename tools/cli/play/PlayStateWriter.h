@@ -19,6 +19,17 @@ public:
     PlayStateWriter(const PlayData& playData, const PlayText& text) : data(playData), words(text) {}
 
     nlohmann::json Write(HeadlessGame& game, uint64_t seed) const;
+    // What the screens show besides the state, worked out from it by the rules: the room counter, the
+    // job and difficulty texts, the resistance panels of both sides, the boss the informant told of,
+    // what the title offers and the history screen's list. Not part of the state's digest, so that
+    // recordings made before it was added still replay.
+    nlohmann::json Shown(HeadlessGame& game) const;
+    // The history screen: every recorded run (job, difficulty, result, time played, date) and the
+    // lifetime totals.
+    nlohmann::json History(HeadlessGame& game) const;
+    // The resistance panel of a character: fire, ice, thunder, curse, then silence, paralyze, poison
+    // and darkness, each with its value and symbol (○ 1, － 0, ◎ 2 or more, × below 0).
+    nlohmann::json Resistances(const Character& character) const;
 
     // The kind of an owned or offered object: equip, item, skill, relic or statusChange.
     static const char* KindOf(const PlayerObj& obj);
