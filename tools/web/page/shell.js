@@ -171,12 +171,19 @@
     arguments: args,
     preRun: [mountSaves],
     print: function (text) { console.log(text); },
-    printErr: function (text) { console.warn(text); },
+    printErr: function (text) {
+      console.warn(text);
+      // Before the first frame, what the program says is all the player would see (a wrong option).
+      if (!window.Module.qbFirstFrame && /error|not expected|--help|cannot/i.test(text)) setStatus(text);
+    },
     setStatus: function (text) { if (!window.Module.qbFirstFrame) setStatus(text ? 'Loading…' : ''); },
     onAbort: function (what) { setStatus('The game stopped: ' + what); },
     // Called by the game.
     qbOnFirstFrame: function () { setStatus(''); },
-    onExit: function () { window.Module.qbOnExit(); },
+    onExit: function (code) {
+      window.Module.qbExitCode = code;
+      window.Module.qbOnExit();
+    },
     qbOnExit: function () {
       if (window.qbExited) return;
       runSync();
