@@ -254,21 +254,19 @@ async function main() {
 
     // --- the saves survive a reload ---
     const marker = `saved ${Date.now()}`;
-    await page.evaluate((text) => {
-      const FS = Module.FS;
-      FS.mkdirTree('/persist/Quendrabask');
-      // As the game writes: a temporary file, then a rename over the old one.
-      FS.writeFile('/persist/Quendrabask/web-test.tmp', text);
-      FS.rename('/persist/Quendrabask/web-test.tmp', '/persist/Quendrabask/web-test.txt');
-    }, marker);
+    // Written by the game's own file system (a temporary file, then a rename over the old one), twice.
+    const wrote = await page.evaluate((text) =>
+      Module.ccall('qb_web_write_data_file', 'number', ['string', 'string'], ['web-test.txt', 'first']) +
+      Module.ccall('qb_web_write_data_file', 'number', ['string', 'string'], ['web-test.txt', text]), marker);
+    if (wrote !== 2) throw new Error('the game could not write into its data folder');
     await page.waitForFunction(() => Module.qbSavesIdle() && Module.qbSaves.syncs > 0, { timeout: 5000, polling: 20 });
     await page.reload({ waitUntil: 'load' });
     await page.waitForFunction(() => window.Module && window.Module.qbFirstFrame, { timeout: 60000, polling: 20 });
     const back = await page.evaluate(() => ({
       text: Module.qbReadText('/persist/Quendrabask/web-test.txt'),
-      temp: Module.qbReadText('/persist/Quendrabask/web-test.tmp'),
+      temp: Module.qbReadText('/persist/Quendrabask/web-test.txt.tmp'),
     }));
-    check('a file written as the game writes its saves is there after a reload', back.text === marker && back.temp === null,
+    check('a file the game wrote into its data folder is there after a reload, whole and alone', back.text === marker && back.temp === null,
       JSON.stringify(back));
     await context.close();
 

@@ -10,7 +10,11 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "host/services/GameDataFolder.h"
+#include "host/services/LocalFileSystem.h"
+#include "host/services/StdLog.h"
 #include "host/ui/FramePacer.h"
 #include "host/ui/Node.h"
 #include "host/ui/Scene.h"
@@ -67,6 +71,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qb_web_pressable_nodes() {
     if (qb::pageApp && qb::pageApp->CurrentScene()) qb::CollectPressable(qb::pageApp->CurrentScene()->Root(), out);
     out = "[" + out + "]";
     return out.c_str();
+}
+
+// For the page's tests: writes a file of the game's data folder as the game writes its saves (a
+// temporary file, then a rename over the old one); 1 when it was written.
+extern "C" EMSCRIPTEN_KEEPALIVE int qb_web_write_data_file(const char* path, const char* text) {
+    try {
+        qb::StdLog log;
+        qb::LocalFileSystem files(qb::GameDataFolder::Open(std::nullopt), log);
+        const std::string body(text);
+        return files.WriteAtomic(path, std::vector<uint8_t>(body.begin(), body.end())) ? 1 : 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "cannot write %s: %s\n", path, e.what());
+        return 0;
+    }
 }
 
 namespace qb {
