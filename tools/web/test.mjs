@@ -268,6 +268,34 @@ async function main() {
     }));
     check('a file the game wrote into its data folder is there after a reload, whole and alone', back.text === marker && back.temp === null,
       JSON.stringify(back));
+
+    // --- a sync cut short stores nothing: both files keep what the last whole sync stored ---
+    const write = (file, text) => page.evaluate((f, t) => Module.ccall('qb_web_write_data_file', 'number', ['string', 'string'], [f, t]), file, text);
+    await write('torn-a.txt', 'A1');
+    await write('torn-b.txt', 'B1');
+    await page.waitForFunction(() => Module.qbSavesIdle(), { timeout: 5000, polling: 20 });
+    const errorsBefore = await page.evaluate(() => Module.qbSaves.errors);
+    await page.evaluate(() => {
+      // IndexedDB refuses the second file of the next sync (a full disk, a closed page).
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (value, key) {
+        if (String(key).endsWith('torn-b.txt')) {
+          IDBObjectStore.prototype.put = put;
+          throw new DOMException('refused by the test', 'QuotaExceededError');
+        }
+        return put.call(this, value, key);
+      };
+    });
+    await page.evaluate(() => {
+      Module.ccall('qb_web_write_data_file', 'number', ['string', 'string'], ['torn-a.txt', 'A2']);
+      Module.ccall('qb_web_write_data_file', 'number', ['string', 'string'], ['torn-b.txt', 'B2']);
+    });
+    await page.waitForFunction((n) => Module.qbSaves.errors > n && !Module.qbSaves.syncing, { timeout: 5000, polling: 20 }, errorsBefore);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => window.Module && window.Module.qbFirstFrame, { timeout: 60000, polling: 20 });
+    const torn = await page.evaluate(() => [Module.qbReadText('/persist/Quendrabask/torn-a.txt'), Module.qbReadText('/persist/Quendrabask/torn-b.txt')]);
+    check('a sync that fails halfway stores nothing: the files stay as the last whole sync left them',
+      torn[0] === 'A1' && torn[1] === 'B1', JSON.stringify(torn));
     await context.close();
 
     // --- an autoplayed run (when the game has autoplay) ---

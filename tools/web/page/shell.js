@@ -116,8 +116,28 @@
       return result;
     };
   }
+  // IDBFS stores each changed file with its own request in one transaction but lets the others commit
+  // when one fails; a failure here aborts the whole transaction, so a sync stores all or nothing.
+  function makeSyncAtomic(IDBFS) {
+    ['storeRemoteEntry', 'removeRemoteEntry'].forEach(function (name) {
+      var original = IDBFS[name];
+      IDBFS[name] = function () {
+        var args = Array.prototype.slice.call(arguments);
+        var store = args[0];
+        var callback = args[args.length - 1];
+        args[args.length - 1] = function (err) {
+          if (err) {
+            try { store.transaction.abort(); } catch (e) { /* already finished */ }
+          }
+          callback(err);
+        };
+        return original.apply(IDBFS, args);
+      };
+    });
+  }
   function mountSaves() {
     var FS = Module.FS;
+    makeSyncAtomic(FS.filesystems.IDBFS);
     FS.mkdir(SAVE_ROOT);
     FS.mount(FS.filesystems.IDBFS, {}, SAVE_ROOT);
     Module.ENV.XDG_DATA_HOME = SAVE_ROOT;
