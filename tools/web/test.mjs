@@ -78,7 +78,7 @@ async function newBrowser() {
     userDataDir: mkdtempSync(join(tmpdir(), 'qb-web-')),
     args: [
       '--no-sandbox', '--window-size=390,844', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-      '--autoplay-policy=no-user-gesture-required', '--no-first-run', '--mute-audio',
+      '--no-first-run', '--mute-audio', '--autoplay-policy=user-gesture-required',
     ],
   });
 }
@@ -210,6 +210,7 @@ async function main() {
     const button = pressable.find((n) => /Animate/.test(n.name)) || pressable[0];
     if (!button) throw new Error('the scene on screen has no button to tap');
     const p = await designToPage(page, button.edgeX, button.edgeY);
+    const soundBefore = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
     // A touch, then (once the scene is still again) the mouse: one pointer stream.
     for (const via of ['touch', 'mouse']) {
       await new Promise((r) => setTimeout(r, 1200));
@@ -233,6 +234,12 @@ async function main() {
         !!next && next.rgba.join() !== before.join(),
         `${button.name}: before ${before.join(',')}, next frame (#${next && next.n}) ${next && next.rgba.join(',')}`);
       await page.evaluate(() => { Module.qbAfterFrame = null; });
+      if (via === 'touch') {
+        await new Promise((r) => setTimeout(r, 200));
+        const soundAfter = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+        // Headless Chromium lets a page's sound start without a touch, so only the after is checked.
+        check('sound runs after the first touch', soundAfter === 'running', `before the touch ${soundBefore}, after it ${soundAfter}`);
+      }
     }
 
     // --- frame time while something animates ---
