@@ -207,6 +207,64 @@ struct qb_set_difference_fn {
 };
 inline constexpr qb_set_difference_fn set_difference{};
 
+struct qb_unique_fn {
+    // The standard's returns a subrange; a pair of iterators reads the same through a structured binding.
+    template <qb_range R, class Pred = std::equal_to<>>
+    constexpr auto operator()(R&& r, Pred pred = {}) const {
+        auto last = std::end(r);
+        return std::pair{std::unique(std::begin(r), last, std::move(pred)), last};
+    }
+};
+inline constexpr qb_unique_fn unique{};
+struct qb_min_element_fn {
+    template <qb_range R, class Comp = std::less<>, class Proj = qb_compat::identity>
+    constexpr auto operator()(R&& r, Comp comp = {}, Proj proj = {}) const {
+        return std::min_element(std::begin(r), std::end(r), [&](const auto& a, const auto& b) {
+            return std::invoke(comp, std::invoke(proj, a), std::invoke(proj, b));
+        });
+    }
+};
+inline constexpr qb_min_element_fn min_element{};
+struct qb_max_element_fn {
+    template <qb_range R, class Comp = std::less<>, class Proj = qb_compat::identity>
+    constexpr auto operator()(R&& r, Comp comp = {}, Proj proj = {}) const {
+        return std::max_element(std::begin(r), std::end(r), [&](const auto& a, const auto& b) {
+            return std::invoke(comp, std::invoke(proj, a), std::invoke(proj, b));
+        });
+    }
+};
+inline constexpr qb_max_element_fn max_element{};
+struct qb_count_fn {
+    template <qb_range R, class T, class Proj = qb_compat::identity>
+    constexpr auto operator()(R&& r, const T& value, Proj proj = {}) const {
+        return std::count_if(std::begin(r), std::end(r), [&](auto&& x) { return std::invoke(proj, x) == value; });
+    }
+};
+inline constexpr qb_count_fn count{};
+struct qb_copy_fn {
+    template <qb_range R, class Out>
+    constexpr auto operator()(R&& r, Out out) const {
+        return std::copy(std::begin(r), std::end(r), out);
+    }
+};
+inline constexpr qb_copy_fn copy{};
+struct qb_fill_fn {
+    template <qb_range R, class T>
+    constexpr auto operator()(R&& r, const T& value) const {
+        std::fill(std::begin(r), std::end(r), value);
+        return std::end(r);
+    }
+};
+inline constexpr qb_fill_fn fill{};
+struct qb_reverse_fn {
+    template <qb_range R>
+    constexpr auto operator()(R&& r) const {
+        std::reverse(std::begin(r), std::end(r));
+        return std::end(r);
+    }
+};
+inline constexpr qb_reverse_fn reverse{};
+
 }  // namespace std::ranges
 
 #endif
