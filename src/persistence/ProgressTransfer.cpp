@@ -171,7 +171,9 @@ ProgressTransfer::Checked ProgressTransfer::Check(const std::vector<uint8_t>& by
     }
 
     if (!content.contains("files") || !content["files"].is_object()) Refuse(fileName + ": content.files: missing");
-    for (const auto& [path, value] : content["files"].items()) {
+    for (const auto& item : content["files"].items()) {
+        const std::string path = item.key();
+        const nlohmann::json& value = item.value();
         const std::string where = fileName + ": content.files." + path;
         const auto file = std::find_if(carriedFiles.begin(), carriedFiles.end(),
                                        [&](const CarriedFile& f) { return f.path == path; });
