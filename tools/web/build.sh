@@ -52,6 +52,8 @@ fetch_sources() {
   echo "deb-src http://deb.debian.org/debian $suite main" >"$apt_dir/sources.list"
   local opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=/nonexistent"
               -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
+  # As root, apt's download user cannot read our folder: download as root rather than warn.
+  [[ $(id -u) -eq 0 ]] && opts+=(-o "APT::Sandbox::User=root")
   apt-get "${opts[@]}" -qq update
   (cd "$sources" && apt-get "${opts[@]}" -qq source --download-only "$@")
 }
