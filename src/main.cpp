@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     qb::HostOptions options;
     options.dataDir = QB_DEFAULT_DATA_DIR;
     options.spriteDir = QB_DEFAULT_SPRITE_DIR;
+    options.fontDir = QB_DEFAULT_FONT_DIR;
     double benchIdle = 0.0;
     double quitAfter = 0.0;
     bool noSound = false;
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     cli.add_option("--data", options.dataDir, "the data folder (fonts/, sounds/)");
     cli.add_option("--sprites", options.spriteDir, "the folder of the extracted icons");
     cli.add_option("--font", options.fontPath, "a font file to draw every text with");
+    cli.add_option("--fonts", options.fontDir, "the folder of the fonts the build makes");
     cli.add_option("--width", options.windowWidth, "window width")->check(CLI::Range(64, 16384));
     cli.add_option("--height", options.windowHeight, "window height")->check(CLI::Range(64, 16384));
     cli.add_flag("--headless", options.headless, "no display: offscreen video and the software renderer");

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev libmimalloc-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libimgui-dev
-  libfontconfig-dev fonts-noto-cjk
+  libfontconfig-dev fonts-noto-cjk fonttools
   clang libclang-rt-14-dev
   # the browser build (tools/web): the compiler, Debian's source packages it builds SDL2 from, the
   # browser its test runs in
@@ -34,8 +34,10 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# The icon set comes from the npm registry; the lock file pins it.
+# The icon set, the Latin font and the list of common kanji come from the npm registry; the lock
+# file pins them.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-if [[ -f "$root/package.json" && ! -d "$root/node_modules" ]]; then
+# npm ls fails when a package of the lock file is missing (a machine set up before it was added).
+if [[ -f "$root/package.json" ]] && ! (cd "$root" && [[ -d node_modules ]] && npm ls --all >/dev/null 2>&1); then
   (cd "$root" && npm ci --no-audit --no-fund --loglevel=error)
 fi

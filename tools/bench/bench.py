@@ -5,7 +5,11 @@ The two programs are started in turn, run after run. Each time, the time until i
 taken, then after a settling second its CPU time is sampled over an idle stretch while the screen stands
 still; the peak resident memory comes from the operating system when the process ends.
 
-    python3 tools/bench/bench.py [--build build/release] [--runs 5] [--idle 5] [--software]
+    python3 tools/bench/bench.py [--build build/release] [--runs 5] [--idle 5] [--software] [--stages]
+
+With --stages it also runs both programs with QB_TRACE_STARTUP=1 and prints the median time of each
+start-up stage they report (milliseconds since the program was loaded), for the breakdown in
+docs/performance.md. The machine's load average is printed before and after.
 
 Needs a display: with no DISPLAY it starts Xvfb on :97 when Xvfb is installed.
 """
@@ -46,6 +50,26 @@ def measure(cmd, idle, settle):
     return {"first": first, "peak_mb": usage.ru_maxrss / 1024.0, "idle_cpu": 100.0 * used / span}
 
 
+def stages(cmd, runs):
+    """Median milliseconds of each [Startup] stage over the runs, in the order first seen."""
+    seen = {}
+    for _ in range(runs):
+        env = dict(os.environ, QB_TRACE_STARTUP="1")
+        proc = subprocess.run(cmd, capture_output=True, text=True, env=env)
+        for line in proc.stderr.splitlines():
+            if not line.startswith("[Startup] "):
+                continue
+            body = line[len("[Startup] "):]
+            name, rest = body[:28].strip(), body[28:].split()
+            seen.setdefault(name, []).append(float(rest[0]))
+    return [(name, statistics.median(values)) for name, values in seen.items()]
+
+
+def load():
+    with open("/proc/loadavg") as f:
+        return " ".join(f.read().split()[:3])
+
+
 def summarize(name, runs):
     return {
         "name": name,
@@ -61,6 +85,7 @@ def main():
     ap.add_argument("--runs", type=int, default=5)
     ap.add_argument("--idle", type=float, default=5.0, help="seconds of idle CPU sampling")
     ap.add_argument("--software", action="store_true", help="both programs on the software renderer")
+    ap.add_argument("--stages", action="store_true", help="also the median of each start-up stage")
     args = ap.parse_args()
 
     xvfb = None
@@ -76,6 +101,8 @@ def main():
         ("bare SDL2 program", [os.path.join(args.build, "bench_bare_sdl"), "--idle", lifetime] + extra),
         ("quendrabask", [os.path.join(args.build, "quendrabask"), "--bench-idle", lifetime] + extra),
     ]
+    print(f"load average before: {load()}")
+    staged = []
     try:
         for _, cmd in programs:
             measure(cmd, 0.2, 0.1)  # warm the file cache
@@ -85,6 +112,9 @@ def main():
             for name, cmd in programs:
                 runs[name].append(measure(cmd, args.idle, settle))
         results = [summarize(name, runs[name]) for name, _ in programs]
+        if args.stages:
+            short = [programs[0][1][:1] + ["--idle", "0.3"] + extra, programs[1][1][:1] + ["--bench-idle", "0.3"] + extra]
+            staged = [stages(cmd, args.runs) for cmd in short]
     finally:
         if xvfb:
             xvfb.terminate()
@@ -102,6 +132,11 @@ def main():
     ]
     for what, ok, value in checks:
         print(f"{'met   ' if ok else 'MISSED'} {what}: {value}")
+    for (name, _), table in zip(programs, staged):
+        print(f"stages of the {name} (median ms since the program was loaded):")
+        for stage, ms in table:
+            print(f"  {stage:<28} {ms:8.1f}")
+    print(f"load average after: {load()}")
     return 0 if all(ok for _, ok, _ in checks) else 1
 
 

@@ -20,19 +20,21 @@ set(QB_WEB_LINK_OPTIONS
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${QB_WEB_DIR}/js-library-functions.json")
 
 # --- the game ---
-# The packed files: the catalogues, texts, fonts and sounds, and the sprites, each at the path the
-# program looks in by default, so the page needs no options of its own for them.
+# The packed files: the catalogues, texts, fonts and sounds, the sprites and the fonts the build makes,
+# each at the path the program looks in by default, so the page needs no options of its own for them.
 # The music is encoded again at a lower rate for the download (tools/web/make-web-data.sh).
 file(GLOB_RECURSE QB_WEB_DATA_FILES CONFIGURE_DEPENDS "${QB_DATA_DIR}/*")
 set(QB_WEB_DATA_COPY "${CMAKE_BINARY_DIR}/web-data")
 add_custom_command(
   OUTPUT "${QB_WEB_SITE}/quendrabask.data" "${QB_WEB_SITE}/quendrabask-data.js"
   COMMAND "${CMAKE_COMMAND}" -E make_directory "${QB_WEB_SITE}"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${QB_FONT_DIR}"
   COMMAND bash "${QB_WEB_DIR}/make-web-data.sh" "${QB_DATA_DIR}" "${QB_WEB_DATA_COPY}"
   COMMAND "${Python3_EXECUTABLE}" "${QB_FILE_PACKAGER}" "${QB_WEB_SITE}/quendrabask.data"
           --preload "${QB_WEB_DATA_COPY}@${QB_DATA_DIR}" "${QB_SPRITE_DIR}@${QB_SPRITE_DIR}"
+          "${QB_FONT_DIR}@${QB_FONT_DIR}"
           --exclude ".stamp" --no-node --js-output=${QB_WEB_SITE}/quendrabask-data.js
-  DEPENDS ${QB_WEB_DATA_FILES} "${QB_SPRITE_DIR}/.stamp" game_sprites "${QB_WEB_DIR}/make-web-data.sh"
+  DEPENDS ${QB_WEB_DATA_FILES} "${QB_SPRITE_DIR}/.stamp" game_sprites game_fonts "${QB_WEB_DIR}/make-web-data.sh"
   COMMENT "Packing the game's data for the page"
   VERBATIM)
 add_custom_target(web_data ALL DEPENDS "${QB_WEB_SITE}/quendrabask.data")

@@ -18,5 +18,7 @@ struct MissingGlyph {
 // breaks and tabs left aside. A malformed UTF-8 sequence counts as missing (U+FFFD). Throws
 // std::runtime_error when the font cannot be opened.
 std::vector<MissingGlyph> FindMissingGlyphs(const FontFace& face, const std::vector<std::string>& texts);
+// The same for a chain of faces: a code point is missing when no face of the chain has it.
+std::vector<MissingGlyph> FindMissingGlyphs(const std::vector<FontFace>& chain, const std::vector<std::string>& texts);
 
 }  // namespace qb

@@ -5,7 +5,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,12 +20,14 @@
 
 #include "host/sdl/DesktopShare.h"
 #include "host/sdl/FontLocator.h"
+#include "host/sdl/FontSet.h"
 #include "host/sdl/SdlMonotonicClock.h"
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlUrlOpener.h"
 #include "host/sdl/WebMainLoop.h"
 #include "host/ui/DesignCanvas.h"
 #include "host/ui/FramePacer.h"
+#include "host/ui/NineSlice.h"
 
 namespace qb {
 namespace {
@@ -30,115 +35,6 @@ namespace {
 using ui::Color;
 using ui::Quad;
 using ui::Vec2;
-
-// Fonts of the game by id, opened once per pixel size.
-class FontSet final : public ui::ITextEngine {
-public:
-    FontSet(ILog& logTo, std::string fontFile, std::string dataFolder)
-        : log(logTo), explicitPath(std::move(fontFile)), dataDir(std::move(dataFolder)) {}
-    ~FontSet() override {
-        for (auto& [id, open] : fonts) {
-            if (open.font) TTF_CloseFont(open.font);
-        }
-    }
-    FontSet(const FontSet&) = delete;
-    FontSet& operator=(const FontSet&) = delete;
-
-    // One open face per font, set to the size asked for: every open face of a large Japanese font holds
-    // its own copy of the shaping tables, several megabytes, so faces are not opened per size.
-    TTF_Font* Get(const std::string& id, int32_t px) {
-        auto it = fonts.find(id);
-        if (it == fonts.end()) {
-            TTF_Font* font = nullptr;
-            if (const std::optional<FontFace> face = Face(id)) {
-                font = TTF_OpenFontIndex(face->path.c_str(), px, face->index);
-                if (!font) log.Error("[Text] cannot open " + face->path + ": " + TTF_GetError());
-            }
-            it = fonts.emplace(id, OpenFont{font, px}).first;
-        }
-        OpenFont& open = it->second;
-        if (open.font && open.px != px) {
-            TTF_SetFontSize(open.font, px);
-            open.px = px;
-        }
-        return open.font;
-    }
-
-    ui::TextExtent Measure(const std::string& id, int32_t px, std::string_view utf8) override {
-        std::string key = id;
-        key += '@';
-        key += std::to_string(px);
-        key += '\x1f';
-        key += utf8;
-        if (const auto it = measured.find(key); it != measured.end()) return it->second;
-        ui::TextExtent extent;
-        if (TTF_Font* font = Get(id, px)) {
-            int w = 0, h = 0;
-            const std::string text(utf8);
-            if (!text.empty()) TTF_SizeUTF8(font, text.c_str(), &w, &h);
-            extent.width = static_cast<float>(w);
-            extent.lineHeight = static_cast<float>(TTF_FontHeight(font));
-            extent.ascent = static_cast<float>(TTF_FontAscent(font));
-        } else {
-            // Without a font the layout still works, with boxes of the size's proportions.
-            extent.width = static_cast<float>(utf8.size()) * static_cast<float>(px) * 0.5f;
-            extent.lineHeight = static_cast<float>(px) * 1.4f;
-            extent.ascent = static_cast<float>(px) * 1.1f;
-        }
-        if (measured.size() > 20000) measured.clear();
-        measured.emplace(std::move(key), extent);
-        return extent;
-    }
-
-    // A font opened on the start-up thread while the window was being made.
-    struct Prepared {
-        std::optional<FontFace> face;
-        TTF_Font* font = nullptr;
-        int32_t px = 0;
-    };
-    static Prepared Prepare(const std::string& id, const std::string& fontFile, const std::string& dataFolder, int32_t px) {
-        Prepared p;
-        p.face = ResolveGameFont(id, fontFile, dataFolder);
-        if (p.face) p.font = TTF_OpenFontIndex(p.face->path.c_str(), px, p.face->index);
-        p.px = px;
-        return p;
-    }
-    void Adopt(const std::string& id, Prepared p) {
-        if (fonts.contains(id)) {
-            if (p.font) TTF_CloseFont(p.font);
-            return;
-        }
-        faces[id] = p.face;
-        if (p.face) log.Info("[Text] font \"" + id + "\": " + p.face->path + " face " + std::to_string(p.face->index));
-        if (p.face && !p.font) log.Error("[Text] cannot open " + p.face->path + ": " + TTF_GetError());
-        fonts.emplace(id, OpenFont{p.font, p.px});
-    }
-
-private:
-    std::optional<FontFace> Face(const std::string& id) {
-        if (const auto it = faces.find(id); it != faces.end()) return it->second;
-        std::optional<FontFace> face = ResolveGameFont(id, explicitPath, dataDir);
-        if (!face && id != "main") face = ResolveGameFont("main", explicitPath, dataDir);
-        if (face) {
-            log.Info("[Text] font \"" + id + "\": " + face->path + " face " + std::to_string(face->index));
-        } else {
-            log.Error("[Text] no font for \"" + id + "\" (install fonts-noto-cjk or give a font file)");
-        }
-        faces[id] = face;
-        return face;
-    }
-
-    ILog& log;
-    std::string explicitPath;
-    std::string dataDir;
-    std::map<std::string, std::optional<FontFace>> faces;
-    struct OpenFont {
-        TTF_Font* font = nullptr;
-        int32_t px = 0;
-    };
-    std::unordered_map<std::string, OpenFont> fonts;
-    std::unordered_map<std::string, ui::TextExtent> measured;
-};
 
 struct CachedTexture {
     SDL_Texture* texture = nullptr;
@@ -195,6 +91,49 @@ SDL_Texture* TextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 int RoundPx(float v) { return static_cast<int>(std::lround(v)); }
 
+// Start-up stages, written to the standard error with QB_TRACE_STARTUP=1: milliseconds since the
+// program's libraries were loaded (this file's static initialization), and the time spent so far in
+// measuring text, rasterizing text and rasterizing SVG pictures.
+const std::chrono::steady_clock::time_point PROGRAM_LOADED = std::chrono::steady_clock::now();
+const bool TRACE_STARTUP = [] {
+    const char* v = std::getenv("QB_TRACE_STARTUP");
+    return v && *v && *v != '0';
+}();
+double MsSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+struct StageTimes {
+    double textRasterMs = 0.0;
+    double svgRasterMs = 0.0;
+    int textRuns = 0;
+    int svgPictures = 0;
+};
+StageTimes stageTimes;
+void TraceStage(const char* stage) {
+    if (!TRACE_STARTUP) return;
+    std::fprintf(stderr, "[Startup] %-28s %8.1f ms  (text raster %.1f ms / %d runs, SVG raster %.1f ms / %d pictures)\n", stage,
+                 MsSince(PROGRAM_LOADED), stageTimes.textRasterMs, stageTimes.textRuns, stageTimes.svgRasterMs,
+                 stageTimes.svgPictures);
+}
+// Adds the time of one piece of work to a counter while tracing.
+class StageTimer {
+public:
+    StageTimer(double& into, int& count) : total(into), n(count) {}
+    ~StageTimer() {
+        if (!TRACE_STARTUP) return;
+        total += MsSince(start);
+        ++n;
+    }
+    StageTimer(const StageTimer&) = delete;
+    StageTimer& operator=(const StageTimer&) = delete;
+
+private:
+    double& total;
+    int& n;
+    std::chrono::steady_clock::time_point start =
+        TRACE_STARTUP ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
+};
+
 float Distance(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 }  // namespace
@@ -214,6 +153,18 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     TextureCache textCache{512};
     TextureCache spriteCache{256};
     std::unordered_map<std::string, std::optional<std::string>> spriteFiles;
+    std::unordered_map<std::string, std::optional<Vec2>> naturalSizes;
+    ui::BlendMode blend = ui::BlendMode::Alpha;
+    bool traceFrame = false;
+    bool soundAfterFirstFrame = false;  // while Run drives the frames
+
+    void OpenSoundIfDue(ui::Application& app) {
+        if (options.sound && !soundOpened && app.CurrentScene()) {
+            soundOpened = true;
+            audio->OpenDevice();
+            TraceStage("sound device opened");
+        }
+    }
     struct PendingCapture {
         std::string path;
         std::function<void(bool)> done;
@@ -279,6 +230,11 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         SDL_Vertex v[4];
         for (size_t i = 0; i < 4; ++i) v[i] = SDL_Vertex{{px.p[i].x, px.p[i].y}, color, uv[i]};
         const int indices[6] = {0, 1, 2, 0, 2, 3};
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, SdlBlend());
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, SdlBlend());
+        }
         SDL_RenderGeometry(renderer, texture, v, 4, indices, 6);
     }
 
@@ -288,7 +244,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         if (px.IsAxisAligned()) {
             const int x0 = RoundPx(px.p[0].x), y0 = RoundPx(px.p[0].y);
             const SDL_Rect r{x0, y0, RoundPx(px.p[2].x) - x0, RoundPx(px.p[2].y) - y0};
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawBlendMode(renderer, SdlBlend());
             SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
             SDL_RenderFillRect(renderer, &r);
             return;
@@ -297,6 +253,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     }
 
     void DrawTexture(const CachedTexture& t, const Quad& px, Color c, bool exactSize) {
+        SDL_SetTextureBlendMode(t.texture, SdlBlend());
         SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(t.texture, c.a);
         if (px.IsAxisAligned()) {
@@ -320,6 +277,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         if (!options.dataDir.empty()) {
             candidates.push_back(fs::path(options.dataDir) / "sprites" / (name + ".svg"));
             candidates.push_back(fs::path(options.dataDir) / "sprites" / (name + ".png"));
+            candidates.push_back(fs::path(options.dataDir) / "textures" / (name + ".png"));
         }
         for (const fs::path& p : candidates) {
             if (fs::exists(p, ec)) {
@@ -332,18 +290,15 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         return found;
     }
 
-    void DrawSprite(const std::string& sprite, const Quad& quad, Color tint) override {
-        if (tint.a == 0 || ClippedAway()) return;
-        const Quad px = ToPixels(quad);
-        const int w = std::max(1, RoundPx(Distance(px.p[0], px.p[1])));
-        const int h = std::max(1, RoundPx(Distance(px.p[0], px.p[3])));
+    // A sprite's texture: an SVG rasterized at w x h, a PNG as it is (scaled by the renderer).
+    CachedTexture* SpriteTexture(const std::string& sprite, int w, int h) {
         const std::optional<std::string> file = SpriteFile(sprite);
-        if (!file) return;
+        if (!file) return nullptr;
         const bool svg = file->ends_with(".svg");
-        // An SVG is rasterized at the size it is drawn; a PNG is scaled by the renderer.
         const std::string key = svg ? sprite + "@" + std::to_string(w) + "x" + std::to_string(h) : sprite;
         CachedTexture* t = spriteCache.Find(key, frame);
         if (!t) {
+            const StageTimer timer(stageTimes.svgRasterMs, stageTimes.svgPictures);
             SDL_Surface* surface = nullptr;
             if (svg) {
                 SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb");
@@ -364,7 +319,118 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             made.lastUsed = frame;
             t = &spriteCache.Put(key, made);
         }
-        if (t->texture) DrawTexture(*t, px, tint, false);
+        return t->texture ? t : nullptr;
+    }
+
+    void DrawSprite(const std::string& sprite, const Quad& quad, Color tint) override {
+        if (tint.a == 0 || ClippedAway()) return;
+        const Quad px = ToPixels(quad);
+        const int w = std::max(1, RoundPx(Distance(px.p[0], px.p[1])));
+        const int h = std::max(1, RoundPx(Distance(px.p[0], px.p[3])));
+        // An SVG is rasterized at the size it is drawn; a PNG is scaled by the renderer.
+        if (CachedTexture* t = SpriteTexture(sprite, w, h)) DrawTexture(*t, px, tint, false);
+    }
+
+    // --- richer drawing ---
+    SDL_BlendMode SdlBlend() const { return blend == ui::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+    void SetBlendMode(ui::BlendMode mode) override { blend = mode; }
+    ui::BlendMode GetBlendMode() const override { return blend; }
+
+    // The picture's own size (an SVG's view box), read once.
+    std::optional<Vec2> NaturalSize(const std::string& sprite) {
+        if (const auto it = naturalSizes.find(sprite); it != naturalSizes.end()) return it->second;
+        std::optional<Vec2> size;
+        if (const std::optional<std::string> file = SpriteFile(sprite)) {
+            SDL_Surface* surface = nullptr;
+            if (file->ends_with(".svg")) {
+                if (SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb")) {
+                    surface = IMG_LoadSVG_RW(rw);
+                    SDL_RWclose(rw);
+                }
+            } else {
+                surface = IMG_Load(file->c_str());
+            }
+            if (surface) {
+                size = Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+                SDL_FreeSurface(surface);
+            } else {
+                log.Warning("[Sprite] cannot read " + *file + ": " + IMG_GetError());
+            }
+        }
+        naturalSizes[sprite] = size;
+        return size;
+    }
+
+    void RenderTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& v, const std::vector<int>& indices) {
+        if (v.empty() || indices.empty()) return;
+        if (texture) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+            SDL_SetTextureBlendMode(texture, SdlBlend());
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, SdlBlend());
+        }
+        SDL_RenderGeometry(renderer, texture, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
+    }
+
+    void DrawNineSlice(const std::string& sprite, const Quad& quad, const ui::Insets& slice, const ui::Insets& border,
+                       Color tint) override {
+        if (tint.a == 0 || ClippedAway()) return;
+        const std::optional<Vec2> natural = NaturalSize(sprite);
+        if (!natural || natural->x <= 0.0f || natural->y <= 0.0f) return;
+        const Quad px = ToPixels(quad);
+        const float lx = Distance(px.p[0], px.p[1]), ly = Distance(px.p[0], px.p[3]);
+        if (lx < 0.5f || ly < 0.5f) return;
+        const float ppu = box.scale;
+        // The picture is rasterized at the scale that brings its slices to the drawn borders, so that
+        // the corners are drawn pixel for pixel.
+        const float sliceX = slice.left + slice.right, sliceY = slice.top + slice.bottom;
+        const float kx = sliceX > 0.0f ? (border.left + border.right) * ppu / sliceX : lx / natural->x;
+        const float ky = sliceY > 0.0f ? (border.top + border.bottom) * ppu / sliceY : ly / natural->y;
+        const int w = std::clamp(RoundPx(natural->x * kx), 1, 4096), h = std::clamp(RoundPx(natural->y * ky), 1, 4096);
+        CachedTexture* t = SpriteTexture(sprite, w, h);
+        if (!t) return;
+        std::vector<ui::Vertex> mesh;
+        std::vector<int32_t> indices;
+        const ui::Insets uv{slice.left / natural->x, slice.top / natural->y, slice.right / natural->x, slice.bottom / natural->y};
+        const ui::Insets bpx{border.left * ppu, border.top * ppu, border.right * ppu, border.bottom * ppu};
+        ui::NineSliceMesh({0.0f, 0.0f, lx, ly}, bpx, uv, mesh, indices);
+        const Vec2 ux = (px.p[1] - px.p[0]) * (1.0f / lx), uy = (px.p[3] - px.p[0]) * (1.0f / ly);
+        std::vector<SDL_Vertex> v;
+        v.reserve(mesh.size());
+        for (const ui::Vertex& m : mesh) {
+            const Vec2 p = px.p[0] + ux * m.position.x + uy * m.position.y;
+            v.push_back(SDL_Vertex{{p.x, p.y}, SDL_Color{tint.r, tint.g, tint.b, tint.a}, {m.uv.x, m.uv.y}});
+        }
+        RenderTriangles(t->texture, v, std::vector<int>(indices.begin(), indices.end()));
+    }
+
+    void DrawTriangles(const std::string& texture, const std::vector<ui::Vertex>& vertices,
+                       const std::vector<int32_t>& indices) override {
+        if (ClippedAway()) return;
+        SDL_Texture* tex = nullptr;
+        if (!texture.empty()) {
+            const std::optional<Vec2> natural = NaturalSize(texture);
+            if (!natural) return;
+            const int w = std::clamp(RoundPx(natural->x * box.scale), 1, 4096), h = std::clamp(RoundPx(natural->y * box.scale), 1, 4096);
+            CachedTexture* t = SpriteTexture(texture, w, h);
+            if (!t) return;
+            tex = t->texture;
+        }
+        std::vector<SDL_Vertex> v;
+        v.reserve(vertices.size());
+        for (const ui::Vertex& m : vertices) {
+            const Vec2 p = box.ToPixels(m.position);
+            v.push_back(SDL_Vertex{{p.x, p.y}, SDL_Color{m.color.r, m.color.g, m.color.b, m.color.a},
+                                   {std::clamp(m.uv.x, 0.0f, 1.0f), std::clamp(m.uv.y, 0.0f, 1.0f)}});
+        }
+        std::vector<int> idx;
+        idx.reserve(indices.size());
+        for (const int32_t i : indices) {
+            if (i < 0 || static_cast<size_t>(i) >= v.size()) return;  // a broken mesh draws nothing
+            idx.push_back(i);
+        }
+        RenderTriangles(tex, v, idx);
     }
 
     void DrawText(const std::string& font, int32_t pixelSize, std::string_view utf8, const Quad& quad, Color c) override {
@@ -375,13 +441,10 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         if (!t) {
             CachedTexture made;
             made.lastUsed = frame;
-            if (TTF_Font* f = fonts->Get(font, pixelSize)) {
-                const std::string text(utf8);
-                SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
-                if (surface) {
-                    made.w = surface->w;
-                    made.h = surface->h;
-                }
+            const StageTimer timer(stageTimes.textRasterMs, stageTimes.textRuns);
+            if (SDL_Surface* surface = fonts->Render(font, pixelSize, utf8)) {
+                made.w = surface->w;
+                made.h = surface->h;
                 made.texture = TextureFromSurface(renderer, surface);
             }
             t = &textCache.Put(key, made);
@@ -416,6 +479,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         SDL_GetRendererOutputSize(renderer, &w, &h);
         box = ui::FitCanvas({static_cast<float>(w), static_cast<float>(h)});
         ++frame;
+        blend = ui::BlendMode::Alpha;
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
@@ -430,6 +494,10 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         SDL_RenderSetClipRect(renderer, nullptr);
         textCache.Trim(frame);
         spriteCache.Trim(frame);
+        if (traceFrame) {
+            traceFrame = false;
+            TraceStage("first frame drawn");
+        }
     }
 
     CanvasPixels Read() {
@@ -533,6 +601,13 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             case SDL_KEYDOWN:
                 if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE)) app.Back();
                 return true;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The textures are gone with the device (a phone's GL context lost in the background):
+                // they are made again as they are next drawn.
+                textCache.Clear();
+                spriteCache.Clear();
+                return true;
             default: return true;
         }
     }
@@ -551,6 +626,7 @@ SdlHost::SdlHost(HostOptions options, ILog& log) : impl(std::make_unique<Impl>(s
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    TraceStage("host starts");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
     }
@@ -559,20 +635,30 @@ SdlHost::SdlHost(HostOptions options, ILog& log) : impl(std::make_unique<Impl>(s
     } else {
         m.ttfStarted = true;
     }
-    // Finding and opening the font (fontconfig's cache, the font's tables) takes as long as making a
-    // renderer, so it runs beside it; nothing else touches SDL_ttf until the two are joined.
-    FontSet::Prepared preparedFont;
+    // The font chains come from the data folder; the first face of the main chain opens on a start-up
+    // thread while the window and renderer are made (nothing else touches SDL_ttf until the two are
+    // joined). The game ships its faces as small files, so fontconfig is asked only for a face no
+    // folder holds or for characters beyond the shipped subsets.
+    FontSetup fontSetup;
+    try {
+        fontSetup.catalogue = GameFontCatalogue(m.options.dataDir);
+    } catch (const std::exception& e) {
+        log.Error(std::string("[Text] ") + e.what() + "; the installed fonts are used");
+        fontSetup.catalogue = GameFontCatalogue("");
+    }
+    if (!m.options.dataDir.empty()) fontSetup.fontDirs.push_back((std::filesystem::path(m.options.dataDir) / "fonts").string());
+    if (!m.options.fontDir.empty()) fontSetup.fontDirs.push_back(m.options.fontDir);
+    fontSetup.explicitPath = m.options.fontPath;
+    m.fonts = std::make_unique<FontSet>(log, std::move(fontSetup));
     std::thread fontThread;
 #ifdef __EMSCRIPTEN__
-    // The browser build has no threads: the font opens here, before the window.
-    if (m.ttfStarted) preparedFont = FontSet::Prepare("main", m.options.fontPath, m.options.dataDir, 24);
+    // The browser build has no threads: the first face opens here, before the window.
+    if (m.ttfStarted) m.fonts->Warm("main", 24);
     // Keys go to the game only while its canvas has the focus, not from the whole page.
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
 #else
     if (m.ttfStarted) {
-        fontThread = std::thread([&preparedFont, fontFile = m.options.fontPath, dataFolder = m.options.dataDir] {
-            preparedFont = FontSet::Prepare("main", fontFile, dataFolder, 24);
-        });
+        fontThread = std::thread([fonts = m.fonts.get()] { fonts->Warm("main", 24); });
     }
 #endif
     struct Joiner {
@@ -581,6 +667,7 @@ SdlHost::SdlHost(HostOptions options, ILog& log) : impl(std::make_unique<Impl>(s
             if (t.joinable()) t.join();
         }
     } joiner{fontThread};
+    TraceStage("video and SDL_ttf started");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #if defined(__ANDROID__) || defined(__IPHONEOS__)
     flags |= SDL_WINDOW_FULLSCREEN;
@@ -592,6 +679,7 @@ SdlHost::SdlHost(HostOptions options, ILog& log) : impl(std::make_unique<Impl>(s
         SDL_Quit();
         throw std::runtime_error("cannot open a window: " + error);
     }
+    TraceStage("window made");
     if (!m.options.softwareRenderer) {
         Uint32 rflags = SDL_RENDERER_ACCELERATED;
         if (m.options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
@@ -608,13 +696,11 @@ SdlHost::SdlHost(HostOptions options, ILog& log) : impl(std::make_unique<Impl>(s
         SDL_Quit();
         throw std::runtime_error("cannot make a renderer: " + error);
     }
+    TraceStage("renderer made");
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
     IMG_Init(IMG_INIT_PNG);
-    m.fonts = std::make_unique<FontSet>(log, m.options.fontPath, m.options.dataDir);
-    if (fontThread.joinable()) {
-        fontThread.join();
-        m.fonts->Adopt("main", preparedFont);
-    }
+    if (fontThread.joinable()) fontThread.join();
+    TraceStage("first font open (joined)");
     const std::string soundDir = m.options.dataDir.empty() ? std::string() : (std::filesystem::path(m.options.dataDir) / "sounds").string();
     // The sound device opens after the first frame is on screen (opening it can take a tenth of a second).
     m.audio = std::make_unique<SdlAudio>(log, soundDir, false);
@@ -678,10 +764,7 @@ void SdlHost::Render(ui::Application& app) {
     impl->DrawFrame(app);
     impl->RunCaptures(app);
     SDL_RenderPresent(impl->renderer);
-    if (impl->options.sound && !impl->soundOpened && app.CurrentScene()) {
-        impl->soundOpened = true;
-        impl->audio->OpenDevice();
-    }
+    if (!impl->soundAfterFirstFrame) impl->OpenSoundIfDue(app);
 }
 
 CanvasPixels SdlHost::ReadCanvas(ui::Application& app) {
@@ -799,6 +882,11 @@ int SdlHost::Run(ui::Application& app, const RunOptions& run) {
     return RunWebMainLoop(*this, app, run);
 #endif
     Impl& m = *impl;
+    m.soundAfterFirstFrame = true;
+    struct SoundFlag {
+        bool& flag;
+        ~SoundFlag() { flag = false; }
+    } soundFlag{m.soundAfterFirstFrame};
     ui::FramePacer pacer;
     IMonotonicClock& clock = *m.clock;
     const bool machineClock = m.clock == &m.machineClock;
@@ -817,6 +905,7 @@ int SdlHost::Run(ui::Application& app, const RunOptions& run) {
         if (!PumpEvents(app)) return 0;
         app.Frame(0.0);
     }
+    TraceStage("first scene built");
     while (!app.QuitRequested()) {
         const double t = now();
         if (run.quitAfterSeconds > 0.0 && t - start >= run.quitAfterSeconds) break;
@@ -848,12 +937,17 @@ int SdlHost::Run(ui::Application& app, const RunOptions& run) {
         app.Frame(frameStart - last);
         last = frameStart;
         pacer.NoteFrame(frameStart);
+        m.traceFrame = first && app.CurrentScene();
         Render(app);
+        if (first && app.CurrentScene()) TraceStage("first frame shown");
         // The first frame counts once it shows a scene, not the empty frames while the first one loads.
         if (first && app.CurrentScene()) {
             first = false;
             if (run.onFirstFrame) run.onFirstFrame();
         }
+        // The sound device opens once the first frame is on screen and told (opening it takes about a
+        // tenth of a second, which the first frame need not wait for).
+        if (!first) m.OpenSoundIfDue(app);
     }
     return 0;
 }

@@ -27,7 +27,8 @@ struct HostOptions {
     bool softwareRenderer = false;  // otherwise accelerated where available, software where not
     bool vsync = true;
     std::string fontPath;   // a font file that replaces the game's fonts (a setting)
-    std::string dataDir;    // fonts/ and sounds/ are looked for here
+    std::string dataDir;    // fonts/, sprites/ and sounds/ are looked for here
+    std::string fontDir;    // fonts the build makes (Fresca), looked for after <dataDir>/fonts
     std::string spriteDir;  // the extracted icons
     bool sound = true;
     // The game's clock runs this many times faster than the machine's (autoplay, quick runs of the real

@@ -10,6 +10,8 @@
 
 #include "host/services/IClock.h"
 #include "host/services/ILog.h"
+#include "host/services/IRandomSource.h"
+#include "host/services/RandomSource.h"
 #include "host/services/ISceneLoader.h"
 #include "host/services/ISystemInfo.h"
 #include "host/ui/Behaviour.h"
@@ -84,6 +86,12 @@ public:
     // The current scene's behaviour of that name, else the persistent one.
     Behaviour* Find(std::string_view name) const;
 
+    // The source of every cosmetic random draw (shake, particles, flicker), never the rules' source, so
+    // that a seeded run takes the same course whatever the screens draw. Unpredictable unless a test
+    // gives its own (seeded or scripted); the one given must outlive the application's nodes.
+    IRandomSource& Cosmetic() const { return cosmetic ? *cosmetic : ownCosmetic; }
+    void SetCosmeticRandom(IRandomSource& source) { cosmetic = &source; }
+
     void ShowNotice(const std::string& text, double seconds = 3.0);
     NoticeBanner& Notices() { return *notice; }
 
@@ -132,6 +140,8 @@ private:
     SceneFader* fader = nullptr;
     NoticeBanner* notice = nullptr;
     std::unique_ptr<HostSceneLoader> sceneLoader;
+    mutable RandomSource ownCosmetic;
+    IRandomSource* cosmetic = nullptr;
     double fixedAccumulator = 0.0;
     double keepAwake = 0.0;
     double time = 0.0;

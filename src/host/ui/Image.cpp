@@ -13,6 +13,7 @@ void Image::DrawSelf(ICanvas& canvas, const Affine& world, float alpha) const {
         const float side = std::min(r.w, r.h);
         r = {(r.w - side) * 0.5f, (r.h - side) * 0.5f, side, side};
     }
+    const BlendScope scope(canvas, blend);
     canvas.DrawSprite(sprite, world.MapRect(r), color.MultipliedAlpha(alpha));
 }
 

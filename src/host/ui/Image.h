@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/ui/ICanvas.h"
 #include "host/ui/Node.h"
 
 namespace qb::ui {
@@ -15,6 +16,7 @@ public:
 
     std::string sprite;
     bool preserveAspect = true;  // square pictures keep their shape inside a wider or taller node
+    BlendMode blend = BlendMode::Alpha;  // Additive for glows and flashes
 
     void DrawSelf(ICanvas& canvas, const Affine& world, float alpha) const override;
 };
