@@ -32,6 +32,9 @@ public:
     void StartDefeatScene() override;
     void ShowGameOverResult() override;
 
+    // The screens that show the battle for real hear every request as well, after it is logged.
+    void SetMirror(IBattleAnimeView* screens) { mirror = screens; }
+
     // Also lets the owner add lines of its own (the controller's calls) so one log shows both.
     void Note(std::string line) {
         if (keepLog) log.push_back(std::move(line));
@@ -45,6 +48,7 @@ public:
 
 private:
     std::vector<std::string> log;
+    IBattleAnimeView* mirror = nullptr;
     bool keepLog = true;
     ISoundEffectComponent* soundEffects = nullptr;
     ISoundComponent* soundMusic = nullptr;

@@ -22,7 +22,13 @@ IBattleTurnSteps& HeadlessBattlePresentation::Controller() const {
     return *steps;
 }
 
+void HeadlessBattlePresentation::SetShownBy(IBattlePresentation* screen, IBattleAnimeView* screenView) {
+    shownBy = screen;
+    view.SetMirror(screen ? screenView : nullptr);
+}
+
 void HeadlessBattlePresentation::RunUntilIdle() {
+    if (shownBy) return;
     for (int32_t step = 0; step < MAX_STEPS_PER_RUN; ++step) {
         switch (anime.GetPhase()) {
             case BattleUIAnime::Phase::none: return;
@@ -36,10 +42,14 @@ void HeadlessBattlePresentation::RunUntilIdle() {
 }
 
 void HeadlessBattlePresentation::OnEnterBattle(const Enemy& enemy) {
+    if (shownBy) shownBy->OnEnterBattle(enemy);
     if (view.IsKeepingLog()) view.Note("enter battle " + enemy.GetName(Defs::LANGUAGE::en));
 }
 
-void HeadlessBattlePresentation::OnLeaveBattle() { view.Note("leave battle"); }
+void HeadlessBattlePresentation::OnLeaveBattle() {
+    if (shownBy) shownBy->OnLeaveBattle();
+    view.Note("leave battle");
+}
 
 void HeadlessBattlePresentation::OnBeginUpdateTurn(const DamageForeseeData& battleMotionPlayer) {
     anime.OnBeginUpdateTurn(ShownAction::From(battleMotionPlayer));
@@ -54,18 +64,22 @@ void HeadlessBattlePresentation::OnBeginPlayerDeadAnime() { anime.OnBeginPlayerD
 void HeadlessBattlePresentation::CallRegistEffect(BattleSide over) { view.ShowText(BattleText::Resist, over); }
 
 void HeadlessBattlePresentation::SetHPDecrease(int32_t value) {
+    if (shownBy) shownBy->SetHPDecrease(value);
     Screen([&] { return "coming damage " + std::to_string(value); });
 }
 
 void HeadlessBattlePresentation::SetSkillPreviews(const Previews& previews) {
+    if (shownBy) shownBy->SetSkillPreviews(previews);
     Screen([&] { return "skill previews " + std::to_string(previews.size()); });
 }
 
 void HeadlessBattlePresentation::ClearSkillPreviews() {
+    if (shownBy) shownBy->ClearSkillPreviews();
     Screen([] { return std::string("skill previews cleared"); });
 }
 
 void HeadlessBattlePresentation::SetForeseeData(const Previews& previews) {
+    if (shownBy) shownBy->SetForeseeData(previews);
     Screen([&] {
         const auto normal = previews.find(0);
         return "fight preview " +
@@ -74,20 +88,24 @@ void HeadlessBattlePresentation::SetForeseeData(const Previews& previews) {
 }
 
 void HeadlessBattlePresentation::ClearForeseeData() {
+    if (shownBy) shownBy->ClearForeseeData();
     Screen([] { return std::string("fight preview cleared"); });
 }
 
 void HeadlessBattlePresentation::RefreshEffectIcons(const Character& character, BattleSide side) {
+    if (shownBy) shownBy->RefreshEffectIcons(character, side);
     Screen([&] { return "icons " + std::string(ToString(side)) + " " + std::to_string(character.GetEffects().size()); });
 }
 
 void HeadlessBattlePresentation::SetRegistNextAttack(const Attack* attack) {
+    if (shownBy) shownBy->SetRegistNextAttack(attack);
     Screen([&] {
         return "regist next attack " + (attack ? std::string(Defs::ToString(attack->battleMotion)) : std::string("none"));
     });
 }
 
 void HeadlessBattlePresentation::ClearRegistNextAttack() {
+    if (shownBy) shownBy->ClearRegistNextAttack();
     Screen([] { return std::string("regist next attack cleared"); });
 }
 

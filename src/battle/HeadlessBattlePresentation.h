@@ -24,7 +24,15 @@ public:
     void AttachController(IBattleTurnSteps& controller) { steps = &controller; }
 
     // Reports every step as finished until the sequencer is idle, or has shown the defeat's result.
+    // Does nothing while screens show the battle: they report the ends of their animations instead.
     void RunUntilIdle();
+
+    // Screens that show the battle for real: every request of the controller and of the sequencer
+    // goes to them as well, and the steps wait for their StepFinished. Null goes back to showing nothing.
+    void SetShownBy(IBattlePresentation* screen, IBattleAnimeView* screenView);
+    bool IsShownByScreens() const { return shownBy != nullptr; }
+    // What the current step waited for has ended on the screens.
+    void StepFinished() { anime.StepFinished(); }
 
     void SetBattleAnimeAccel(bool value) { accel = value; }
     // Also log the screen updates (previews, icons, panels); off by default, they are many.
@@ -70,6 +78,7 @@ private:
 
     HeadlessBattleAnimeView view;
     IBattleTurnSteps* steps = nullptr;
+    IBattlePresentation* shownBy = nullptr;
     BattleUIAnime anime;
     bool accel = false;
     bool logScreens = false;

@@ -115,6 +115,9 @@ void HeadlessGame::Enter(const std::string& name) {
 void HeadlessGame::Frame() {
     loader.Frame(FRAME_SECONDS);
     persistent.Update(FRAME_SECONDS);
+    // The shop's goods are looked at again every frame of a visit, so a sale or an exchange at once
+    // makes dearer goods buyable (not only after the next press of a shop button).
+    if (main) main->screens.Shop().Frame();
     if (continueScene) continueScene->Update();
     if (ending) ending->text.FixedUpdate();
 }

@@ -244,7 +244,9 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         if (px.IsAxisAligned()) {
             const int x0 = RoundPx(px.p[0].x), y0 = RoundPx(px.p[0].y);
             const SDL_Rect r{x0, y0, RoundPx(px.p[2].x) - x0, RoundPx(px.p[2].y) - y0};
-            SDL_SetRenderDrawBlendMode(renderer, SdlBlend());
+            // An opaque fill in the normal mode needs no blending: the same pixels, and the software
+            // renderer fills it far faster.
+            SDL_SetRenderDrawBlendMode(renderer, c.a == 255 && SdlBlend() == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : SdlBlend());
             SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
             SDL_RenderFillRect(renderer, &r);
             return;

@@ -27,6 +27,8 @@ public:
     const EffectTextTable& EffectTexts() const { return effectTexts; }
     const TextTable& GameOverTable() const { return gameOverTable; }
     const TextTable& PlayTable() const { return playTable; }
+    // The folder the interface texts were read from (screens read their own tables there).
+    const std::filesystem::path& TextFolder() const { return textFolder; }
 
 private:
     CatalogueStore catalogues;

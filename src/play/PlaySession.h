@@ -90,6 +90,9 @@ public:
     void BotChoices(std::vector<PlayAction>& into);
     // Carries out an action of the last BotChoices (or Actions) and lets the game settle.
     void Take(PlayAction& action);
+    // Lets the game settle, as Take does after its action: the screens that show a battle's steps
+    // themselves run an action, play its steps and then settle.
+    void Settle();
     nlohmann::json State();
     // What happened since the last call, in the current language.
     nlohmann::json TakeLog();
@@ -107,6 +110,7 @@ public:
     // The words of headless play, in the session's language.
     const PlayText& Text() const { return text; }
     IPreferenceStore& Preferences() { return *preferences; }
+    const ISystemInfo& Device() const { return device; }
     // Errors the game wrote to its log since the session began.
     int32_t LoggedErrors() const;
 
@@ -114,7 +118,6 @@ private:
     class SessionLog;
     class SkippedSaveSlot;
 
-    void Settle();
     struct Listing {
         bool withLabels = true;
         bool withMenu = true;

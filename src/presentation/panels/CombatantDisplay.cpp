@@ -1,0 +1,144 @@
+#include "presentation/panels/CombatantDisplay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/Character.h"
+#include "battle/Enemy.h"
+
+namespace qb::presentation {
+
+void SmoothedHP::Tick(int32_t hp) {
+    const float real = static_cast<float>(hp);
+    float a = hpOld * 0.75f + real * 0.25f;
+    if (std::fabs(a - real) < 1.0f) a = real;
+    hpOld = a;
+}
+
+ui::Color GaugeFlash::ColourAt(double sinceStart) {
+    const double c = std::cos(sinceStart * 5.0);
+    const double k = (1.0 - c) * 0.5;
+    const double g = (1.0 - k) * 203.0 / 255.0;
+    return ui::Color::FromFloats(static_cast<float>(k * 45.0 / 255.0 + g), static_cast<float>(k * 10.0 / 255.0 + g),
+                                 static_cast<float>(k * 10.0 / 255.0 + g));
+}
+
+ui::Color GaugeFlash::Tick(float hpOld, int32_t hpDecrease, int32_t hp, double now) {
+    const float m = std::min(hpOld - static_cast<float>(hpDecrease), static_cast<float>(hp));
+    if (hpOld != m && !active) {
+        active = true;
+        timeBase = now;
+    } else if (hpOld == m && active) {
+        active = false;
+        return last;
+    }
+    if (active) last = ColourAt(now - timeBase);
+    return last;
+}
+
+void BuffIconRow::OnDataChange(const std::vector<Effect>& effects) {
+    // Each effect of the character is matched to at most one icon; the effects are told apart by type
+    // and value, since the turns left change from one turn to the next.
+    std::vector<bool> taken(effects.size(), false);
+    std::vector<Icon> kept;
+    for (const Icon& icon : icons) {
+        for (size_t i = 0; i < effects.size(); ++i) {
+            if (taken[i] || effects[i].effecttype != icon.type || effects[i].effectvalue != icon.value) continue;
+            taken[i] = true;
+            kept.push_back({icon.type, icon.value, effects[i].GetEffectTime()});
+            break;
+        }
+    }
+    rowShown = !effects.empty();
+    for (size_t i = 0; i < effects.size(); ++i) {
+        if (!taken[i]) kept.push_back({effects[i].effecttype, effects[i].effectvalue, effects[i].GetEffectTime()});
+    }
+    icons = std::move(kept);
+}
+
+std::string RegistSymbol(int32_t value) {
+    if (value < 0) return "×";
+    if (value == 0) return "－";
+    if (value == 1) return "○";
+    return "◎";
+}
+
+std::vector<RegistEntry> RegistEntries(const Character& character, const Attack* nextAttack, bool simple) {
+    std::vector<RegistEntry> entries;
+    for (const Defs::ELEMENTS element : REGIST_ELEMENTS) {
+        RegistEntry e{RegistEntry::Kind::Element};
+        e.element = element;
+        e.value = character.GetElementRegistValue({element});
+        e.highlighted = nextAttack && nextAttack->HasElement(element);
+        e.hidden = simple && e.value == 0;
+        entries.push_back(e);
+    }
+    for (const Defs::EFFECTS ailment : REGIST_AILMENTS) {
+        RegistEntry e{RegistEntry::Kind::Ailment};
+        e.ailment = ailment;
+        e.value = character.GetEffectRegistValue(Effect(ailment, 0, 0));
+        e.highlighted = nextAttack && std::ranges::any_of(nextAttack->additionalEffectToOpponent,
+                                                          [&](const EffectParameter& p) { return p.EffectID == ailment; });
+        e.hidden = simple && e.value == 0;
+        entries.push_back(e);
+    }
+    return entries;
+}
+
+namespace {
+bool HasElement(const AttackParameter& a, Defs::ELEMENTS e) { return std::ranges::find(a.Element, e) != a.Element.end(); }
+bool HasOpponent(const AttackParameter& a, Defs::EFFECTS e) {
+    return std::ranges::any_of(a.EffectToOpponent, [&](const EffectParameter& p) { return p.EffectID == e; });
+}
+}  // namespace
+
+AttackRow MakeAttackRow(const Enemy& sample, const AttackParameter& attack, bool english, bool isNormal) {
+    AttackRow row;
+    row.name = english ? attack.NameEN : attack.Name;
+    if (attack.Power > 0) row.power = attack.Power * sample.GetAtk() / 100;
+    std::string& r = row.remarks;
+    struct Mark {
+        bool on;
+        const char* jp;
+        const char* en;
+    };
+    const bool penetration = HasElement(attack, Defs::ELEMENTS::PENETRATION) && !isNormal;
+    const bool buff = std::ranges::any_of(attack.EffectToSelf, [](const EffectParameter& p) { return Defs::IsBuff(p.EffectID); });
+    const bool debuff =
+        std::ranges::any_of(attack.EffectToOpponent, [](const EffectParameter& p) { return Defs::IsDebuff(p.EffectID); });
+    const bool heal = std::ranges::any_of(attack.EffectToSelf, [](const EffectParameter& p) {
+        return p.EffectID == Defs::EFFECTS::HPGain || p.EffectID == Defs::EFFECTS::HPGainRatio;
+    });
+    const Mark marks[] = {
+        {HasElement(attack, Defs::ELEMENTS::FIRE), "炎", "<sprite index=0>"},
+        {HasElement(attack, Defs::ELEMENTS::ICE), "氷", "<sprite index=1>"},
+        {HasElement(attack, Defs::ELEMENTS::THUNDER), "雷", "<sprite index=2>"},
+        {HasElement(attack, Defs::ELEMENTS::CURSE), "呪", "<sprite index=3>"},
+        {HasOpponent(attack, Defs::EFFECTS::poison), "毒", "<sprite index=7>"},
+        {HasOpponent(attack, Defs::EFFECTS::darkness), "闇", "<sprite index=4>"},
+        {HasOpponent(attack, Defs::EFFECTS::paralyze), "麻", "<sprite index=6>"},
+        {HasOpponent(attack, Defs::EFFECTS::silence), "黙", "<sprite index=5>"},
+        {HasOpponent(attack, Defs::EFFECTS::death), "死", " Death"},
+        {HasOpponent(attack, Defs::EFFECTS::Topple), "転", " Topple"},
+        {penetration, "\u3000防御貫通", " Penetration"},
+        {buff, "\u3000自己強化", " Buff"},
+        {debuff, "\u3000敵弱体化", " Debuff"},
+        {heal, "\u3000回復", " Heal"},
+    };
+    for (const Mark& m : marks) {
+        if (m.on) r += english ? m.en : m.jp;
+    }
+    return row;
+}
+
+std::vector<AttackRow> AttackRows(const Enemy& sample, bool english, bool isNormal) {
+    std::vector<AttackRow> rows;
+    for (const EnemyAttackData& slot : sample.GetEnemyAttackData()) {
+        const AttackParameter& attack = slot.GetAttack();
+        if (attack.ID == static_cast<int32_t>(Defs::ATTACKS::GetSerious)) continue;
+        rows.push_back(MakeAttackRow(sample, attack, english, isNormal));
+    }
+    return rows;
+}
+
+}  // namespace qb::presentation

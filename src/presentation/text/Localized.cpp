@@ -1,0 +1,41 @@
+#include "presentation/text/Localized.h"
+
+#include <algorithm>
+
+namespace qb::presentation {
+
+void LCContainer::Add(ILocalize& element) {
+    if (std::ranges::find(elements, &element) == elements.end()) elements.push_back(&element);
+}
+
+void LCContainer::Remove(ILocalize& element) { std::erase(elements, &element); }
+
+void LCContainer::OnChange(Defs::LANGUAGE language) {
+    for (ILocalize* element : elements) element->OnChange(language);
+}
+
+void FontSetter::OnChange(Defs::LANGUAGE language) {
+    if (auto* l = static_cast<ui::Label*>(label.Get())) l->style.font = FontFor(language);
+}
+
+void LocalizedText::OnChange(Defs::LANGUAGE language) {
+    if (ui::Label* l = Target()) {
+        l->text = language == Defs::LANGUAGE::en ? en : jp;
+        l->style.font = FontSetter::FontFor(language);
+    }
+}
+
+void LocalizedBestFit::OnChange(Defs::LANGUAGE language) {
+    LocalizedText::OnChange(language);
+    if (ui::Label* l = Target()) {
+        l->style.size = language == Defs::LANGUAGE::en ? enSize : jpSize;
+        l->style.shrinkToFit = true;
+    }
+}
+
+void LocalizedModeChanger::OnChange(Defs::LANGUAGE language) {
+    if (ui::Node* j = jp.Get()) j->visible = language != Defs::LANGUAGE::en;
+    if (ui::Node* e = en.Get()) e->visible = language == Defs::LANGUAGE::en;
+}
+
+}  // namespace qb::presentation

@@ -1,0 +1,160 @@
+// CPU time per frame of the drawn battle while its effects play, on the software renderer at the
+// design size (720 × 1280), and the frames the screen asks for while it waits for the player.
+//
+//   build/release/bench_battle_frames [--fights N] [--seed N]
+//
+// A greedy player fights through the first rooms of seeded runs; every frame's update and drawing is
+// timed on the process's CPU clock. Prints the percentiles of the frames in which an action's steps
+// were playing, then how many frames the screen needed during a wait of three seconds at a choice.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "host/null/MemoryLog.h"
+#include "host/sdl/SdlHost.h"
+#include "host/ui/Animator.h"
+#include "host/ui/Application.h"
+#include "host/ui/Scene.h"
+#include "play/PlayData.h"
+#include "play/PlaySession.h"
+#include "presentation/main/AutoPlayer.h"
+#include "presentation/main/MainScreen.h"
+
+namespace {
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    int32_t fights = 3;
+    uint64_t seed = 8;
+    std::vector<std::string> hide;  // --hide NODE: what a frame costs without that part
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string key = argv[i];
+        if (key == "--fights") fights = std::atoi(argv[i + 1]);
+        if (key == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
+        if (key == "--hide") hide.push_back(argv[i + 1]);
+    }
+    qb::MemoryLog log;
+    qb::HostOptions options;
+    options.headless = true;
+    options.windowWidth = 720;
+    options.windowHeight = 1280;
+    options.dataDir = QB_DATA_DIR;
+    options.spriteDir = QB_SPRITE_DIR;
+    options.sound = false;
+    qb::SdlHost host(options, log);
+    qb::ui::Application app(log, host.Audio(), host.Services([](const std::string&) {}));
+    const qb::play::PlayData data(QB_DATA_DIR);
+    qb::play::PlaySession session(data, qb::play::PlayOptions{seed, "en", std::nullopt});
+    session.Set("enableTips", 0);
+    session.Handle({{"cmd", "new"}, {"job", "warrior"}, {"difficulty", "normal"}});
+    app.Scenes().Register(qb::presentation::MainScreen::NAME,
+                          [&session](qb::ui::Application& a) { return std::make_unique<qb::presentation::MainScreen>(a, session); });
+    app.Scenes().LoadScene(qb::presentation::MainScreen::NAME);
+    constexpr double FRAME = 1.0 / 60.0;
+    for (int i = 0; i < 5; ++i) {
+        host.PumpEvents(app);
+        app.Frame(FRAME);
+        host.Render(app);
+    }
+    auto* screen = dynamic_cast<qb::presentation::MainScreen*>(app.CurrentScene());
+    if (!screen) {
+        std::fputs("the main scene did not start\n", stderr);
+        return 1;
+    }
+    qb::presentation::AutoPlayer::Options playOptions;
+    playOptions.policy = "greedy";
+    playOptions.seed = seed;
+    qb::presentation::AutoPlayer player(app, *screen, playOptions);
+
+    std::vector<double> battleFrames;
+    std::vector<double> updateTimes;
+    int32_t fightsSeen = 0;
+    bool wasBusy = false;
+    for (int64_t frame = 0; frame < 200000 && !player.IsFinished() && fightsSeen < fights * 8; ++frame) {
+        for (const std::string& name : hide)
+            if (qb::ui::Node* n = screen->Root().Find(name)) n->visible = false;
+        const double start = CpuSeconds();
+        host.PumpEvents(app);
+        app.Frame(FRAME);
+        player.Update(static_cast<float>(FRAME));
+        const bool busy = screen->IsBusy();
+        const bool drawn = app.IsAnimating() || busy;
+        const double updated = CpuSeconds();
+        if (drawn) host.Render(app);
+        const double spent = CpuSeconds() - start;
+        if (busy) updateTimes.push_back(updated - start);
+        const bool inBattle = session.Game().Main() &&
+                              session.Game().Main()->managers.GetGameManager().GetGameState() == qb::GameManager::GameState::battle;
+        if (busy && inBattle) battleFrames.push_back(spent);
+        if (wasBusy && !busy && inBattle) ++fightsSeen;
+        wasBusy = busy;
+    }
+
+    // Let the hand come off the screen and the last steps end, as a player who stops to think.
+    for (int32_t i = 0; i < 600 && (player.IsPressing() || screen->IsBusy()); ++i) {
+        host.PumpEvents(app);
+        app.Frame(FRAME);
+        player.Update(static_cast<float>(FRAME));
+    }
+    for (int32_t i = 0; i < 120; ++i) {
+        host.PumpEvents(app);
+        app.Frame(FRAME);
+    }
+    // The wait at a choice: frames the screen asks for (it animates, or a timed wake falls due).
+    int32_t framesWhileWaiting = 0;
+    int32_t wakes = 0;
+    double waited = 0.0;
+    while (waited < 3.0) {
+        const bool animating = app.IsAnimating();
+        const auto timeout = app.NextTimeout();
+        if (animating) ++framesWhileWaiting;
+        if (animating && framesWhileWaiting == 1)
+            std::printf("animating at the wait: scene %d, nodes %d, busy %d\n", app.CurrentScene()->IsAnimating() ? 1 : 0,
+                        qb::ui::AnyAnimationPlaying(app.CurrentScene()->Root()) ? 1 : 0, screen->IsBusy() ? 1 : 0);
+        if (animating && framesWhileWaiting == 1) {
+            const auto visit = [](const auto& self, const qb::ui::Node& n) -> void {
+                if (n.AnimationIfAny() && n.AnimationIfAny()->IsPlaying())
+                    std::printf("  playing: %s (%s)\n", n.name.c_str(), n.AnimationIfAny()->CurrentName().c_str());
+                for (const auto& c : n.Children()) self(self, *c);
+            };
+            visit(visit, app.CurrentScene()->Root());
+        }
+        if (!animating && timeout && *timeout <= FRAME) ++wakes;
+        host.PumpEvents(app);
+        app.Frame(FRAME);
+        waited += FRAME;
+    }
+    // The floor: the same screen at rest, drawn again and again.
+    std::vector<double> still;
+    for (int32_t i = 0; i < 120; ++i) {
+        const double start = CpuSeconds();
+        host.Render(app);
+        still.push_back(CpuSeconds() - start);
+    }
+    std::printf("a frame at rest: p50 %.2f ms\n", Percentile(still, 0.5) * 1e3);
+    std::printf("battle frames timed: %zu (720x1280, %s renderer)\n", battleFrames.size(), host.RendererName().c_str());
+    std::printf("cpu ms per frame: p50 %.2f  p90 %.2f  p99 %.2f  max %.2f\n", Percentile(battleFrames, 0.5) * 1e3,
+                Percentile(battleFrames, 0.9) * 1e3, Percentile(battleFrames, 0.99) * 1e3, Percentile(battleFrames, 1.0) * 1e3);
+    std::printf("of which the update: p50 %.2f  p99 %.2f\n", Percentile(updateTimes, 0.5) * 1e3, Percentile(updateTimes, 0.99) * 1e3);
+    std::printf("waiting 3 s for the player: %d animating frames, %d timed wakes\n", framesWhileWaiting, wakes);
+    return 0;
+}
