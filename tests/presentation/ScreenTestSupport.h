@@ -29,6 +29,7 @@ inline HostOptions Headless(int32_t width = 360, int32_t height = 640) {
     o.windowHeight = height;
     o.dataDir = QB_DATA_DIR;
     o.spriteDir = QB_SPRITE_DIR;
+    o.fontDir = QB_FONT_DIR;
     o.sound = false;
     return o;
 }

@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     options.windowHeight = 1280;
     options.dataDir = QB_DATA_DIR;
     options.spriteDir = QB_SPRITE_DIR;
+    options.fontDir = QB_FONT_DIR;
     options.sound = false;
     qb::SdlHost host(options, log);
     qb::ui::Application app(log, host.Audio(), host.Services([](const std::string&) {}));

@@ -128,6 +128,9 @@ ui::Label& AddLabel(ui::Node& parent, const std::string& name, ui::Rect r, float
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
+// Labels of numbers read in battle keep the figures of Noto in both languages.
+const std::vector<std::string> NUMBER_LABELS{"HPText", "ATK", "DEF", "Money", "DamageForeseeValue", "Value", "Rank"};
+
 // The picture on a door plate: the monster behind it, or the kind of the room.
 struct DoorLook {
     std::string sprite;
@@ -569,6 +572,8 @@ void MainScreen::Update(float dt) {
         RefreshButtons();
     }
     if (context.Language() != shownLanguage) ApplyLanguage();
+    // Labels made since (window buttons, floating words) take the language's font too.
+    FontSetter::ApplyTree(Root(), shownLanguage, NUMBER_LABELS);
     if (battle) battle->Update(dt);
     if (pending && battle && battle->IsIdle()) FinishAction();
     actionWindow->Anime().Update();

@@ -29,13 +29,16 @@ private:
     std::vector<ILocalize*> elements;
 };
 
-// The font of each language: Fresca for English, Noto Sans CJK JP for Japanese (the back end falls
-// back to Noto where a font is missing).
+// The font of each language: the chain of Fresca ("Fonts/Fresca-Regular", with Noto Sans CJK JP for
+// the characters it lacks) for English, Noto Sans CJK JP for Japanese.
 class FontSetter final : public ILocalize {
 public:
-    static constexpr const char* FONT_EN = "Fresca-Regular";
+    static constexpr const char* FONT_EN = "latin";
     static constexpr const char* FONT_JP = "main";
     static const char* FontFor(Defs::LANGUAGE language) { return language == Defs::LANGUAGE::en ? FONT_EN : FONT_JP; }
+    // Every label of the tree in the language's font, but for those in a font of their own (bold
+    // numbers, titles) and those named in `numbers`, which keep the Noto figures.
+    static void ApplyTree(ui::Node& root, Defs::LANGUAGE language, const std::vector<std::string>& numbers);
 
     explicit FontSetter(ui::Label& target) : label(ui::NodeRef(&target)) {}
     void OnChange(Defs::LANGUAGE language) override;
