@@ -206,14 +206,22 @@ async function main() {
 
     // --- a tap on a button answers on the next frame ---
     // A button of the scene on screen, pressed just inside its left edge (away from its label).
-    const pressable = await page.evaluate(() => JSON.parse(Module.ccall('qb_web_pressable_nodes', 'string', [], [])));
-    const button = pressable.find((n) => /Animate/.test(n.name)) || pressable[0];
-    if (!button) throw new Error('the scene on screen has no button to tap');
-    const p = await designToPage(page, button.edgeX, button.edgeY);
+    const pickButton = async () => {
+      const pressable = await page.evaluate(() => JSON.parse(Module.ccall('qb_web_pressable_nodes', 'string', [], [])));
+      const found = pressable.find((n) => /Animate/.test(n.name)) || pressable[0];
+      if (!found) throw new Error('the scene on screen has no button to tap');
+      return found;
+    };
+    // A change a person sees, not a shade of an animation's drift.
+    const answered = (a, b) => a.reduce((sum, v, i) => sum + Math.abs(v - b[i]), 0) > 24;
+    let button = await pickButton();
+    let p = await designToPage(page, button.edgeX, button.edgeY);
     const soundBefore = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
     // A touch, then (once the scene is still again) the mouse: one pointer stream.
     for (const via of ['touch', 'mouse']) {
       await new Promise((r) => setTimeout(r, 1200));
+      button = await pickButton();
+      p = await designToPage(page, button.edgeX, button.edgeY);
       await page.evaluate(`(function () {
         const read = ${READ_PIXEL};
         window.qbTap = { frames: [], atPress: null };
@@ -231,7 +239,7 @@ async function main() {
       else await page.mouse.up();
       const next = tap.frames.find((f) => f.n === tap.atPress + 1);
       check(`a ${via === 'touch' ? 'tap' : 'mouse press'} on a button answers on the next frame`,
-        !!next && next.rgba.join() !== before.join(),
+        !!next && answered(next.rgba, before),
         `${button.name}: before ${before.join(',')}, next frame (#${next && next.n}) ${next && next.rgba.join(',')}`);
       await page.evaluate(() => { Module.qbAfterFrame = null; });
       if (via === 'touch') {
