@@ -1,9 +1,10 @@
-// The game program: the drawn main scene over the one composition of the rules. A run starts at once
-// (--new JOB DIFFICULTY) until the title screens come; --autoplay lets the game play itself through
-// its screens.
+// The game program: the drawn game over the one composition of the rules. Without --new it starts at
+// the privacy notice (the first time) or the title; --new JOB DIFFICULTY starts a run at once;
+// --autoplay lets the game play itself through its screens.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/screens/DesktopAds.h"
+#include "host/sdl/ImGuiOverlay.h"
 #include "host/sample/SampleScenes.h"
 #include "host/sdl/PngFile.h"
 #include "host/sdl/SdlHost.h"
@@ -29,9 +32,37 @@
 #include "presentation/main/AutoPlayer.h"
 #include "presentation/main/MainScreen.h"
 #include "presentation/main/UiDump.h"
+#include "presentation/scenes/AppAutoPlayer.h"
+#include "presentation/scenes/AppFlow.h"
+#include "presentation/scenes/SoundForwarder.h"
 #include "presentation/sound/SoundSetup.h"
+#include "presentation/ads/InGameShopUI.h"
+#include "presentation/debug/DebugPanel.h"
+#include "presentation/debug/ProcessMemory.h"
+#include "text/EnvironmentLanguageSource.h"
+#include "text/TextStore.h"
 
 namespace {
+
+#ifdef NDEBUG
+constexpr bool DEBUG_BUILD = false;
+#else
+constexpr bool DEBUG_BUILD = true;
+#endif
+
+// The full-screen ads as the run asks for them, handed on to the request side once it is made (it
+// reads the run's own preferences, so it comes after the run's session).
+struct LaterAds final : qb::IInterstitialAdComponent {
+    void RequestInterstitialAd(std::function<void()> actionOnClose) override {
+        if (target) {
+            target->RequestInterstitialAd(std::move(actionOnClose));
+        } else {
+            actionOnClose();
+        }
+    }
+    qb::IInterstitialAdComponent* target = nullptr;
+};
+
 
 struct GameOptions {
     std::vector<std::string> newRun;  // JOB DIFFICULTY
@@ -44,6 +75,7 @@ struct GameOptions {
     std::string shots;
     std::string uiDump;
     bool sample = false;
+    std::string saveDir;
 };
 
 // "end" or "actions:N".
@@ -70,6 +102,8 @@ int main(int argc, char** argv) {
     double quitAfter = 0.0;
     bool noSound = false;
     GameOptions game;
+    std::string adsMode = "ready";
+    bool debugPanel = false;
     std::string catalogueDir = QB_DEFAULT_DATA_DIR;
 
     CLI::App cli{"Quendrabask"};
@@ -93,22 +127,58 @@ int main(int argc, char** argv) {
     cli.add_option("--maniac-level", game.maniacLevel, "the maniac level of a maniac run")->check(CLI::Range(1, 10));
     cli.add_option("--seed", game.seed, "seed of the rules' random source (the same seed plays the same run)");
     cli.add_option("--lang", game.lang, "en or jp; empty keeps the stored option")->check(CLI::IsMember({"", "en", "jp"}));
-    cli.add_option("--autoplay", game.autoplay, "play by itself with a bot's policy: random or greedy")
-        ->check(CLI::IsMember({"random", "greedy"}));
+    cli.add_option("--autoplay", game.autoplay,
+                   "play by itself with a bot's policy: random or greedy; tour (from the start-up scene only) plays the "
+                   "first run with random and the continued ones with greedy")
+        ->check(CLI::IsMember({"random", "greedy", "tour"}));
     cli.add_option("--until", game.until, "end, or actions:N");
     cli.add_option("--record", game.record, "write the run's record (as play --record does) to FILE");
     cli.add_option("--shots", game.shots, "write a PNG after every action into DIR");
     cli.add_option("--ui-dump", game.uiDump, "write the visible node tree as JSON after every action into DIR");
+    cli.add_option("--save-dir", game.saveDir,
+                   "the game's data folder (options, progress, saves); by default $XDG_DATA_HOME/quendrabask (or "
+                   "~/.local/share/quendrabask), and none (nothing kept) with --new or --autoplay");
     cli.add_flag("--sample", game.sample, "show the host's sample scenes instead of the game");
+    cli.add_option("--ads", adsMode, "the desktop's stand-in ad networks: every ad ready, none ready, or failing")
+        ->check(CLI::IsMember({"ready", "none", "fail"}));
+    CLI::Option* debugOption =
+        cli.add_flag("--debug,!--no-debug", debugPanel, "the developers' panel over every scene (F1 hides it); on in a debug build");
     CLI11_PARSE(cli, argc, argv);
     options.sound = !noSound;
+    // A debug build shows the panel unless asked not to, but never over a game that plays itself
+    // unasked (its pictures show the game).
+    if (debugOption->count() == 0) debugPanel = DEBUG_BUILD && game.autoplay.empty();
 
-    qb::StdLog log;
+    qb::StdLog stdLog;
+    qb::presentation::DebugLog log(stdLog);
     try {
         std::optional<int32_t> until = ParseUntil(game.until);
         qb::SdlHost host(options, log);
         qb::SystemClock clock;
         qb::SdlSystemInfo systemInfo;
+        // The one composition of the rules, seeded, made before the application so that the screens
+        // (which read it until they go) go first; its files stay in memory unless a data folder is given.
+        const qb::play::PlayData data(catalogueDir);
+        // A player's game keeps its options, progress and saves in the user's data folder; a run started
+        // at once or played by itself keeps nothing unless it is given a folder.
+        if (game.saveDir.empty() && game.newRun.empty() && game.autoplay.empty()) {
+            const char* xdg = std::getenv("XDG_DATA_HOME");
+            const char* home = std::getenv("HOME");
+            if (xdg && *xdg) game.saveDir = (std::filesystem::path(xdg) / "quendrabask").string();
+            else if (home && *home) game.saveDir = (std::filesystem::path(home) / ".local" / "share" / "quendrabask").string();
+        }
+        std::optional<std::filesystem::path> saveDir;
+        if (!game.saveDir.empty()) {
+            std::filesystem::create_directories(game.saveDir);
+            saveDir = std::filesystem::path(game.saveDir);
+        }
+        // The rules are given the sound before its manager exists; it needs the session's options.
+        qb::presentation::SoundForwarder soundOut;
+        // The full-screen ads likewise: their request side reads the session's preferences.
+        LaterAds laterAds;
+        qb::play::PlayOptions playOptions{game.seed, game.lang, saveDir, false, &soundOut, &soundOut};
+        playOptions.ads = &laterAds;
+        qb::play::PlaySession session(data, playOptions);
         qb::ui::Application* appPtr = nullptr;
         qb::ui::PlatformServices services = host.Services([&appPtr](const std::string& text) {
             if (appPtr) appPtr->ShowNotice(text);
@@ -132,31 +202,119 @@ int main(int argc, char** argv) {
             return host.Run(app, run);
         }
 
-        // The sound manager, made before the first scene; its volumes are the defaults of the options
-        // until the options screen comes.
-        qb::MemoryPreferenceStore soundPreferences;
-        qb::SoundManager& sound = qb::AddSoundManager(app, qb::GameEnvironment(soundPreferences, systemInfo),
-                                                      std::filesystem::path(options.dataDir) / "sounds", log);
-        // The one composition of the rules, seeded; its files stay in memory, like the recorded play.
-        const qb::play::PlayData data(catalogueDir);
-        qb::play::PlaySession session(data, qb::play::PlayOptions{game.seed, game.lang, std::nullopt, false, &sound, &sound});
-        nlohmann::json start{{"cmd", "new"},
-                             {"job", game.newRun.empty() ? "warrior" : game.newRun[0]},
-                             {"difficulty", game.newRun.empty() ? "normal" : game.newRun[1]}};
-        if (start["difficulty"] == "maniac") start["maniacLevel"] = game.maniacLevel;
-        const nlohmann::json answer = session.Handle(start);
-        if (!answer.value("ok", false)) {
-            std::cerr << "quendrabask: cannot start the run: " << answer.value("error", std::string("?")) << '\n';
-            return 2;
+        soundOut.Attach(&qb::AddSoundManager(app, qb::GameEnvironment(session.Preferences(), session.Device()),
+                                             std::filesystem::path(options.dataDir) / "sounds", log));
+        // The manager goes with the application; the rules hear of it first.
+        struct SoundDetach {
+            qb::presentation::SoundForwarder& out;
+            ~SoundDetach() { out.Attach(nullptr); }
+        } soundDetach{soundOut};
+        // The advertisements, made before the first scene: the continue and the change of level ask
+        // for them, the title and the menu open the rewarded-video window (Open(parent)) over themselves.
+        const qb::TextStore texts(options.dataDir);
+        const qb::TextTable adTable = qb::AdText::LoadTable(options.dataDir);
+        const qb::EnvironmentLanguageSource adLanguage(qb::GameEnvironment(session.Preferences(), session.Device()));
+        qb::ads::DesktopAds::Settings adSettings;
+        adSettings.mode = *qb::StandInAdModeFromName(adsMode);
+        adSettings.card.autoClose = !game.autoplay.empty();  // nobody is there to press its close button
+        qb::ads::DesktopAds ads({app, adTable, texts.TipsTable(), adLanguage, session.Preferences(), clock, log},
+                                adSettings);
+        laterAds.target = &ads.Getter();
+        auto& rewardWindow = app.AddPersistent<qb::presentation::InGameShopUI>(ads.Getter(), ads.Texts());
+
+        // The developers' panel over the run of the main scene.
+        std::unique_ptr<qb::ImGuiOverlay> overlay;
+        std::unique_ptr<qb::presentation::DebugPanel> panel;
+        if (debugPanel) {
+            overlay = std::make_unique<qb::ImGuiOverlay>(host);
+            qb::presentation::DebugPanel::Parts parts;
+            parts.currentRun = [&session] {
+                return session.Game().Main() ? &session.Game().Main()->managers : nullptr;
+            };
+            parts.saves = &session.Game().Persistent().GetSaveLoadManager();
+            parts.preferences = &session.Preferences();
+            parts.log = &log;
+            parts.memoryBytes = qb::presentation::ResidentMemoryBytes;
+            parts.timeScale = [&app] { return app.TimeScale(); };
+            parts.setTimeScale = [&app](double factor) { app.SetTimeScale(factor); };
+            panel = std::make_unique<qb::presentation::DebugPanel>(std::move(parts));
+            overlay->build = [&panel] { panel->Build(); };
         }
         std::ofstream record;
         if (!game.record.empty()) {
             record.open(game.record, std::ios::binary | std::ios::trunc);
             if (!record) throw std::runtime_error("cannot write the record file " + game.record);
             record << qb::play::RunRecord::HeaderLine(session.Seed(), game.lang) << '\n';
+        }
+        for (const std::string& dir : {game.shots, game.uiDump})
+            if (!dir.empty()) std::filesystem::create_directories(dir);
+
+        if (game.newRun.empty()) {
+            // The whole app: the privacy notice or the title, and every screen around the run.
+            qb::presentation::AppFlow::Options flowOptions;
+            flowOptions.catalogueDir = catalogueDir;
+            flowOptions.saveDir = game.saveDir;
+            flowOptions.sound = soundOut.Target();
+            flowOptions.openRewardWindow = [&rewardWindow](qb::ui::Node& parent) { rewardWindow.Open(parent); };
+            auto& flow = app.AddPersistent<qb::presentation::AppFlow>(app, session, flowOptions);
+            flow.RegisterScenes();
+            flow.Begin();
+            if (game.autoplay.empty()) return host.Run(app, run);
+            qb::presentation::AutoPlayer::Options o;
+            o.policy = game.autoplay;
+            o.seed = session.Seed() ^ 0x9e3779b97f4a7c15ull;
+            o.maxActions = until;
+            o.record = record.is_open() ? &record : nullptr;
+            std::vector<std::pair<int32_t, std::string>> pendingShots;
+            o.afterAction = [&pendingShots](int32_t step, const std::string& id) { pendingShots.emplace_back(step, id); };
+            qb::presentation::AppAutoPlayer player(app, flow, o);
+            // Frames of a sixtieth of a second at the time scale: the same game time on every machine.
+            const double frame = 1.0 / 60.0;
+            app.SetTimeScale(options.timeScale);
+            const double gameFrame = std::min(frame, qb::ui::Application::MAX_FRAME_DELTA) * options.timeScale;
+            int32_t shot = 0;
+            while (!player.IsFinished() && !app.QuitRequested()) {
+                if (!host.PumpEvents(app)) break;
+                app.Frame(frame);
+                player.Update(static_cast<float>(gameFrame));
+                const bool shoot = !pendingShots.empty() && (!game.shots.empty() || !game.uiDump.empty());
+                if (!options.headless || shoot) host.Render(app);
+                for (const auto& [step, id] : pendingShots) {
+                    (void)step;
+                    char name[32];
+                    std::snprintf(name, sizeof name, "%05d", shot++);
+                    if (!game.shots.empty()) qb::WritePng(host.ReadCanvas(app), game.shots + "/" + name + ".png");
+                    if (!game.uiDump.empty() && app.CurrentScene()) {
+                        std::ofstream dump(game.uiDump + "/" + name + ".json", std::ios::binary | std::ios::trunc);
+                        nlohmann::json tree = qb::presentation::DumpVisibleTree(app.CurrentScene()->Root());
+                        tree["afterAction"] = id;
+                        dump << tree.dump(1) << '\n';
+                    }
+                }
+                pendingShots.clear();
+            }
+            std::cout << "autoplay: " << player.Actions() << " actions, " << player.Runs() << " runs, "
+                      << (player.Won() ? "won" : "not won") << ", seed " << session.Seed() << "\n"
+                      << "screens: " << player.Path() << "\n";
+            if (!player.Error().empty()) {
+                std::cerr << "autoplay: " << player.Error() << '\n';
+                return 1;
+            }
+            return session.LoggedErrors() == 0 ? 0 : 1;
+        }
+
+        nlohmann::json start{{"cmd", "new"},
+                             {"job", game.newRun[0]},
+                             {"difficulty", game.newRun[1]}};
+        if (start["difficulty"] == "maniac") start["maniacLevel"] = game.maniacLevel;
+        const nlohmann::json answer = session.Handle(start);
+        if (!answer.value("ok", false)) {
+            std::cerr << "quendrabask: cannot start the run: " << answer.value("error", std::string("?")) << '\n';
+            return 2;
+        }
+        if (record.is_open())
             record << qb::play::RunRecord::StepLine({start, true, qb::play::PlaySession::DigestOf(answer.at("state"))}) << '\n'
                    << std::flush;
-        }
 
         app.Scenes().Register(qb::presentation::MainScreen::NAME,
                               [&session](qb::ui::Application& a) { return std::make_unique<qb::presentation::MainScreen>(a, session); });
@@ -165,8 +323,6 @@ int main(int argc, char** argv) {
         if (game.autoplay.empty()) return host.Run(app, run);
 
         // Playing by itself: frames of game time, pictures and node trees after every action.
-        for (const std::string& dir : {game.shots, game.uiDump})
-            if (!dir.empty()) std::filesystem::create_directories(dir);
         // Frames of a sixtieth of a second at the time scale: the same game time on every machine.
         const double frame = 1.0 / 60.0;
         app.SetTimeScale(options.timeScale);

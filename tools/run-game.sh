@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game in release mode and starts it: in a window when there is a display (a new run at
-# once, `--new warrior normal` unless other options are given), otherwise the text-mode game in this
-# terminal.
+# Builds the game in release mode and starts it: in a window when there is a display (the privacy
+# notice the first time, then the title), otherwise the text-mode game in this terminal.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -9,7 +8,7 @@ bash tools/setup-debian.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" && -x build/release/quendrabask ]]; then
-  if (($# == 0)); then set -- --new warrior normal; fi
+  echo "Starting the game window; options, progress and saves are kept in \${XDG_DATA_HOME:-~/.local/share}/quendrabask." >&2
   exec build/release/quendrabask "$@"
 fi
 echo "No display: starting the game in text mode." >&2

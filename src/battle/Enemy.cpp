@@ -220,6 +220,12 @@ void Enemy::DecideNextAttack() {
     reservedAttackData = NextAttack().NextAttackData;
 }
 
+void Enemy::SetNextAttack(int32_t slot) {
+    if (slot < 0 || static_cast<size_t>(slot) >= enemyAttackData.size()) throw InputWrongException();
+    nextAttackID = slot;
+    reservedAttackData = NextAttack().NextAttackData;
+}
+
 void Enemy::DecideNextAttackNormal() {
     const bool silenced = IsEffect(Defs::EFFECTS::silence);
     int32_t total = 0;

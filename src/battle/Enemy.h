@@ -55,6 +55,9 @@ public:
     void ReplaceEnemyAttack(const AttackData& attackData);
     void DecideNextAttack();
     void DecideNextAttackNormal();
+    // Makes attack slot `slot` the next attack, as if it had been chosen (its follow-up is reserved as
+    // a choice reserves it). A slot outside the pattern is InputWrongException and changes nothing.
+    void SetNextAttack(int32_t slot);
     bool IsTurnLimit() const;
     void CountUpSkillTimers();
     void OnAttack();

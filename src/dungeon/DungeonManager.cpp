@@ -153,6 +153,23 @@ void DungeonManager::ToNextLevel() {
     parts.tipsChecker.NotifyContinue();
 }
 
+void DungeonManager::JumpTo(int32_t level, int32_t position) {
+    const auto& levels = parts.dungeonData.At(data.dungeonID).LevelParameters;
+    if (level < 0 || static_cast<size_t>(level) >= levels.size()) throw InputWrongException();
+    if (position < 0 || position > levels[static_cast<size_t>(level)].RoomNum) throw InputWrongException();
+    DungeonNextData next;
+    next.dungeonID = data.dungeonID;
+    next.dungeonLevel = level;
+    next.dungeonPosition = position;
+    // The rows ahead as a walk reaches them: two, three and four rooms.
+    for (int32_t p = 0; p < Defs::DUNGEON_SHOW_FUTURE; ++p)
+        next.AddFutureDungeon(
+            parts.creater.Create(data.dungeonID, level, position + p, p + Defs::DUNGEON_CHOICE_NUM, BossID));
+    data = std::move(next);
+    parts.dungeonButtonUI.Init(data.GetDungeonEvents());
+    parts.dungeonChangeEffect.OnLoad(level);
+}
+
 nlohmann::json DungeonManager::Save() const {
     nlohmann::json stored = data.ToJson();
     stored[BOSS_ID_MEMBER] = BossID;

@@ -103,6 +103,10 @@ public:
     // Called back by the level-change effect when the screen is black. A dungeon without a next level
     // raises InputWrongException and changes and saves nothing.
     void ToNextLevel();
+    // Puts the adventurer before the doors of `position` on `level` of this dungeon with fresh rows
+    // ahead, as the developers' panel does. A level or position outside the dungeon is
+    // InputWrongException and changes nothing.
+    void JumpTo(int32_t level, int32_t position);
 
     // ISaveLoadTarget. The stored value: the DungeonNextData members and "BossID".
     nlohmann::json Save() const override;

@@ -59,6 +59,7 @@ void HeadlessGame::JumpTo(const std::string& sceneName) {
 }
 
 void HeadlessGame::LeaveAll() {
+    levelAdClosed.reset();
     title.reset();
     setting.reset();
     gameStart.reset();
@@ -96,9 +97,12 @@ void HeadlessGame::Enter(const std::string& name) {
             [options] { return options.GetValue(GameEnvironment::EnvID::enableCameraMove) != 0; }};
         main = std::make_unique<MainScene>(managerServices, scenes, gameOverText, persistent.GetHistory(),
                                            std::move(screenSound));
+        // With advertisements, a change of level waits for its ad as the fade does.
+        if (services.ads) main->screens.Dungeon().holdLevelChange = true;
         main->managers.Start();
     } else if (name == SceneNames::DUMMY) {
-        continueScene = std::make_unique<ContinueManager>(ContinueManager::Parts{scenes, save, ads});
+        IInterstitialAdComponent& continueAds = services.ads ? *services.ads : ads;
+        continueScene = std::make_unique<ContinueManager>(ContinueManager::Parts{scenes, save, continueAds});
         continueScene->Start();
     } else if (name == SceneNames::ENDING) {
         ending = std::make_unique<EndingScene>(scenes, persistent);
@@ -118,12 +122,34 @@ void HeadlessGame::Frame() {
     // The shop's goods are looked at again every frame of a visit, so a sale or an exchange at once
     // makes dearer goods buyable (not only after the next press of a shop button).
     if (main) main->screens.Shop().Frame();
+    if (main && services.ads) LevelChangeAdCheck();
     if (continueScene) continueScene->Update();
     if (ending) ending->text.FixedUpdate();
 }
 
+void HeadlessGame::LevelChangeAdCheck() {
+    HeadlessDungeonView& view = main->screens.Dungeon();
+    // The ad closed on an earlier frame: the change goes on now, on the game's frame.
+    if (levelAdClosed && *levelAdClosed) {
+        levelAdClosed.reset();
+        view.FinishLevelChange();
+        return;
+    }
+    if (levelAdClosed || !view.IsLevelChangeWaiting()) return;
+    levelAdClosed = std::make_shared<bool>(false);
+    services.ads->RequestInterstitialAd([closed = levelAdClosed] { *closed = true; });
+}
+
+bool HeadlessGame::IsWaitingForAd() const {
+    if (levelAdClosed && !*levelAdClosed) return true;
+    return continueScene && !continueScene->IsAdClosed();
+}
+
 bool HeadlessGame::IsBusy() const {
     if (loader.IsFading()) return true;
+    // An ad on screen takes the time of the one who watches it; frames resume once it has closed.
+    if (IsWaitingForAd()) return false;
+    if (main && services.ads && main->screens.Dungeon().IsLevelChangeWaiting()) return true;
     if (continueScene && !continueScene->HasChangeBegun()) return true;
     return ending && ending->manager.IsTransition();
 }

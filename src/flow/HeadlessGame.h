@@ -58,6 +58,8 @@ public:
         // Silent when null.
         ISoundComponent* music = nullptr;
         ISoundEffectComponent* soundEffects = nullptr;
+        // The full-screen advertisements the continue asks for; none is ever due when null.
+        IInterstitialAdComponent* ads = nullptr;
     };
 
     // The main scene with what its screens hold beside the managers: the menu, the game-over screen
@@ -89,6 +91,9 @@ public:
     void JumpTo(const std::string& sceneName);
 
     std::string CurrentScene() const { return loader.CurrentSceneName(); }
+    // A full-screen ad of the continue or of a change of level is showing: the game waits, and
+    // Settle() carries on once it has closed.
+    bool IsWaitingForAd() const;
     int32_t MainSceneEntries() const { return mainSceneEntries; }
 
     PersistentComponents& Persistent() { return persistent; }
@@ -133,6 +138,7 @@ private:
     void LeaveAll();
     void Frame();
     bool IsBusy() const;
+    void LevelChangeAdCheck();
 
     Services services;
     EnvironmentLanguageSource language;
@@ -154,6 +160,8 @@ private:
     std::unique_ptr<StatsSceneChanges> stat;
     std::unique_ptr<HistorySceneChanges> history;
     int32_t mainSceneEntries = 0;
+    // The ad of the change of level under way, once asked for; shared with its callback.
+    std::shared_ptr<bool> levelAdClosed;
 };
 
 }  // namespace qb

@@ -109,7 +109,7 @@ PlaySession::PlaySession(const PlayData& playData, const PlayOptions& options)
     game = std::make_unique<HeadlessGame>(HeadlessGame::Services{data.Catalogues(), data.Texts(), data.GameOverTable(),
                                                                  *preferences, *files, *clock, device, random, *log,
                                                                  skippedSaves.get(), options.music,
-                                                                 options.soundEffects});
+                                                                 options.soundEffects, options.ads});
     if (skippedSaves) skippedSaves->manager = &game->Persistent().GetSaveLoadManager();
     game->Boot();
 }

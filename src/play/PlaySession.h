@@ -54,6 +54,8 @@ struct PlayOptions {
     // seconds since the last one, on top of the fixed frames (an unseeded session that is not recorded
     // plays in real time this way; a seeded or recorded one must not, or it would not replay).
     std::function<double()> realSeconds = nullptr;
+    // The full-screen ads of the continue and of the change of level; none is ever due when null.
+    IInterstitialAdComponent* ads = nullptr;
 };
 
 // One headless game as a person or a program plays it: requests in, the state and the legal actions
@@ -110,6 +112,9 @@ public:
     // The words of headless play, in the session's language.
     const PlayText& Text() const { return text; }
     IPreferenceStore& Preferences() { return *preferences; }
+    // The game's files and clock, for the screens that read or write the data folder.
+    IFileSystem& Files() { return *files; }
+    const IClock& Clock() const { return *clock; }
     const ISystemInfo& Device() const { return device; }
     // Errors the game wrote to its log since the session began.
     int32_t LoggedErrors() const;

@@ -143,9 +143,10 @@ protected:
     }
 
     MemoryLog log;
+    // Before the application: its screens read the session until they go.
+    std::unique_ptr<play::PlaySession> session;
     SdlHost host;
     ui::Application app{log, host.Audio(), host.Services([](const std::string&) {})};
-    std::unique_ptr<play::PlaySession> session;
 };
 
 }  // namespace qb::presentation::test

@@ -172,6 +172,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     std::vector<PendingCapture> captures;
     bool ttfStarted = false;
     bool soundOpened = false;
+    Layer* layer = nullptr;
     SdlMonotonicClock machineClock;
     IMonotonicClock* clock = &machineClock;
     // The clips in force, in pixels, each already cut to the ones below it; the canvas's own rectangle
@@ -494,6 +495,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             clips.clear();
         }
         SDL_RenderSetClipRect(renderer, nullptr);
+        if (layer) layer->DrawOver();
         textCache.Trim(frame);
         spriteCache.Trim(frame);
         if (traceFrame) {
@@ -558,6 +560,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     bool Handle(const SDL_Event& e, ui::Application& app) {
         using ui::PointerEvent;
         using ui::PointerPhase;
+        if (layer && e.type != SDL_QUIT && layer->TakeEvent(&e)) return true;
         switch (e.type) {
             case SDL_QUIT: app.Quit(); return false;
             case SDL_MOUSEBUTTONDOWN:
@@ -749,6 +752,10 @@ ui::Vec2 SdlHost::OutputPixels() const {
     SDL_GetRendererOutputSize(impl->renderer, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
 }
+
+void SdlHost::SetLayer(Layer* layer) { impl->layer = layer; }
+void* SdlHost::NativeWindow() const { return impl->window; }
+void* SdlHost::NativeRenderer() const { return impl->renderer; }
 
 void SdlHost::SetWindowSize(int32_t width, int32_t height) {
     SDL_SetWindowSize(impl->window, width, height);

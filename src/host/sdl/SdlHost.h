@@ -75,6 +75,20 @@ public:
     void InjectBackKey();
     void SetWindowSize(int32_t width, int32_t height);
 
+    // A layer over the game that sees every event first and draws after the scene: the developers'
+    // panel (ImGuiOverlay). The game's own screens never see it.
+    class Layer {
+    public:
+        virtual ~Layer() = default;
+        // `sdlEvent` is an SDL_Event; true when the layer took it, so the game does not see it.
+        virtual bool TakeEvent(const void* sdlEvent) = 0;
+        virtual void DrawOver() = 0;
+    };
+    void SetLayer(Layer* layer);
+    // The SDL_Window and SDL_Renderer, untyped here, for a layer of the SDL back end.
+    void* NativeWindow() const;
+    void* NativeRenderer() const;
+
     std::string RendererName() const;
     ui::Vec2 OutputPixels() const;
 

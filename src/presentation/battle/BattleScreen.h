@@ -57,6 +57,8 @@ public:
 
     // The headless presentation whose sequencer this screen paces; null detaches.
     void Drive(HeadlessBattlePresentation* presentation);
+    // The presentation it drove has gone with its main scene: it is let go without being told.
+    void Forget() { driver = nullptr; }
     // One drawn frame: effects, waits and the phase's end.
     void Update(float dt);
     // The sequencer is idle, or has shown the defeat's result.

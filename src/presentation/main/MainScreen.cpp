@@ -160,8 +160,14 @@ MainScreen::MainScreen(ui::Application& application, play::PlaySession& playSess
       cosmetic(static_cast<std::mt19937::result_type>(cosmeticSeed)),
       context{session, localize, cosmetic} {}
 
-MainScreen::~MainScreen() {
-    if (battle) battle->Drive(nullptr);
+MainScreen::~MainScreen() { ReleaseBattle(); }
+
+void MainScreen::ReleaseBattle() {
+    if (!battle) return;
+    // The battle presentation belongs to the main scene shown; once the rules have left it (a continue,
+    // a retry, the title) it is gone and must not be told anything.
+    if (IsShown(context.Main())) battle->Drive(nullptr);
+    else battle->Forget();
 }
 
 void MainScreen::Build() { BuildRun(); }
@@ -169,7 +175,7 @@ void MainScreen::Build() { BuildRun(); }
 void MainScreen::Start() { RefreshButtons(); }
 
 void MainScreen::BuildRun() {
-    if (battle) battle->Drive(nullptr);
+    ReleaseBattle();
     battle.reset();
     localizers.clear();
     localize = LCContainer();
@@ -177,6 +183,7 @@ void MainScreen::BuildRun() {
     Root().SweepDestroyed();
     HeadlessGame::MainScene* main = context.Main();
     shownMain = main;
+    shownEntry = session.Game().MainSceneEntries();
     menuOpen = false;
     windowIds.clear();
     infosSeen = main ? main->screens.Info().Shown().size() : 0;
@@ -243,6 +250,7 @@ void MainScreen::BuildRun() {
     menuButton->Icon().size = {48, 48};
     menuButton->plate = {0x1a, 0x1f, 0x2c, 255};
     menuButton->click.Connect([this] {
+        if (onMenu && onMenu()) return;
         menuOpen = !menuOpen;
         windowIds.clear();
         RefreshButtons();
@@ -382,7 +390,9 @@ bool MainScreen::IsFixedAction(const std::string& id) const {
            StartsWith(id, "menu:") || (hands && hands->Owns(id));
 }
 
-bool MainScreen::IsBusy() const { return pending.has_value() || (battle && battle->IsBusy()); }
+bool MainScreen::IsBusy() const {
+    return pending.has_value() || (battle && battle->IsBusy()) || session.Game().IsWaitingForAd() || waitedForAd;
+}
 
 bool MainScreen::Press(const std::string& id) {
     if (IsBusy()) return false;
@@ -405,7 +415,7 @@ void MainScreen::FinishAction() {
     App().Boundary().Run("settling after " + id, [&] { session.Settle(); });
     pending.reset();
     windowIds.clear();
-    if (context.Main() != shownMain) {
+    if (!IsShown(context.Main())) {
         BuildRun();
     }
     RefreshButtons();
@@ -438,7 +448,7 @@ ActionButton* MainScreen::FindButton(const std::string& id) {
 }
 
 void MainScreen::RefreshButtons() {
-    if (context.Main() != shownMain) BuildRun();
+    if (!IsShown(context.Main())) BuildRun();
     offered = IsBusy() ? std::vector<std::string>{} : session.ActionIds();
     const auto has = [&](const std::string& id) { return std::ranges::find(offered, id) != offered.end(); };
     HeadlessGame::MainScene* main = context.Main();
@@ -567,7 +577,13 @@ void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
 }
 
 void MainScreen::Update(float dt) {
-    if (context.Main() != shownMain) {
+    // A full-screen ad of the continue or the change of level has closed: the game goes on, on the frame
+    // after the ad.
+    if (waitedForAd && !session.Game().IsWaitingForAd()) {
+        App().Boundary().Run("going on after an ad", [&] { session.Settle(); });
+    }
+    waitedForAd = session.Game().IsWaitingForAd();
+    if (!IsShown(context.Main())) {
         BuildRun();
         RefreshButtons();
     }
@@ -598,7 +614,7 @@ void MainScreen::Update(float dt) {
 
 void MainScreen::FixedUpdate() {
     HeadlessGame::MainScene* main = context.Main();
-    if (!main || main != shownMain) return;
+    if (!main || !IsShown(main)) return;
     if (hands) hands->FixedUpdate();
     const Defs::LANGUAGE language = context.Language();
     playerUI->FixedTick(main->managers.GetPlayer(), App().Time(), &fight->Text());
@@ -615,7 +631,7 @@ void MainScreen::FixedUpdate() {
 bool MainScreen::IsAnimating() const {
     if (IsBusy()) return true;
     const HeadlessGame::MainScene* main = session.Game().Main();
-    if (main != shownMain) return true;
+    if (!IsShown(main)) return true;
     if (!main) return actionWindow && actionWindow->Anime().IsReservedEnd();
     if (!playerUI->IsSettled(main->managers.GetPlayer()) || !enemyUI->IsSettled()) return true;
     // A window whose close is reserved starts fading at the next frame.

@@ -48,6 +48,8 @@ public:
     ActionButton* FindButton(const std::string& id);
     // Heard once an action has been carried out and its steps have played to their end.
     std::function<void(const std::string& id)> onActionDone;
+    // The menu button opens this menu instead of the window's list of menu actions when it answers true.
+    std::function<bool()> onMenu;
     // Every localizing element shows the language now set.
     void ApplyLanguage();
 
@@ -66,6 +68,7 @@ public:
 
 private:
     void BuildRun();
+    void ReleaseBattle();
     void RefreshButtons();
     void RefreshWindow(const std::vector<std::string>& ids);
     void RefreshSlots();
@@ -78,6 +81,11 @@ private:
     LCContainer localize;
     ScreenContext context;
     const HeadlessGame::MainScene* shownMain = nullptr;
+    // The entry of the main scene shown: a continued run may be made where the last one was.
+    int32_t shownEntry = -1;
+    bool IsShown(const HeadlessGame::MainScene* main) const {
+        return main == shownMain && session.Game().MainSceneEntries() == shownEntry;
+    }
 
     ui::Node* camera = nullptr;
     ui::Node* windows = nullptr;
@@ -104,6 +112,7 @@ private:
     bool menuOpen = false;
     size_t infosSeen = 0;
     std::optional<std::string> pending;  // an action whose steps are playing
+    bool waitedForAd = false;            // a full-screen ad was showing at the last frame
     bool flashWake = false;
     Defs::LANGUAGE shownLanguage = Defs::LANGUAGE::en;
 };

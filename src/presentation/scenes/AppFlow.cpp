@@ -1,0 +1,147 @@
+#include "presentation/scenes/AppFlow.h"
+
+#include "flow/SceneNames.h"
+#include "host/ui/SceneFader.h"
+#include "host/ui/SceneManager.h"
+#include "persistence/GameEnvironment.h"
+#include "presentation/main/MainScreen.h"
+#include "presentation/scenes/RunOverlays.h"
+#include "presentation/scenes/Screens.h"
+
+namespace qb::presentation {
+
+AppFlow::AppFlow(ui::Application& application, play::PlaySession& playSession, Options flowOptions)
+    : Behaviour(NAME),
+      app(application),
+      session(playSession),
+      options(std::move(flowOptions)),
+      text(std::make_unique<ScreenText>(options.catalogueDir)) {}
+
+AppFlow::~AppFlow() = default;
+
+AppFlow* FindAppFlow(ui::Application& app) { return dynamic_cast<AppFlow*>(app.FindPersistent(AppFlow::NAME)); }
+
+Defs::LANGUAGE AppFlow::Language() const {
+    const GameEnvironment env(session.Preferences(), session.Device());
+    return env.GetValue(GameEnvironment::EnvID::language) == static_cast<int32_t>(Defs::LANGUAGE::en) ? Defs::LANGUAGE::en
+                                                                                                    : Defs::LANGUAGE::jp;
+}
+
+void AppFlow::RegisterScenes() {
+    ui::SceneManager& scenes = app.Scenes();
+    const auto add = [&]<class T>(const std::string& sceneName) {
+        scenes.Register(sceneName, [this, sceneName](ui::Application& a) { return std::make_unique<T>(sceneName, a, *this); });
+    };
+    add.operator()<PrivacyScreen>(PRIVACY);
+    add.operator()<TitleScreen>(std::string(SceneNames::TITLE));
+    add.operator()<SettingScreen>(std::string(SceneNames::GAME_SETTING));
+    add.operator()<GameStartScreen>(std::string(SceneNames::GAME_START));
+    add.operator()<ContinueScreen>(std::string(SceneNames::DUMMY));
+    add.operator()<EndingScreen>(std::string(SceneNames::ENDING));
+    add.operator()<StatScreen>(std::string(SceneNames::STAT));
+    add.operator()<HistoryScreen>(std::string(SceneNames::HISTORY));
+    add.operator()<OptionsScreen>(OPTIONS);
+    add.operator()<AchievementsScreen>(ACHIEVEMENTS);
+    add.operator()<CreditsScreen>(CREDITS);
+    scenes.Register(MainScreen::NAME, [this](ui::Application& a) {
+        auto screen = std::make_unique<MainScreen>(a, session);
+        screen->onMenu = [this] {
+            OpenMenu();
+            return true;
+        };
+        if (onMainScreen) onMainScreen(*screen);
+        return screen;
+    });
+}
+
+void AppFlow::Begin() {
+    if (session.Preferences().GetInt(KEY_PRIVACY_OK, 0) != 1) over = PRIVACY;
+    Sync(true);
+}
+
+void AppFlow::AcceptPrivacy() { session.Preferences().SetInt(KEY_PRIVACY_OK, 1); }
+
+std::string AppFlow::WantedScene() const {
+    if (!over.empty()) return over;
+    return session.Game().CurrentScene();
+}
+
+void AppFlow::Sync(bool immediate) {
+    const std::string want = WantedScene();
+    const ui::Scene* current = app.CurrentScene();
+    if (current && current->Name() == want) {
+        pending.clear();
+        return;
+    }
+    if (pending == want || !app.Scenes().IsRegistered(want)) return;
+    previous = current ? current->Name() : std::string();
+    if (immediate) {
+        app.Scenes().LoadScene(want);
+        pending = want;
+    } else if (!app.Fader().IsFading() && !app.Scenes().IsLoading()) {
+        // A change the rules made by themselves (the menu, the game over, the end of a won run).
+        if (app.Fader().FadeToScene(want, 3.0f)) pending = want;
+        else previous.clear();
+    }
+}
+
+void AppFlow::Update(float) {
+    const ui::Scene* current = app.CurrentScene();
+    if (current && current->Name() == pending) pending.clear();
+    // The notice waits until a screen shows and no cover hides it.
+    if (!app.Fader().IsFading()) ShowWriteFailure();
+    Sync(false);
+    UpdatePanels();
+}
+
+void AppFlow::UpdatePanels() {
+    const bool onMain = dynamic_cast<MainScreen*>(app.CurrentScene()) != nullptr;
+    const HeadlessGame::MainScene* main = session.Game().Main();
+    const bool dead = onMain && main && main->gameOverResult.IsShown();
+    if (dead && !gameOver && !app.Fader().IsFading()) gameOver = std::make_unique<GameOverPanel>(app, *this, app.Overlay());
+    if (!dead && gameOver) gameOver.reset();
+    if (menu) {
+        menu->Tick();
+        if (menu->IsClosed() || !onMain || !main) menu.reset();
+    }
+}
+
+void AppFlow::OpenMenu() {
+    if (menu || gameOver || app.Fader().IsFading() || !session.Game().Main()) return;
+    menu = std::make_unique<MenuPanel>(app, *this, app.Overlay());
+}
+
+ActionButton* AppFlow::FindOverlayButton(const std::string& id) {
+    if (gameOver)
+        if (ActionButton* b = gameOver->FindButton(id)) return b;
+    if (menu) return menu->FindButton(id);
+    return nullptr;
+}
+
+bool AppFlow::Leave(float rate, std::function<void()> atCover) {
+    if (app.Fader().IsFading()) return false;
+    return app.Fader().FadeWithCallback(
+        [this, fn = std::move(atCover)] {
+            if (fn) fn();
+            session.Settle();
+            Sync(true);
+        },
+        rate);
+}
+
+void AppFlow::OpenOver(const std::string& screen) {
+    Leave(3.0f, [this, screen] { over = screen; });
+}
+
+void AppFlow::CloseOver() {
+    Leave(3.0f, [this] { over.clear(); });
+}
+
+void AppFlow::ShowWriteFailure() {
+    WriteFailureNotice& notice = session.Game().Persistent().GetWriteFailureNotice();
+    if (!notice.HasNotice()) return;
+    app.ShowNotice(F(ScreenText::ID::WriteFailed, {notice.FileName()}), 6.0);
+    notice.Clear();
+}
+
+}  // namespace qb::presentation

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "host/ui/Application.h"
+#include "host/ui/Behaviour.h"
+#include "play/PlaySession.h"
+#include "presentation/main/ActionButton.h"
+#include "presentation/scenes/ScreenText.h"
+#include "presentation/sound/SoundManager.h"
+#include "rules/Defs.h"
+
+namespace qb::presentation {
+
+class MainScreen;
+class GameOverPanel;
+class MenuPanel;
+
+// The app around the run: which drawn screen shows for the scene the one composition of the rules is
+// in, and the screens of our own that stand over the title (the privacy notice before it, the options,
+// the achievements and the credits). It lives across every change of scene. A screen's button that
+// changes the scene fades the cover in at its rate and, at full cover, runs the rules' handler; the
+// screen of the new scene then replaces the old one behind the cover, which fades out.
+class AppFlow final : public ui::Behaviour {
+public:
+    static constexpr const char* NAME = "AppFlow";
+    // The preference that remembers the accepted privacy notice.
+    static constexpr const char* KEY_PRIVACY_OK = "PRIVACY_OK_VER1";
+    // Drawn screens that have no scene of the rules beneath them.
+    static constexpr const char* PRIVACY = "privacy";
+    static constexpr const char* OPTIONS = "options";
+    static constexpr const char* ACHIEVEMENTS = "achievements";
+    static constexpr const char* CREDITS = "credits";
+
+    struct Options {
+        std::filesystem::path catalogueDir;  // where text/Screens.json is
+        // The game's data folder on disk (screenshots, the export file); empty keeps them in memory only.
+        std::filesystem::path saveDir;
+        // Opens the rewarded-video window of the advertisements over a screen (InGameShopUI::Open);
+        // the title's button is hidden without one.
+        std::function<void(ui::Node& parent)> openRewardWindow;
+        // The sound manager: a button's `select`, and the volumes applied as a slider moves. Silent
+        // when null.
+        SoundManager* sound = nullptr;
+    };
+
+    AppFlow(ui::Application& app, play::PlaySession& session, Options options);
+    ~AppFlow() override;
+
+    // Registers every drawn screen (the main scene's too) with the application's scene manager.
+    void RegisterScenes();
+    // The first screen: the privacy notice until it has been accepted once, else the title.
+    void Begin();
+
+    void Update(float dt) override;
+
+    // The drawn screen that should be showing now.
+    std::string WantedScene() const;
+    // Loads the wanted screen if another is showing: at once (behind a full cover) or with a fade.
+    void Sync(bool immediate);
+    // Changes scene from a screen's button: fades the cover in at `rate`, runs `atCover` (the rules'
+    // handler) at full cover, lets the rules settle and shows the new scene's screen.
+    bool Leave(float rate, std::function<void()> atCover);
+    // The screens over the title: opened and closed with a fade at rate 3.
+    void OpenOver(const std::string& screen);
+    void CloseOver();
+    // Behind a full cover already: the screen over the title goes at once.
+    void CloseOverNow() { over.clear(); }
+    // The screen shown before the current one.
+    const std::string& PreviousScene() const { return previous; }
+    const std::string& Over() const { return over; }
+    // Where the options return to ("title", or the main scene when opened from the menu).
+    void AcceptPrivacy();
+
+    play::PlaySession& Session() { return session; }
+    ui::Application& App() { return app; }
+    const ScreenText& Text() const { return *text; }
+    const Options& Settings() const { return options; }
+    Defs::LANGUAGE Language() const;
+    const std::string& T(ScreenText::ID id) const { return text->Get(id, Language()); }
+    std::string F(ScreenText::ID id, std::initializer_list<std::string> values) const {
+        return text->Format(id, Language(), values);
+    }
+    // Shows the notice of a failed save or history write, once, in the current language.
+    void ShowWriteFailure();
+
+    // The in-run menu over the main scene (the main screen's menu button opens it).
+    void OpenMenu();
+    MenuPanel* Menu() { return menu.get(); }
+    GameOverPanel* GameOver() { return gameOver.get(); }
+    // A button of the panels drawn over the main scene (game over, menu), if one carries the action.
+    ActionButton* FindOverlayButton(const std::string& id);
+
+    // Heard when a main scene screen is made (the autoplayer drives it).
+    std::function<void(MainScreen&)> onMainScreen;
+
+private:
+    ui::Application& app;
+    play::PlaySession& session;
+    Options options;
+    std::unique_ptr<ScreenText> text;
+    std::string over;
+    void UpdatePanels();
+    std::unique_ptr<GameOverPanel> gameOver;
+    std::unique_ptr<MenuPanel> menu;
+    std::string previous;
+    std::string pending;  // a screen asked for and not yet showing
+};
+
+// The flow of the application, found by name among the persistent behaviours.
+AppFlow* FindAppFlow(ui::Application& app);
+
+}  // namespace qb::presentation

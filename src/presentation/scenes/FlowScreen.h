@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/ui/Label.h"
+#include "host/ui/Node.h"
+#include "host/ui/Scene.h"
+#include "presentation/main/ActionButton.h"
+#include "presentation/scenes/AppFlow.h"
+
+namespace qb::presentation {
+
+// What every screen around the run shares: the flow, the lantern-lit backdrop, labels and buttons in
+// the game's one style, and the `isOperated` guard of the buttons that change the scene. Every button
+// that stands for something a player does carries an identifier (`title:load`, `setting:decide`, …),
+// so the autoplayer and the tests find it.
+class FlowScreen : public ui::Scene {
+public:
+    FlowScreen(std::string sceneName, ui::Application& application, AppFlow& appFlow)
+        : Scene(std::move(sceneName), application), flow(appFlow) {}
+
+    void Build() override;
+    void Update(float dt) override;
+    // The Back key (Escape) presses the screen's way back, where it has one.
+    bool OnBack() override;
+    // The visible, enabled buttons that carry an identifier, in tree order.
+    std::vector<std::string> OfferedActions() const;
+    ActionButton* FindButton(const std::string& id);
+    // Presses a button as a tap does; false when no such button is offered now.
+    bool Press(const std::string& id);
+    bool IsOperated() const { return isOperated; }
+    AppFlow& Flow() { return flow; }
+
+protected:
+    // Builds the screen's own nodes over the backdrop; called again when the language changes.
+    virtual void BuildScreen() = 0;
+    // Each frame, after the flow: buttons that come and go.
+    virtual void Refresh() {}
+
+    ui::Label& AddLabel(ui::Node& parent, const std::string& nodeName, ui::Rect r, float size, ui::Color color,
+                        ui::HorizontalAlign align = ui::HorizontalAlign::Center, bool wrap = false);
+    ActionButton& AddButton(ui::Node& parent, const std::string& nodeName, const std::string& action, ui::Rect r,
+                            const std::string& text, std::function<void()> onClick);
+    ui::Node& AddPanel(ui::Node& parent, const std::string& nodeName, ui::Rect r);
+    // Changes scene once: a second press while the change is under way does nothing.
+    bool LeaveOnce(float rate, std::function<void()> atCover);
+    // Carries out an action of the play protocol behind the cover.
+    bool LeaveBy(float rate, const std::string& actionId);
+    const std::string& T(ScreenText::ID id) const { return flow.T(id); }
+    Defs::LANGUAGE Lang() const { return flow.Language(); }
+    ui::Node& Content() { return *content; }
+
+    AppFlow& flow;
+    bool isOperated = false;
+
+private:
+    ui::Node* content = nullptr;
+    Defs::LANGUAGE builtFor = Defs::LANGUAGE::en;
+    bool built = false;
+};
+
+// The font chain of a language's texts (docs/host.md): Fresca before Noto for English, Noto for Japanese.
+inline const char* ScreenFont(Defs::LANGUAGE language) { return language == Defs::LANGUAGE::en ? "latin" : "main"; }
+
+// Puts a node at a rectangle of its parent (top-left corner and size).
+template <class T>
+T& Place(T& node, ui::Rect r) {
+    node.anchor = {0, 0};
+    node.pivot = {0, 0};
+    node.position = {r.x, r.y};
+    node.size = {r.w, r.h};
+    return node;
+}
+
+}  // namespace qb::presentation

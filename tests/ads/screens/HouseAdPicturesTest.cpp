@@ -1,0 +1,74 @@
+// The house card and the house video drawn by SDL's software renderer under the offscreen driver,
+// compared with their golden pictures (QB_UPDATE_GOLDEN=1 rewrites them).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "ads/AdsWorld.h"
+#include "ads/screens/DesktopAds.h"
+#include "host/sdl/PngFile.h"
+#include "host/sdl/SdlHost.h"
+
+namespace qb::test {
+namespace {
+
+HostOptions Headless() {
+    HostOptions o;
+    o.headless = true;
+    o.windowWidth = 360;
+    o.windowHeight = 640;
+    o.dataDir = QB_DATA_DIR;
+    o.fontDir = QB_FONT_DIR;
+    o.sound = false;
+    return o;
+}
+
+void ExpectGolden(const CanvasPixels& actual, const std::string& name) {
+    const std::string golden = std::string(QB_GOLDEN_DIR) + "/" + name + ".png";
+    if (const char* update = std::getenv("QB_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+        ASSERT_TRUE(WritePng(actual, golden));
+        return;
+    }
+    const std::optional<CanvasPixels> expected = ReadPng(golden);
+    ASSERT_TRUE(expected.has_value()) << "no golden picture " << golden << " (QB_UPDATE_GOLDEN=1 makes it)";
+    ASSERT_EQ(expected->width, actual.width);
+    ASSERT_EQ(expected->height, actual.height);
+    size_t differing = 0;
+    for (size_t i = 0; i < actual.rgba.size(); ++i) differing += actual.rgba[i] != expected->rgba[i] ? 1u : 0u;
+    const std::string actualPath = std::string(QB_GOLDEN_ACTUAL_DIR) + "/" + name + ".png";
+    if (differing != 0) WritePng(actual, actualPath);
+    EXPECT_EQ(differing, 0u) << name << ": pixels differ from the golden; this frame is in " << actualPath;
+}
+
+struct Pictures {
+    Pictures()
+        : ads({app, ShippedAdTable(), ShippedTextStore().TipsTable(), language, preferences, clock, log},
+              ads::DesktopAds::Settings{StandInAdMode::ready, {3.0f, false}, {6.0f}}) {}
+    void Seconds(double seconds) {
+        for (double t = 0.0; t < seconds; t += 0.05) app.Frame(0.05);
+    }
+
+    MemoryLog log;
+    SdlHost host{Headless(), log};
+    ui::Application app{log, host.Audio()};
+    FixedLanguageSource language{Defs::LANGUAGE::jp};
+    MemoryPreferenceStore preferences;
+    FixedClock clock{LocalDateTime{2026, 12, 25, 12, 0, 0}};
+    ads::DesktopAds ads;
+};
+
+TEST(HouseAdPicturesTest, TheHouseVideoHalfwayAndTheHouseCardDuringItsCountdown) {
+    Pictures p;
+    p.ads.Getter().ShowRewardAd();
+    p.Seconds(3.0);
+    ExpectGolden(p.host.ReadCanvas(p.app), "house_video_halfway");
+    p.ads.VideoScreen().Skip();
+    p.ads.InterstitialNetwork().Show();
+    p.Seconds(1.0);
+    ExpectGolden(p.host.ReadCanvas(p.app), "house_card_countdown");
+}
+
+}  // namespace
+}  // namespace qb::test

@@ -1,0 +1,70 @@
+// The advertisement window drawn by SDL's software renderer under the offscreen driver, usable and
+// refused, compared with its golden pictures (QB_UPDATE_GOLDEN=1 rewrites them).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "ads/screens/DesktopAds.h"
+#include "host/null/FixedClock.h"
+#include "host/null/MemoryLog.h"
+#include "host/null/MemoryPreferenceStore.h"
+#include "host/sdl/PngFile.h"
+#include "host/sdl/SdlHost.h"
+#include "presentation/ads/InGameShopUI.h"
+#include "text/FixedLanguageSource.h"
+#include "text/TextStore.h"
+
+namespace qb::presentation {
+namespace {
+
+HostOptions Headless() {
+    HostOptions o;
+    o.headless = true;
+    o.windowWidth = 360;
+    o.windowHeight = 640;
+    o.dataDir = QB_DATA_DIR;
+    o.fontDir = QB_FONT_DIR;
+    o.sound = false;
+    return o;
+}
+
+void ExpectGolden(const CanvasPixels& actual, const std::string& name) {
+    const std::string golden = std::string(QB_GOLDEN_DIR) + "/" + name + ".png";
+    if (const char* update = std::getenv("QB_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+        ASSERT_TRUE(WritePng(actual, golden));
+        return;
+    }
+    const std::optional<CanvasPixels> expected = ReadPng(golden);
+    ASSERT_TRUE(expected.has_value()) << "no golden picture " << golden << " (QB_UPDATE_GOLDEN=1 makes it)";
+    ASSERT_EQ(expected->width, actual.width);
+    ASSERT_EQ(expected->height, actual.height);
+    size_t differing = 0;
+    for (size_t i = 0; i < actual.rgba.size(); ++i) differing += actual.rgba[i] != expected->rgba[i] ? 1u : 0u;
+    const std::string actualPath = std::string(QB_GOLDEN_ACTUAL_DIR) + "/" + name + ".png";
+    if (differing != 0) WritePng(actual, actualPath);
+    EXPECT_EQ(differing, 0u) << name << ": pixels differ from the golden; this frame is in " << actualPath;
+}
+
+TEST(InGameShopPictureTest, TheWindowWithItsButtonUsableAndRefused) {
+    static const TextStore texts(QB_DATA_DIR);
+    static const TextTable adTable = AdText::LoadTable(QB_DATA_DIR);
+    MemoryLog log;
+    SdlHost host(Headless(), log);
+    ui::Application app(log, host.Audio());
+    FixedLanguageSource language(Defs::LANGUAGE::en);
+    MemoryPreferenceStore preferences;
+    FixedClock clock(LocalDateTime{2026, 12, 25, 12, 0, 0});
+    ads::DesktopAds ads({app, adTable, texts.TipsTable(), language, preferences, clock, log}, {});
+    auto& shop = app.AddPersistent<InGameShopUI>(ads.Getter(), ads.Texts());
+    shop.Open(app.Overlay());
+    for (int i = 0; i < 30; ++i) app.Frame(1.0 / 60.0);  // past the open animation
+    ExpectGolden(host.ReadCanvas(app), "in_game_shop_usable");
+    ads.Getter().RemoveAdOneday();
+    app.Frame(1.0 / 60.0);
+    ExpectGolden(host.ReadCanvas(app), "in_game_shop_refused");
+}
+
+}  // namespace
+}  // namespace qb::presentation
