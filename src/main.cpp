@@ -273,8 +273,10 @@ int main(int argc, char** argv) {
             app.SetTimeScale(options.timeScale);
             const double gameFrame = std::min(frame, qb::ui::Application::MAX_FRAME_DELTA) * options.timeScale;
             int32_t shot = 0;
-            while (!player.IsFinished() && !app.QuitRequested()) {
-                if (!host.PumpEvents(app)) break;
+            // Back to back on the desktop, one a display frame in the browser.
+            const auto playFrame = [&]() -> bool {
+                if (player.IsFinished() || app.QuitRequested()) return false;
+                if (!host.PumpEvents(app)) return false;
                 app.Frame(frame);
                 player.Update(static_cast<float>(gameFrame));
                 const bool shoot = !pendingShots.empty() && (!game.shots.empty() || !game.uiDump.empty());
@@ -292,15 +294,20 @@ int main(int argc, char** argv) {
                     }
                 }
                 pendingShots.clear();
-            }
-            std::cout << "autoplay: " << player.Actions() << " actions, " << player.Runs() << " runs, "
-                      << (player.Won() ? "won" : "not won") << ", seed " << session.Seed() << "\n"
-                      << "screens: " << player.Path() << "\n";
-            if (!player.Error().empty()) {
-                std::cerr << "autoplay: " << player.Error() << '\n';
-                return 1;
-            }
-            return session.LoggedErrors() == 0 ? 0 : 1;
+                return !player.IsFinished() && !app.QuitRequested();
+            };
+            const auto finish = [&]() -> int {
+                if (record.is_open()) record.close();  // whole before the page reads it
+                std::cout << "autoplay: " << player.Actions() << " actions, " << player.Runs() << " runs, "
+                          << (player.Won() ? "won" : "not won") << ", seed " << session.Seed() << "\n"
+                          << "screens: " << player.Path() << "\n";
+                if (!player.Error().empty()) {
+                    std::cerr << "autoplay: " << player.Error() << '\n';
+                    return 1;
+                }
+                return session.LoggedErrors() == 0 ? 0 : 1;
+            };
+            return qb::RunEachFrame(playFrame, finish);
         }
 
         nlohmann::json start{{"cmd", "new"},

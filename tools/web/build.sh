@@ -103,6 +103,31 @@ cmake_lib libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2M
 # SDL2_image's installed config asks for libpng even when stb_image reads the PNGs.
 sed -i 's/^if(SDL2IMAGE_PNG AND NOT SDL2IMAGE_VENDORED/if(SDL2IMAGE_PNG AND NOT SDL2IMAGE_BACKEND_STB AND NOT SDL2IMAGE_VENDORED/' \
   "$prefix/lib/cmake/SDL2_image/SDL2_imageConfig.cmake"
+# Dear ImGui (the developers' panel) has no build of its own: its sources, with the stb it bundles,
+# compiled into one static library, its headers and its SDL_Renderer back end where the desktop finds
+# Debian's (an empty libstb stands in for Debian's, which the bundled stb replaces).
+if [[ ! -f "$deps/imgui.done" ]]; then
+  unpack imgui
+  echo "web: building imgui for wasm" >&2
+  rm -rf "$deps/build-imgui"
+  mkdir -p "$deps/build-imgui" "$prefix/lib" "$prefix/include/imgui/backends" \
+    "$prefix/usr/share/doc/libimgui-dev/examples/backends"
+  for src in imgui imgui_draw imgui_tables imgui_widgets imgui_demo; do
+    em++ -O2 -I"$sources/imgui" -c "$sources/imgui/$src.cpp" -o "$deps/build-imgui/$src.o" \
+      >>"$deps/imgui.log" 2>&1 || { tail -n 40 "$deps/imgui.log" >&2; exit 1; }
+  done
+  # Its SDL2 platform back end is part of Debian's library too.
+  em++ -O2 -I"$sources/imgui" -I"$prefix/include/SDL2" -c "$sources/imgui/backends/imgui_impl_sdl.cpp" \
+    -o "$deps/build-imgui/imgui_impl_sdl.o" >>"$deps/imgui.log" 2>&1 || { tail -n 40 "$deps/imgui.log" >&2; exit 1; }
+  emar rcs "$prefix/lib/libimgui.a" "$deps/build-imgui"/*.o
+  echo 'void qb_no_stb(void) {}' >"$deps/build-imgui/stb.c"
+  emcc -c "$deps/build-imgui/stb.c" -o "$deps/build-imgui/stb.o" && emar rcs "$prefix/lib/libstb.a" "$deps/build-imgui/stb.o"
+  cp "$sources/imgui"/*.h "$prefix/include/imgui/"
+  cp "$sources/imgui"/backends/imgui_impl_sdlrenderer.h "$sources/imgui"/backends/imgui_impl_sdl.h "$prefix/include/imgui/backends/"
+  cp "$sources/imgui"/backends/imgui_impl_sdlrenderer.cpp "$prefix/usr/share/doc/libimgui-dev/examples/backends/"
+  touch "$deps/imgui.done"
+fi
+
 # Static builds name their targets NAME-static; the game links NAME, as on the desktop.
 for lib in SDL2_ttf SDL2_image SDL2_mixer; do
   config="$prefix/lib/cmake/$lib/${lib}Config.cmake"
