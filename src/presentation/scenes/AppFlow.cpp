@@ -86,6 +86,13 @@ void AppFlow::Sync(bool immediate) {
 }
 
 void AppFlow::Update(float) {
+    // A full-screen ad of the continue passage has closed: the rules go on, on the frame after it (the
+    // main screen does the same for the change of level).
+    const bool waitingForAd = session.Game().IsWaitingForAd();
+    if (waitedForAd && !waitingForAd && dynamic_cast<MainScreen*>(app.CurrentScene()) == nullptr) {
+        app.Boundary().Run("going on after an ad", [&] { session.Settle(); });
+    }
+    waitedForAd = waitingForAd;
     const ui::Scene* current = app.CurrentScene();
     if (current && current->Name() == pending) pending.clear();
     // The notice waits until a screen shows and no cover hides it.

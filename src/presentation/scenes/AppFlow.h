@@ -105,6 +105,7 @@ private:
     std::string over;
     void UpdatePanels();
     std::unique_ptr<GameOverPanel> gameOver;
+    bool waitedForAd = false;  // an ad was showing at the last frame
     std::unique_ptr<MenuPanel> menu;
     std::string previous;
     std::string pending;  // a screen asked for and not yet showing

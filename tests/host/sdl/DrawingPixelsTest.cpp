@@ -7,6 +7,8 @@
 #include <fstream>
 #include <functional>
 
+#include <unistd.h>
+
 #include "host/null/MemoryLog.h"
 #include "host/sdl/FontLocator.h"
 #include "host/sdl/FontSet.h"
@@ -39,7 +41,13 @@ private:
 fs::path TestSprites() {
     const fs::path dir = fs::temp_directory_path() / "qb-drawing-pixels-test";
     fs::create_directories(dir);
-    const auto write = [&](const char* name, const char* svg) { std::ofstream(dir / name) << svg; };
+    // Test programs run side by side and share the folder: each picture is written beside its place
+    // and renamed over it, so no reader ever sees one cut short.
+    const auto write = [&](const char* name, const char* svg) {
+        const fs::path temporary = dir / (std::string(name) + "." + std::to_string(::getpid()) + ".tmp");
+        std::ofstream(temporary) << svg;
+        fs::rename(temporary, dir / name);
+    };
     // A 48-unit frame: a white border 12 wide around a grey centre.
     write("frame9.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">
 <rect width="48" height="48" fill="#ffffff"/><rect x="12" y="12" width="24" height="24" fill="#404040"/></svg>)");

@@ -17,6 +17,7 @@
 #include "host/ui/NoticeBanner.h"
 #include "host/ui/SceneFader.h"
 #include "persistence/GameEnvironment.h"
+#include "flow/IInterstitialAdComponent.h"
 #include "persistence/HistorySaveLoad.h"
 #include "persistence/ManiacProgress.h"
 #include "persistence/ProgressTransfer.h"
@@ -95,7 +96,9 @@ protected:
 
     void Start(const std::string& lang = "en", std::optional<std::filesystem::path> saveDir = std::nullopt,
                bool privacyAccepted = true) {
-        session = std::make_unique<play::PlaySession>(Data(), play::PlayOptions{11, lang, saveDir});
+        play::PlayOptions playOptions{11, lang, saveDir};
+        if (holdAds) playOptions.ads = &heldAds;
+        session = std::make_unique<play::PlaySession>(Data(), playOptions);
         if (privacyAccepted) session->Preferences().SetInt(AppFlow::KEY_PRIVACY_OK, 1);
         AppFlow::Options o;
         o.catalogueDir = QB_DATA_DIR;
@@ -169,6 +172,18 @@ protected:
         }
         EXPECT_LE(differing, allowed) << name << ": the frame differs from its golden; it is in " << actualPath;
     }
+
+    // Full-screen ads that stay on screen until the test closes them.
+    struct HeldAds final : IInterstitialAdComponent {
+        void RequestInterstitialAd(std::function<void()> actionOnClose) override {
+            if (holding) onClose = std::move(actionOnClose);
+            else actionOnClose();
+        }
+        bool holding = false;
+        std::function<void()> onClose;
+    };
+    bool holdAds = false;
+    HeldAds heldAds;
 
     MemoryLog log;
     // Before the application: its screens read the session until they go.
@@ -556,6 +571,27 @@ TEST_F(RunFixture, TheGameOverScreenContinuesOnNormalAndSharesOnePicture) {
     EXPECT_EQ(SceneName(), SceneNames::MAIN);
     app.Platform().capture = nullptr;
     app.Platform().share = nullptr;
+}
+
+TEST_F(RunFixture, TheContinuePassageWaitsForItsAdAndTheRunGoesOnOnceItCloses) {
+    holdAds = true;
+    StartRun();
+    ASSERT_TRUE(PlayToDeath());
+    Frames(2);
+    heldAds.holding = true;
+    const int32_t entries = session->Game().MainSceneEntries();
+    ASSERT_TRUE(TapOverlay("gameover:continue"));
+    for (int32_t i = 0; i < 120 && !heldAds.onClose; ++i) Frames(1);
+    ASSERT_TRUE(heldAds.onClose) << "no ad was asked for; the scene is " << SceneName();
+    Frames(120);
+    EXPECT_EQ(SceneName(), SceneNames::DUMMY);
+    EXPECT_EQ(session->Game().MainSceneEntries(), entries);
+    const auto close = std::exchange(heldAds.onClose, nullptr);
+    close();
+    for (int32_t i = 0; i < 600 && SceneName() != SceneNames::MAIN; ++i) Frames(1);
+    Settle();
+    EXPECT_EQ(SceneName(), SceneNames::MAIN);
+    EXPECT_EQ(session->Game().MainSceneEntries(), entries + 1);
 }
 
 TEST_F(RunFixture, TheGameOverScreenGoesToTheTitleWithoutALoad) {
