@@ -20,6 +20,7 @@
 #include "host/sdl/PngFile.h"
 #include "host/sdl/SdlHost.h"
 #include "host/sdl/SdlSystemInfo.h"
+#include "host/sdl/WebMainLoop.h"
 #include "host/null/MemoryPreferenceStore.h"
 #include "host/services/StdLog.h"
 #include "host/services/SystemClock.h"
@@ -272,8 +273,10 @@ int main(int argc, char** argv) {
             app.SetTimeScale(options.timeScale);
             const double gameFrame = std::min(frame, qb::ui::Application::MAX_FRAME_DELTA) * options.timeScale;
             int32_t shot = 0;
-            while (!player.IsFinished() && !app.QuitRequested()) {
-                if (!host.PumpEvents(app)) break;
+            // Back to back on the desktop, one a display frame in the browser.
+            const auto playFrame = [&]() -> bool {
+                if (player.IsFinished() || app.QuitRequested()) return false;
+                if (!host.PumpEvents(app)) return false;
                 app.Frame(frame);
                 player.Update(static_cast<float>(gameFrame));
                 const bool shoot = !pendingShots.empty() && (!game.shots.empty() || !game.uiDump.empty());
@@ -291,15 +294,20 @@ int main(int argc, char** argv) {
                     }
                 }
                 pendingShots.clear();
-            }
-            std::cout << "autoplay: " << player.Actions() << " actions, " << player.Runs() << " runs, "
-                      << (player.Won() ? "won" : "not won") << ", seed " << session.Seed() << "\n"
-                      << "screens: " << player.Path() << "\n";
-            if (!player.Error().empty()) {
-                std::cerr << "autoplay: " << player.Error() << '\n';
-                return 1;
-            }
-            return session.LoggedErrors() == 0 ? 0 : 1;
+                return !player.IsFinished() && !app.QuitRequested();
+            };
+            const auto finish = [&]() -> int {
+                if (record.is_open()) record.close();  // whole before the page reads it
+                std::cout << "autoplay: " << player.Actions() << " actions, " << player.Runs() << " runs, "
+                          << (player.Won() ? "won" : "not won") << ", seed " << session.Seed() << "\n"
+                          << "screens: " << player.Path() << "\n";
+                if (!player.Error().empty()) {
+                    std::cerr << "autoplay: " << player.Error() << '\n';
+                    return 1;
+                }
+                return session.LoggedErrors() == 0 ? 0 : 1;
+            };
+            return qb::RunEachFrame(playFrame, finish);
         }
 
         nlohmann::json start{{"cmd", "new"},
@@ -330,8 +338,10 @@ int main(int argc, char** argv) {
         std::vector<std::pair<int32_t, std::string>> pendingShots;
         int64_t frames = 0;
         int32_t shotWait = 0;
-        while (!player || !player->IsFinished()) {
-            if (!host.PumpEvents(app)) break;
+        // One frame of playing by itself: back to back on the desktop, one a display frame in the
+        // browser (a loop of its own would freeze the page).
+        const auto playFrame = [&]() -> bool {
+            if (!host.PumpEvents(app)) return false;
             app.Frame(frame);
             ++frames;
             auto* screen = dynamic_cast<qb::presentation::MainScreen*>(app.CurrentScene());
@@ -354,7 +364,7 @@ int main(int argc, char** argv) {
             const bool shoot = !pendingShots.empty() && settled && (!game.shots.empty() || !game.uiDump.empty());
             if (!pendingShots.empty() && !settled && player && !player->IsFinished()) {
                 if (!options.headless) host.Render(app);
-                continue;
+                return true;
             }
             shotWait = 0;
             if (!options.headless || shoot) host.Render(app);
@@ -371,19 +381,24 @@ int main(int argc, char** argv) {
             }
             pendingShots.clear();
             if (!player && frames > 600) throw std::runtime_error("the main scene never started");
-        }
-        const std::string digest = session.Digest();
-        if (!player) return 1;
-        if (!player->Error().empty()) {
-            std::cerr << "autoplay: " << player->Error() << " (after " << player->Actions() << " actions)\n";
-            std::cout << "digest " << digest << '\n';
-            return 1;
-        }
-        std::cout << "autoplay: " << player->Actions() << " actions, "
-                  << (player->Won() ? "won" : (session.Game().Main() && session.Game().Main()->gameOverResult.IsShown() ? "lost" : "stopped"))
-                  << ", seed " << session.Seed() << "\n"
-                  << "digest " << digest << '\n';
-        return 0;
+            return !player || !player->IsFinished();
+        };
+        const auto finish = [&]() -> int {
+            if (record.is_open()) record.close();  // whole before the page reads it
+            const std::string digest = session.Digest();
+            if (!player) return 1;
+            if (!player->Error().empty()) {
+                std::cerr << "autoplay: " << player->Error() << " (after " << player->Actions() << " actions)\n";
+                std::cout << "digest " << digest << '\n';
+                return 1;
+            }
+            std::cout << "autoplay: " << player->Actions() << " actions, "
+                      << (player->Won() ? "won" : (session.Game().Main() && session.Game().Main()->gameOverResult.IsShown() ? "lost" : "stopped"))
+                      << ", seed " << session.Seed() << "\n"
+                      << "digest " << digest << '\n';
+            return 0;
+        };
+        return qb::RunEachFrame(playFrame, finish);
     } catch (const std::exception& e) {
         log.Error(std::string("Quendrabask cannot start: ") + e.what());
         return 1;

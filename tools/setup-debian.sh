@@ -10,6 +10,9 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libimgui-dev
   libfontconfig-dev fonts-noto-cjk fonttools
   clang libclang-rt-14-dev
+  # the browser build (tools/web): the compiler, Debian's source packages it builds SDL2 from, the
+  # browser its test runs in
+  emscripten node-acorn dpkg-dev chromium vorbis-tools
 )
 # Only to make the sound clips again (tools/sounds; the clips are committed and the build needs none).
 if [[ "${1:-}" == "--sound-tools" ]]; then

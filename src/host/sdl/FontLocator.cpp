@@ -1,6 +1,8 @@
 #include "host/sdl/FontLocator.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -14,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Lower(std::string s) {
+[[maybe_unused]] std::string Lower(std::string s) {
     std::ranges::transform(s, s.begin(), [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
     return s;
 }
@@ -43,6 +45,12 @@ std::optional<FontFace> FindFile(const std::string& file, const std::vector<std:
 }  // namespace
 
 std::optional<FontFace> FindInstalledFont(const std::string& family, const std::string& style) {
+#ifdef __EMSCRIPTEN__
+    // A page sees no installed fonts: the browser build packs the game's own.
+    (void)family;
+    (void)style;
+    return std::nullopt;
+#else
     if (!FcInit()) return std::nullopt;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -68,6 +76,7 @@ std::optional<FontFace> FindInstalledFont(const std::string& family, const std::
     }
     FcPatternDestroy(match);
     return face;
+#endif
 }
 
 FontCatalogue LoadFontCatalogue(const std::string& path) {

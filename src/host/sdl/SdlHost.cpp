@@ -24,6 +24,7 @@
 #include "host/sdl/SdlMonotonicClock.h"
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlUrlOpener.h"
+#include "host/sdl/WebMainLoop.h"
 #include "host/ui/DesignCanvas.h"
 #include "host/ui/FramePacer.h"
 #include "host/ui/NineSlice.h"
@@ -655,9 +656,16 @@ SdlHost::SdlHost(HostOptions options, ILog& log) : impl(std::make_unique<Impl>(s
     fontSetup.explicitPath = m.options.fontPath;
     m.fonts = std::make_unique<FontSet>(log, std::move(fontSetup));
     std::thread fontThread;
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads: the first face opens here, before the window.
+    if (m.ttfStarted) m.fonts->Warm("main", 24);
+    // Keys go to the game only while its canvas has the focus, not from the whole page.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+#else
     if (m.ttfStarted) {
         fontThread = std::thread([fonts = m.fonts.get()] { fonts->Warm("main", 24); });
     }
+#endif
     struct Joiner {
         std::thread& t;
         ~Joiner() {
@@ -879,6 +887,9 @@ int WaitForEvent(SDL_Event& e, int timeoutMs, IMonotonicClock& clock, bool machi
 }  // namespace
 
 int SdlHost::Run(ui::Application& app, const RunOptions& run) {
+#ifdef __EMSCRIPTEN__
+    return RunWebMainLoop(*this, app, run);
+#endif
     Impl& m = *impl;
     m.soundAfterFirstFrame = true;
     struct SoundFlag {

@@ -64,7 +64,7 @@ void OptionsScreen::BuildScreen() {
         caption("Caption" + key, text);
         auto& toggle = Place(Content().Create<ui::Toggle>("ConfigParts" + key, env.GetValue(id) != 0),
                              {L::MARGIN + L::WIDE_W - 160, y, 160, rowH});
-        toggle.changed.Connect([&session, id](bool on) { GameEnvironment(session.Preferences(), session.Device()).SetValue(id, on ? 1 : 0); });
+        toggle.changed.Connect([&session, which = id](bool on) { GameEnvironment(session.Preferences(), session.Device()).SetValue(which, on ? 1 : 0); });
         y += rowH + 4;
     }
     // EnvironmentSlider: the two volumes, whole numbers 0 to 10, applied at once.
@@ -78,11 +78,11 @@ void OptionsScreen::BuildScreen() {
         slider.SetValue(env.GetValue(id));
         ui::Label* shown = &value;
         SoundManager* sound = flow.Settings().sound;
-        slider.changed.Connect([&session, id, shown, sound](int32_t v) {
-            GameEnvironment(session.Preferences(), session.Device()).SetValue(id, v);
+        slider.changed.Connect([&session, which = id, shown, sound](int32_t v) {
+            GameEnvironment(session.Preferences(), session.Device()).SetValue(which, v);
             shown->text = std::to_string(v);
             if (!sound) return;
-            if (id == EnvID::volumeBGM) sound->UpdateBGMVolume();
+            if (which == EnvID::volumeBGM) sound->UpdateBGMVolume();
             else sound->UpdateSEVolume();
             sound->PlaySE(ISoundEffectComponent::SE::select);
         });

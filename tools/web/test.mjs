@@ -1,0 +1,382 @@
+// The browser build in headless Chromium at a phone's size (390 × 844, touch): the page draws its first
+// frame; a tap on a button answers on the next frame; the saves survive a reload; and, when the game
+// has them, an autoplayed run ends and its record passes `quendrabask-cli replay`. Prints the figures
+// docs/performance.md quotes (start-up beside the bare SDL2 page, frame times, download sizes).
+//
+//   node tools/web/test.mjs [--site build/web/game/site] [--cli build/debug/tools/quendrabask-cli]
+//                           [--chromium /usr/bin/chromium] [--json FILE]
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { brotliCompressSync, constants as zlib, gzipSync, inflateSync } from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+import { serve } from './serve.mjs';
+
+const here = fileURLToPath(new URL('.', import.meta.url));
+const root = resolve(here, '..', '..');
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const i = args.indexOf(name);
+  return i >= 0 && i + 1 < args.length ? args[i + 1] : fallback;
+};
+const SITE = resolve(option('--site', join(root, 'build', 'web', 'game', 'site')));
+const CLI = option('--cli', join(root, 'build', 'debug', 'tools', 'quendrabask-cli'));
+const CHROMIUM = option('--chromium', process.env.CHROMIUM || '/usr/bin/chromium');
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const DESIGN = { width: 720, height: 1280 };
+const START_RUNS = 5;
+
+const results = { checks: [], figures: {} };
+let failures = 0;
+function check(name, ok, detail = '') {
+  results.checks.push({ name, ok, detail });
+  if (!ok) failures++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ' — ' + detail : ''}`);
+}
+// A performance target: reported beside the checks, failing the run only with --strict (headless
+// Chromium draws WebGL in software, so its timings are not a phone's).
+function target(name, ok, detail = '') {
+  results.checks.push({ name, ok, detail, target: true });
+  if (!ok && args.includes('--strict')) failures++;
+  console.log(`${ok ? 'met ' : 'MISS'} ${name}${detail ? ' — ' + detail : ''}`);
+}
+function skip(name, why) {
+  results.checks.push({ name, ok: null, detail: why });
+  console.log(`skip ${name} — ${why}`);
+}
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const percentile = (xs, p) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s[Math.min(s.length - 1, Math.ceil((p / 100) * s.length) - 1)];
+};
+
+// --- download sizes ---
+function sizes() {
+  const out = {};
+  const total = { raw: 0, gzip: 0, brotli: 0 };
+  for (const name of readdirSync(SITE)) {
+    if (name.startsWith('bare')) continue;
+    const body = readFileSync(join(SITE, name));
+    const row = {
+      raw: body.length,
+      gzip: gzipSync(body, { level: 9 }).length,
+      brotli: brotliCompressSync(body, { params: { [zlib.BROTLI_PARAM_QUALITY]: 11 } }).length,
+    };
+    out[name] = row;
+    for (const k of Object.keys(total)) total[k] += row[k];
+  }
+  out.total = total;
+  return out;
+}
+
+async function newBrowser() {
+  return puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    userDataDir: mkdtempSync(join(tmpdir(), 'qb-web-')),
+    args: [
+      '--no-sandbox', '--window-size=390,844', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+      '--no-first-run', '--mute-audio', '--autoplay-policy=user-gesture-required',
+    ],
+  });
+}
+
+async function phonePage(browser) {
+  const page = await browser.newPage();
+  await page.emulate({
+    viewport: PHONE,
+    userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0 Mobile Safari/537.36',
+  });
+  page.qbLog = [];
+  page.on('console', (m) => page.qbLog.push(`${m.type()}: ${m.text()}`));
+  page.on('pageerror', (e) => page.qbLog.push(`pageerror: ${e.message}`));
+  return page;
+}
+
+async function firstFrame(page, url, timeout = 60000) {
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.Module && window.Module.qbFirstFrame, { timeout, polling: 20 });
+  return page.evaluate(() => window.Module.qbFirstFrame);
+}
+
+// Where a point of the game's 720 × 1280 design canvas is on the page, in CSS pixels.
+async function designToPage(page, x, y) {
+  const r = await page.evaluate(() => {
+    const b = document.getElementById('canvas').getBoundingClientRect();
+    return { left: b.left, top: b.top, width: b.width, height: b.height };
+  });
+  const scale = Math.min(r.width / DESIGN.width, r.height / DESIGN.height);
+  const offX = (r.width - DESIGN.width * scale) / 2;
+  const offY = (r.height - DESIGN.height * scale) / 2;
+  return { x: r.left + offX + x * scale, y: r.top + offY + y * scale };
+}
+
+// The colour at a page point of the frame just drawn, read from WebGL before the browser shows it.
+const READ_PIXEL = `(function (x, y) {
+  const canvas = document.getElementById('canvas');
+  const gl = Module.ctx;
+  const b = canvas.getBoundingClientRect();
+  const px = Math.round((x - b.left) * canvas.width / b.width);
+  const py = canvas.height - 1 - Math.round((y - b.top) * canvas.height / b.height);
+  const out = new Uint8Array(4);
+  gl.readPixels(px, py, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, out);
+  return Array.from(out);
+})`;
+
+// The colour at a page point as the browser shows it (a one-pixel screenshot, decoded here).
+async function shownPixel(page, p) {
+  const png = await page.screenshot({ clip: { x: Math.floor(p.x), y: Math.floor(p.y), width: 1, height: 1 }, type: 'png' });
+  let at = 8, colourType = 0;
+  const idat = [];
+  while (at < png.length) {
+    const len = png.readUInt32BE(at), type = png.toString('ascii', at + 4, at + 8);
+    const data = png.subarray(at + 8, at + 8 + len);
+    if (type === 'IHDR') colourType = data[9];
+    if (type === 'IDAT') idat.push(data);
+    at += 12 + len;
+  }
+  const raw = inflateSync(Buffer.concat(idat));
+  const channels = colourType === 6 ? 4 : 3;
+  // The first pixel of the first row is stored as it is whatever the row's filter (its byte comes first).
+  const px = Array.from(raw.subarray(1, 1 + channels));
+  return channels === 3 ? [...px, 255] : px;
+}
+
+async function touchAt(page, phase, p) {
+  const client = page.qbClient || (page.qbClient = await page.createCDPSession());
+  await client.send('Input.dispatchTouchEvent', {
+    type: phase,
+    touchPoints: phase === 'touchEnd' ? [] : [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }],
+  });
+}
+
+async function main() {
+  if (!existsSync(join(SITE, 'index.html'))) {
+    console.error(`No site in ${SITE}: run bash tools/web/build.sh first`);
+    process.exit(2);
+  }
+  const server = await serve(SITE, 0);
+  const base = `http://127.0.0.1:${server.address().port}`;
+  const browser = await newBrowser();
+  try {
+    results.figures.sizes = sizes();
+    const t = results.figures.sizes.total;
+    target('everything downloaded ≤ 8 MB compressed', t.gzip <= 8e6,
+      `${(t.raw / 1e6).toFixed(2)} MB raw, ${(t.gzip / 1e6).toFixed(2)} MB gzip, ${(t.brotli / 1e6).toFixed(2)} MB brotli`);
+
+    // --- start-up, each in a fresh context (nothing cached), the bare page and the game alternating ---
+    const bare = [], game = [];
+    for (let i = 0; i < START_RUNS; i++) {
+      for (const [list, url] of [[bare, '/bare.html'], [game, '/index.html']]) {
+        const context = await browser.createBrowserContext();
+        const page = await phonePage(context);
+        list.push(await firstFrame(page, base + url));
+        await context.close();
+      }
+    }
+    results.figures.firstFrame = { bare, game, bareMedian: median(bare), gameMedian: median(game) };
+    check('the page draws its first frame', game.length === START_RUNS, `median ${median(game).toFixed(0)} ms after navigation`);
+    target('first frame ≤ 2 × the bare SDL2 page\'s', median(game) <= 2 * median(bare),
+      `game ${median(game).toFixed(0)} ms, bare ${median(bare).toFixed(0)} ms`);
+
+    // --- one page for the rest: the saves live in this context's IndexedDB ---
+    const context = await browser.createBrowserContext();
+    const page = await phonePage(context);
+    await firstFrame(page, base + '/index.html');
+    const layout = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return { cssW: c.clientWidth, cssH: c.clientHeight, w: c.width, h: c.height,
+               scrollW: document.documentElement.scrollWidth, scrollH: document.documentElement.scrollHeight,
+               innerW: innerWidth, innerH: innerHeight };
+    });
+    check('the canvas fills the phone\'s screen at its pixel density, without page scroll',
+      layout.cssW === PHONE.width && layout.cssH === PHONE.height && layout.w === PHONE.width * 3 &&
+      layout.h === PHONE.height * 3 && layout.scrollW <= layout.innerW && layout.scrollH <= layout.innerH,
+      JSON.stringify(layout));
+    results.figures.layout = layout;
+
+    // --- idle: nothing drawn while nothing moves ---
+    await new Promise((r) => setTimeout(r, 1500));
+    const f0 = await page.evaluate(() => Module.qbFrames);
+    await new Promise((r) => setTimeout(r, 1000));
+    const f1 = await page.evaluate(() => Module.qbFrames);
+    check('nothing is drawn while nothing moves', f1 === f0, `${f1 - f0} frames in 1 s of stillness`);
+
+    // --- a tap on a button answers on the next frame ---
+    // A button of the scene on screen, pressed just inside its left edge (away from its label).
+    const pickButton = async () => {
+      const pressable = await page.evaluate(() => JSON.parse(Module.ccall('qb_web_pressable_nodes', 'string', [], [])));
+      const found = pressable.find((n) => /Animate/.test(n.name)) || pressable[0];
+      if (!found) throw new Error('the scene on screen has no button to tap');
+      return found;
+    };
+    // A change a person sees, not a shade of an animation's drift.
+    const answered = (a, b) => a.reduce((sum, v, i) => sum + Math.abs(v - b[i]), 0) > 24;
+    let button = await pickButton();
+    let p = await designToPage(page, button.edgeX, button.edgeY);
+    const soundBefore = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+    // A touch, then (once the scene is still again) the mouse: one pointer stream.
+    for (const via of ['touch', 'mouse']) {
+      await new Promise((r) => setTimeout(r, 1200));
+      button = await pickButton();
+      p = await designToPage(page, button.edgeX, button.edgeY);
+      await page.evaluate(`(function () {
+        const read = ${READ_PIXEL};
+        window.qbTap = { frames: [], atPress: null };
+        document.addEventListener('${via === 'touch' ? 'touchstart' : 'mousedown'}', () => { window.qbTap.atPress = Module.qbFrames; }, { capture: true, once: true });
+        Module.qbAfterFrame = (n) => {
+          if (window.qbTap.frames.length < 8) window.qbTap.frames.push({ n, rgba: read(${p.x}, ${p.y}) });
+        };
+      })()`);
+      const before = await shownPixel(page, p);
+      if (via === 'touch') await touchAt(page, 'touchStart', p);
+      else { await page.mouse.move(p.x, p.y); await page.mouse.down(); }
+      await page.waitForFunction(() => window.qbTap.atPress !== null && window.qbTap.frames.some((f) => f.n > window.qbTap.atPress), { timeout: 5000, polling: 5 });
+      const tap = await page.evaluate(() => window.qbTap);
+      if (via === 'touch') await touchAt(page, 'touchEnd', p);
+      else await page.mouse.up();
+      const next = tap.frames.find((f) => f.n === tap.atPress + 1);
+      check(`a ${via === 'touch' ? 'tap' : 'mouse press'} on a button answers on the next frame`,
+        !!next && answered(next.rgba, before),
+        `${button.name}: before ${before.join(',')}, next frame (#${next && next.n}) ${next && next.rgba.join(',')}`);
+      await page.evaluate(() => { Module.qbAfterFrame = null; });
+      if (via === 'touch') {
+        await new Promise((r) => setTimeout(r, 200));
+        const soundAfter = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+        // Headless Chromium lets a page's sound start without a touch, so only the after is checked.
+        check('sound runs after the first touch', soundAfter === 'running', `before the touch ${soundBefore}, after it ${soundAfter}`);
+      }
+    }
+
+    // --- frame time while something animates ---
+    await new Promise((r) => setTimeout(r, 1000));
+    await page.evaluate(() => { Module.qbFrameTimes = []; });
+    for (let i = 0; i < 6; i++) {
+      await touchAt(page, 'touchStart', p);
+      await touchAt(page, 'touchEnd', p);
+      await new Promise((r) => setTimeout(r, 650));
+    }
+    const times = await page.evaluate(() => Module.qbFrameTimes.slice());
+    if (times.length > 10) {
+      results.figures.frameMs = { frames: times.length, median: median(times), p99: percentile(times, 99), max: Math.max(...times) };
+      target('p99 frame ≤ 8 ms while the scene animates', percentile(times, 99) <= 8,
+        `${times.length} frames, median ${median(times).toFixed(2)} ms, p99 ${percentile(times, 99).toFixed(2)} ms`);
+    } else {
+      check('frames are drawn while the scene animates', false, `${times.length} frames`);
+    }
+
+    // --- the saves survive a reload ---
+    const marker = `saved ${Date.now()}`;
+    // Written by the game's own file system (a temporary file, then a rename over the old one), twice.
+    const wrote = await page.evaluate((text) =>
+      Module.ccall('qb_web_write_data_file', 'number', ['string', 'string'], ['web-test.txt', 'first']) +
+      Module.ccall('qb_web_write_data_file', 'number', ['string', 'string'], ['web-test.txt', text]), marker);
+    if (wrote !== 2) throw new Error('the game could not write into its data folder');
+    await page.waitForFunction(() => Module.qbSavesIdle() && Module.qbSaves.syncs > 0, { timeout: 5000, polling: 20 });
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => window.Module && window.Module.qbFirstFrame, { timeout: 60000, polling: 20 });
+    const back = await page.evaluate(() => ({
+      text: Module.qbReadText('/persist/Quendrabask/web-test.txt'),
+      temp: Module.qbReadText('/persist/Quendrabask/web-test.txt.tmp'),
+    }));
+    check('a file the game wrote into its data folder is there after a reload, whole and alone', back.text === marker && back.temp === null,
+      JSON.stringify(back));
+
+    // --- a sync cut short stores nothing: both files keep what the last whole sync stored ---
+    const write = (file, text) => page.evaluate((f, t) => Module.ccall('qb_web_write_data_file', 'number', ['string', 'string'], [f, t]), file, text);
+    await write('torn-a.txt', 'A1');
+    await write('torn-b.txt', 'B1');
+    await page.waitForFunction(() => Module.qbSavesIdle(), { timeout: 5000, polling: 20 });
+    const errorsBefore = await page.evaluate(() => Module.qbSaves.errors);
+    await page.evaluate(() => {
+      // IndexedDB refuses the second file of the next sync (a full disk, a closed page).
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (value, key) {
+        if (String(key).endsWith('torn-b.txt')) {
+          IDBObjectStore.prototype.put = put;
+          throw new DOMException('refused by the test', 'QuotaExceededError');
+        }
+        return put.call(this, value, key);
+      };
+    });
+    await page.evaluate(() => {
+      Module.ccall('qb_web_write_data_file', 'number', ['string', 'string'], ['torn-a.txt', 'A2']);
+      Module.ccall('qb_web_write_data_file', 'number', ['string', 'string'], ['torn-b.txt', 'B2']);
+    });
+    await page.waitForFunction((n) => Module.qbSaves.errors > n && !Module.qbSaves.syncing, { timeout: 5000, polling: 20 }, errorsBefore);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => window.Module && window.Module.qbFirstFrame, { timeout: 60000, polling: 20 });
+    const torn = await page.evaluate(() => [Module.qbReadText('/persist/Quendrabask/torn-a.txt'), Module.qbReadText('/persist/Quendrabask/torn-b.txt')]);
+    check('a sync that fails halfway stores nothing: the files stay as the last whole sync left them',
+      torn[0] === 'A1' && torn[1] === 'B1', JSON.stringify(torn));
+    await context.close();
+
+    // --- an autoplayed run (when the game has autoplay) ---
+    await autoplay(browser, base);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  const json = option('--json', null);
+  if (json) writeFileSync(json, JSON.stringify(results, null, 2));
+  console.log(failures ? `${failures} check(s) failed` : 'every check passed');
+  process.exit(failures ? 1 : 0);
+}
+
+const AUTOPLAY = '/index.html?seed=7&autoplay=greedy&new=warrior,normal&timeScale=8';
+
+async function autoplay(browser, base) {
+  const context = await browser.createBrowserContext();
+  const page = await phonePage(context);
+  await page.goto(base + AUTOPLAY, { waitUntil: 'load' });
+  const name = 'an autoplayed run ends and its record passes quendrabask-cli replay';
+  const started = await page.waitForFunction(() => window.Module && (window.Module.qbFirstFrame || window.qbExited), { timeout: 60000, polling: 50 })
+    .then(() => true, () => false);
+  if (!started || page.qbLog.some((l) => /were not expected|--autoplay: /.test(l))) {
+    skip(name, 'the game program has no --autoplay yet' + (page.qbLog.length ? ` (${page.qbLog.slice(-2).join(' | ')})` : ''));
+    await context.close();
+    return;
+  }
+  const ended = await page.waitForFunction(() => window.qbExited, { timeout: 20 * 60 * 1000, polling: 500 }).then(() => true, () => false);
+  const end = await page.evaluate(() => ({ code: Module.qbExitCode, record: window.qbRecord || null, frames: Module.qbFrames }));
+  const said = page.qbLog.filter((l) => /autoplay:|digest/.test(l)).join(' | ');
+  check('an autoplayed run ends in the page', ended && end.code === 0, `${said || page.qbLog.slice(-3).join(' | ')}; ${end.frames} frames`);
+  if (!end.record) {
+    check(name, false, 'no record was offered');
+  } else {
+    const dir = mkdtempSync(join(tmpdir(), 'qb-web-record-'));
+    const file = join(dir, 'record.jsonl');
+    writeFileSync(file, end.record);
+    if (!existsSync(CLI)) {
+      check(name, false, `no ${CLI} to replay with (build it, or give --cli)`);
+    } else {
+      const r = spawnSync(CLI, ['replay', file], { encoding: 'utf8', timeout: 300000 });
+      check(name, r.status === 0, `${end.record.split('\n').filter(Boolean).length} lines; replay: ${(r.stdout + r.stderr).trim().split('\n').slice(-2).join(' | ')}`);
+    }
+    rmSync(dir, { recursive: true, force: true });
+  }
+  const times = await page.evaluate(() => (Module.qbFrameTimes || []).slice());
+  await context.close();
+
+  // Frame time while the game plays at its own pace (walking and battles animating).
+  const paced = await browser.createBrowserContext();
+  const p2 = await phonePage(paced);
+  await p2.goto(base + AUTOPLAY.replace('timeScale=8', 'timeScale=1'), { waitUntil: 'load' });
+  await p2.waitForFunction(() => window.Module && window.Module.qbFirstFrame, { timeout: 60000, polling: 50 });
+  await new Promise((r) => setTimeout(r, 20000));
+  const live = await p2.evaluate(() => (Module.qbFrameTimes || []).slice());
+  await paced.close();
+  if (live.length > 10) {
+    results.figures.playFrameMs = { frames: live.length, median: median(live), p99: percentile(live, 99), max: Math.max(...live) };
+    target('p99 frame ≤ 8 ms while the game plays itself at its own pace', percentile(live, 99) <= 8,
+      `${live.length} frames, median ${median(live).toFixed(2)} ms, p99 ${percentile(live, 99).toFixed(2)} ms`);
+  }
+  if (times.length > 10) results.figures.autoplayFrameMs = { frames: times.length, median: median(times), p99: percentile(times, 99) };
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
