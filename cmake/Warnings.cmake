@@ -9,6 +9,11 @@ function(qb_set_warnings target)
   endif()
   if(QB_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
+    # In optimized builds GCC 12 takes the tests' screen look-ups (a dynamic_cast checked by an ASSERT
+    # it cannot see through) for null dereferences; in tests it stays a warning.
+    if(target MATCHES "^test_" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-error=null-dereference)
+    endif()
   endif()
 endfunction()
 
