@@ -61,30 +61,6 @@ SpriteManager::Sprites KindSprite(ButtonType type) {
     return SpriteManager::Sprites::ICON_ITEM;
 }
 
-// The press sound of the buttons in each mode (the mode switches set it).
-SE PressSoundOf(UIMode mode) {
-    switch (mode) {
-        case UIMode::use: return SE::none;
-        case UIMode::discard: return SE::select;
-        case UIMode::shop_replace: return SE::none;
-        case UIMode::shop_sell: return SE::purchase;
-        case UIMode::skill_pp_heal: return SE::heal;
-    }
-    return SE::none;
-}
-
-// The balloon's confirm label in each mode.
-const std::string& ConfirmLabelOf(UIMode mode, const GameString& words) {
-    switch (mode) {
-        case UIMode::use: return words.USE_BUTTON();
-        case UIMode::discard: return words.DISCARD_BUTTON();
-        case UIMode::shop_replace:
-        case UIMode::shop_sell: return words.SELL_BUTTON();
-        case UIMode::skill_pp_heal: return words.HEAL_BUTTON();
-    }
-    return words.CONFIRM();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- InventoryButtonUI
@@ -300,7 +276,7 @@ void InventoryUI::Update() {
             const bool usable = IsUsable(g.type, n);
             b.SetUsable(usable);
             b.actionId = usable ? ActionOf(g.type, n, mode) : std::string();
-            b.pressSound = PressSoundOf(mode);
+            b.pressSound = main->managers.GetSlotGroups().PressSound(InventoryIndex(g.type, n));
             b.growsOnPress = b.HasValidObj();
             if (const auto value = n < rules.SlotCount() ? rules.GetSellValueLabel(n) : std::nullopt; value && mode == UIMode::shop_sell)
                 b.ActivateSellValue(*value);
@@ -351,12 +327,13 @@ void InventoryUI::OnLongPush(ButtonType type, int32_t slot) {
     if (!obj || !obj->IsValid()) return;
     lastButtonNum = InventoryIndex(type, slot);
     const Defs::LANGUAGE language = context.Language();
-    const GameString& words = main->managers.GetGameString();
-    const UIMode mode = Mode(type);
-    if (mode == UIMode::use && !obj->IsActivatable()) {
-        context.balloon.SetParams(context.Instruction(*obj), words.CONFIRM(), true, [this] { OnPushCancel(); }, language);
+    // What the balloon's confirm says and whether it may be pressed are the slot rules' answer.
+    const ChoiceButtonGroups::Balloon shown = main->managers.GetSlotGroups().BalloonOf(lastButtonNum);
+    if (Mode(type) == UIMode::use && !obj->IsActivatable()) {
+        context.balloon.SetParams(context.Instruction(*obj), shown.confirmLabel, shown.confirmEnabled,
+                                  [this] { OnPushCancel(); }, language);
     } else {
-        context.balloon.SetParams(context.Instruction(*obj), ConfirmLabelOf(mode, words), IsUsable(type, slot), [this] {
+        context.balloon.SetParams(context.Instruction(*obj), shown.confirmLabel, shown.confirmEnabled, [this] {
             context.Play(SE::select);
             OnPushActivate();
         }, language);
