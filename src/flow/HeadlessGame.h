@@ -53,6 +53,10 @@ public:
         // Whether opening the menu closes the tips window (MainSceneRules::Services::menuClosesTips), as
         // a drawn menu does. Off for the tools, whose recorded sessions keep the tips open.
         bool menuClosesTips = false;
+        // The game-services client the achievements report to, and the identifiers it knows them by;
+        // every report is taken and forgotten when null (the tools and tests).
+        IGameServicesClient* gameServices = nullptr;
+        const AchievementIdentifiers* achievementIds = nullptr;
     };
 
     // The main scene's composition over the headless screens.

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "persistence/AchievementTable.h"
 #include "persistence/CountMath.h"
 #include "persistence/HistoryData.h"
 #include "persistence/KeptAside.h"
@@ -22,6 +23,14 @@ LocalGameServicesClient::LocalGameServicesClient(std::vector<Definition> definit
         e.totalSteps = d.totalSteps;
         entries.push_back(std::move(e));
     }
+}
+
+std::vector<LocalGameServicesClient::Definition> LocalGameServicesClient::DefinitionsOf(
+    const AchievementIdentifiers& identifiers) {
+    std::vector<Definition> out;
+    for (const AchievementTable::Row& row : AchievementTable::Rows())
+        out.push_back({identifiers.Get(row.id), row.kind == AchievementTable::Kind::scored ? 0 : std::max(0, row.line)});
+    return out;
 }
 
 LocalGameServicesClient::Entry* LocalGameServicesClient::FindEntry(const std::string& identifier) {

@@ -9,6 +9,7 @@
 #include "host/services/IClock.h"
 #include "host/services/IFileSystem.h"
 #include "host/services/ILog.h"
+#include "persistence/AchievementIdentifiers.h"
 #include "persistence/IGameServicesClient.h"
 
 namespace qb {
@@ -38,6 +39,10 @@ public:
     };
 
     LocalGameServicesClient(std::vector<Definition> definitions, IFileSystem& files, const IClock& clock, ILog& log);
+
+    // The game's twenty-five achievements as the service knows them: one identifier each, the
+    // counted ones with their line as total steps.
+    static std::vector<Definition> DefinitionsOf(const AchievementIdentifiers& identifiers);
 
     // Reads the stored progress. A damaged file is kept aside under another name and the service
     // starts from nothing, saying so in the log; one that cannot be moved is never written over.

@@ -32,6 +32,9 @@ PlayData::PlayData(const std::filesystem::path& dataFolder)
       effectTexts(EffectTextTable::LoadFile(EffectFolderFor(dataFolder))),
       gameOverTable(TextTableLoader::LoadFile(textFolder / GameOverText::FILE_NAME, GameOverText::FILE_NAME,
                                               GameOverText::Slots())),
-      playTable(TextTableLoader::LoadFile(textFolder / PlayText::FILE_NAME, PlayText::FILE_NAME, PlayText::Slots())) {}
+      playTable(TextTableLoader::LoadFile(textFolder / PlayText::FILE_NAME, PlayText::FILE_NAME, PlayText::Slots())),
+      achievementIds(std::filesystem::exists(dataFolder / AchievementIdentifiers::FILE_NAME)
+                         ? AchievementIdentifiers::LoadFile(dataFolder)
+                         : AchievementIdentifiers()) {}
 
 }  // namespace qb::play

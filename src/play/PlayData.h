@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "battle/EffectTextTable.h"
+#include "persistence/AchievementIdentifiers.h"
 #include "rules/CatalogueStore.h"
 #include "text/TextStore.h"
 #include "text/TextTable.h"
@@ -29,6 +30,9 @@ public:
     const TextTable& PlayTable() const { return playTable; }
     // The folder the interface texts were read from (screens read their own tables there).
     const std::filesystem::path& TextFolder() const { return textFolder; }
+    // The game-services identifiers of the achievements: the data folder's achievements.json, or the
+    // game's own when the folder has none (a test fixture folder).
+    const AchievementIdentifiers& AchievementIds() const { return achievementIds; }
 
 private:
     CatalogueStore catalogues;
@@ -37,6 +41,7 @@ private:
     EffectTextTable effectTexts;
     TextTable gameOverTable;
     TextTable playTable;
+    AchievementIdentifiers achievementIds;
 };
 
 }  // namespace qb::play

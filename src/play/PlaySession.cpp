@@ -106,10 +106,16 @@ PlaySession::PlaySession(const PlayData& playData, const PlayOptions& options)
     if (realSeconds) lastRealSeconds = realSeconds();
     if (!options.lang.empty()) Set("language", options.lang);
     if (options.skipSaves) skippedSaves = std::make_unique<SkippedSaveSlot>();
-    game = std::make_unique<HeadlessGame>(HeadlessGame::Services{data.Catalogues(), data.Texts(), data.GameOverTable(),
-                                                                 *preferences, *files, *clock, device, random, *log,
-                                                                 skippedSaves.get(), options.music,
-                                                                 options.soundEffects, options.ads});
+    HeadlessGame::Services services{data.Catalogues(), data.Texts(), data.GameOverTable(),
+                                    *preferences, *files, *clock, device, random, *log,
+                                    skippedSaves.get(), options.music, options.soundEffects, options.ads};
+    if (options.saveDir) {
+        gameServices = std::make_unique<LocalGameServicesClient>(
+            LocalGameServicesClient::DefinitionsOf(data.AchievementIds()), *files, *clock, *log);
+        services.gameServices = gameServices.get();
+        services.achievementIds = &data.AchievementIds();
+    }
+    game = std::make_unique<HeadlessGame>(services);
     if (skippedSaves) skippedSaves->manager = &game->Persistent().GetSaveLoadManager();
     game->Boot();
 }

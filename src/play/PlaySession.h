@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "flow/HeadlessGame.h"
+#include "persistence/LocalGameServicesClient.h"
 #include "host/services/IClock.h"
 #include "host/services/IFileSystem.h"
 #include "host/services/IPreferenceStore.h"
@@ -112,6 +113,8 @@ public:
     // The words of headless play, in the session's language.
     const PlayText& Text() const { return text; }
     IPreferenceStore& Preferences() { return *preferences; }
+    // The local game services of a session with a data folder; null otherwise.
+    LocalGameServicesClient* GameServices() { return gameServices.get(); }
     // The game's files and clock, for the screens that read or write the data folder.
     IFileSystem& Files() { return *files; }
     const IClock& Clock() const { return *clock; }
@@ -142,6 +145,8 @@ private:
     RandomSource random;
     EnvironmentLanguageSource language;
     PlayText text;
+    // A player's game (one with a data folder) keeps its achievements in the local game services.
+    std::unique_ptr<LocalGameServicesClient> gameServices;
     std::unique_ptr<HeadlessGame> game;
     PlayLog playLog;
     std::function<double()> realSeconds;

@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "persistence/LocalGameServicesClient.h"
 #include "persistence/ManiacProgress.h"
 #include "persistence/SaveLoadManager.h"
 #include "play/PlayRequest.h"
@@ -314,6 +319,37 @@ TEST(PlaySessionTest, EveryObjectCarriesTheTextOfItsDescriptionBalloon) {
     EXPECT_THAT(player["relics"][0]["instruction"].get<std::string>(), HasSubstr("\n"));
     EXPECT_THAT(player["relics"][0]["instruction"].get<std::string>(), ::testing::Not(HasSubstr("Already used")));
     EXPECT_FALSE(player["skills"][1].contains("instruction"));
+}
+
+}  // namespace
+}  // namespace qb
+
+namespace qb {
+namespace {
+
+// A player's game (a session with a data folder) reports its achievements to the local game services,
+// which keep them in that folder for the achievements screen and the next start; a session in memory
+// keeps none.
+TEST(PlaySessionTest, AGameWithADataFolderKeepsItsAchievementsInTheLocalGameServices) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("qb-play-achievements-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        play::PlaySession session(test::ShippedPlayData(), play::PlayOptions{5, "en", dir});
+        ASSERT_NE(session.GameServices(), nullptr);
+        session.Game().Persistent().GetTrophyManager().ProceedAchievement(IAchievementComponent::Achievements::FirstClear, 1);
+        const auto list = session.GameServices()->List();
+        EXPECT_TRUE(std::ranges::any_of(list, [](const auto& e) { return e.unlocked; }));
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / LocalGameServicesClient::FILE_PATH));
+    {
+        play::PlaySession again(test::ShippedPlayData(), play::PlayOptions{6, "en", dir});
+        const auto list = again.GameServices()->List();
+        EXPECT_EQ(std::ranges::count_if(list, [](const auto& e) { return e.unlocked; }), 1);
+    }
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(test::MakeSession(7).GameServices(), nullptr);
 }
 
 }  // namespace

@@ -24,13 +24,6 @@ using EnvID = GameEnvironment::EnvID;
 
 namespace {
 
-std::vector<LocalGameServicesClient::Definition> AchievementDefinitions(const AchievementIdentifiers& ids) {
-    std::vector<LocalGameServicesClient::Definition> out;
-    for (const AchievementTable::Row& row : AchievementTable::Rows())
-        out.push_back({ids.Get(row.id), row.kind == AchievementTable::Kind::scored ? 0 : std::max(0, row.line)});
-    return out;
-}
-
 AchievementIdentifiers LoadIdentifiers(const std::filesystem::path& dir) {
     try {
         return AchievementIdentifiers::LoadFile(dir);
@@ -154,7 +147,7 @@ ProgressTransfer MakeTransfer(play::PlaySession& session, ui::Application& app, 
 
 void OptionsScreen::Export() {
     play::PlaySession& session = flow.Session();
-    LocalGameServicesClient client(AchievementDefinitions(LoadIdentifiers(flow.Settings().catalogueDir)), session.Files(),
+    LocalGameServicesClient client(LocalGameServicesClient::DefinitionsOf(LoadIdentifiers(flow.Settings().catalogueDir)), session.Files(),
                                    session.Clock(), App().Log());
     const ProgressTransfer::Result r = MakeTransfer(session, App(), client).Export();
     transferMessage->color = r.ok ? theme::HEAL : theme::LIGHT_RED;
@@ -163,11 +156,12 @@ void OptionsScreen::Export() {
 
 void OptionsScreen::Import() {
     play::PlaySession& session = flow.Session();
-    LocalGameServicesClient client(AchievementDefinitions(LoadIdentifiers(flow.Settings().catalogueDir)), session.Files(),
+    LocalGameServicesClient client(LocalGameServicesClient::DefinitionsOf(LoadIdentifiers(flow.Settings().catalogueDir)), session.Files(),
                                    session.Clock(), App().Log());
     HistorySaveLoad& history = session.Game().Persistent().GetHistory();
-    const ProgressTransfer::Result r = MakeTransfer(session, App(), client).Import(ProgressTransfer::FILE_PATH, [&client, &history] {
-        client.Reload();
+    const ProgressTransfer::Result r = MakeTransfer(session, App(), client).Import(ProgressTransfer::FILE_PATH, [&session, &history] {
+        // The game's own services read the imported file again, so they never write their old progress over it.
+        if (LocalGameServicesClient* services = session.GameServices()) services->Reload();
         history.Start();
     });
     transferMessage->color = r.ok ? theme::HEAL : theme::LIGHT_RED;
@@ -178,7 +172,7 @@ void OptionsScreen::Import() {
 
 void AchievementsScreen::BuildScreen() {
     play::PlaySession& session = flow.Session();
-    LocalGameServicesClient client(AchievementDefinitions(LoadIdentifiers(flow.Settings().catalogueDir)), session.Files(),
+    LocalGameServicesClient client(LocalGameServicesClient::DefinitionsOf(LoadIdentifiers(flow.Settings().catalogueDir)), session.Files(),
                                    session.Clock(), App().Log());
     const std::vector<LocalGameServicesClient::Entry> entries = client.List();
     int32_t unlocked = 0;
