@@ -90,16 +90,16 @@ FontCatalogue LoadFontCatalogue(const std::string& path) {
     for (const auto& [name, record] : faces->items()) {
         const std::string where = path + ": face \"" + name + "\"";
         if (!record.is_object()) throw std::runtime_error(where + " is not an object");
-        FontFaceSpec spec;
-        spec.file = Text(record, "File", where, true);
-        spec.family = Text(record, "Family", where, false);
-        spec.style = Text(record, "Style", where, false);
-        if (spec.style.empty()) spec.style = "Regular";
-        if (spec.file.find('/') != std::string::npos || spec.file.find('\\') != std::string::npos || spec.file == "..") {
-            throw std::runtime_error(where + ": \"File\" must be a plain file name, not \"" + spec.file + "\"");
+        FontFaceEntry entry;
+        entry.file = Text(record, "File", where, true);
+        entry.family = Text(record, "Family", where, false);
+        entry.style = Text(record, "Style", where, false);
+        if (entry.style.empty()) entry.style = "Regular";
+        if (entry.file.find('/') != std::string::npos || entry.file.find('\\') != std::string::npos || entry.file == "..") {
+            throw std::runtime_error(where + ": \"File\" must be a plain file name, not \"" + entry.file + "\"");
         }
-        if (spec.file.empty() && spec.family.empty()) throw std::runtime_error(where + ": neither \"File\" nor \"Family\" is given");
-        out.faces.emplace(name, std::move(spec));
+        if (entry.file.empty() && entry.family.empty()) throw std::runtime_error(where + ": neither \"File\" nor \"Family\" is given");
+        out.faces.emplace(name, std::move(entry));
     }
     const auto chains = json.find("Chains");
     if (chains == json.end() || !chains->is_object()) throw std::runtime_error(path + ": \"Chains\" is missing or not an object");
@@ -143,17 +143,17 @@ std::vector<FontSlot> ResolveFontChain(const FontCatalogue& catalogue, const std
     const auto add = [&slots](FontSlot slot) {
         if (std::ranges::find(slots, slot) == slots.end()) slots.push_back(std::move(slot));
     };
-    std::vector<const FontFaceSpec*> behind;
+    std::vector<const FontFaceEntry*> behind;
     for (const std::string& name : it->second) {
-        const FontFaceSpec& spec = catalogue.faces.at(name);
-        if (std::optional<FontFace> file = FindFile(spec.file, fontDirs)) {
-            add({std::move(file), spec.family, spec.style});
-            if (!spec.family.empty()) behind.push_back(&spec);
-        } else if (!spec.family.empty()) {
-            add({std::nullopt, spec.family, spec.style});
+        const FontFaceEntry& entry = catalogue.faces.at(name);
+        if (std::optional<FontFace> file = FindFile(entry.file, fontDirs)) {
+            add({std::move(file), entry.family, entry.style});
+            if (!entry.family.empty()) behind.push_back(&entry);
+        } else if (!entry.family.empty()) {
+            add({std::nullopt, entry.family, entry.style});
         }
     }
-    for (const FontFaceSpec* spec : behind) add({std::nullopt, spec->family, spec->style});
+    for (const FontFaceEntry* entry : behind) add({std::nullopt, entry->family, entry->style});
     return slots;
 }
 

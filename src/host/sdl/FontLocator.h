@@ -24,7 +24,7 @@ std::optional<FontFace> FindInstalledFont(const std::string& family, const std::
 
 // One face the game names ("Fonts/Fresca-Regular"): a file shipped with the game, and the installed
 // family that stands behind it for characters the shipped file lacks (or in its place when there is none).
-struct FontFaceSpec {
+struct FontFaceEntry {
     std::string file;    // a file name in the font folders; empty when the game ships none
     std::string family;  // empty when no installed font stands behind it
     std::string style = "Regular";
@@ -33,7 +33,7 @@ struct FontFaceSpec {
 // The faces and the chains of data/fonts/fonts.json. A chain is a font of the texts ("main",
 // "latin", "title"): a first face, then faces for the characters it lacks.
 struct FontCatalogue {
-    std::map<std::string, FontFaceSpec> faces;
+    std::map<std::string, FontFaceEntry> faces;
     std::map<std::string, std::vector<std::string>> chains;
 };
 

@@ -55,8 +55,8 @@ inline to_chars_result qb_to_chars_text(char* first, char* last, const char* tex
 }
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format fmt, int precision) {
     char text[400];
-    const char* spec = fmt == chars_format::fixed ? "%.*f" : fmt == chars_format::scientific ? "%.*e" : "%.*g";
-    return qb_to_chars_text(first, last, text, std::snprintf(text, sizeof text, spec, precision, value));
+    const char* pattern = fmt == chars_format::fixed ? "%.*f" : fmt == chars_format::scientific ? "%.*e" : "%.*g";
+    return qb_to_chars_text(first, last, text, std::snprintf(text, sizeof text, pattern, precision, value));
 }
 inline to_chars_result to_chars(char* first, char* last, float value, chars_format fmt, int precision) {
     return to_chars(first, last, static_cast<double>(value), fmt, precision);
