@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "host/GoldenFrame.h"
 #include "host/null/MemoryLog.h"
 #include "host/sdl/PngFile.h"
 #include "host/sdl/SdlHost.h"
@@ -114,32 +115,7 @@ protected:
     // a small step in any channel (fonts and the rasterizer of another machine).
     void ExpectGolden(const std::string& name) {
         host.Render(app);
-        const CanvasPixels actual = host.ReadCanvas(app);
-        const std::string golden = std::string(QB_GOLDEN_DIR) + "/" + name + ".png";
-        if (const char* update = std::getenv("QB_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-            ASSERT_TRUE(WritePng(actual, golden));
-            return;
-        }
-        const std::optional<CanvasPixels> expected = ReadPng(golden);
-        ASSERT_TRUE(expected.has_value()) << "no golden picture " << golden << " (QB_UPDATE_GOLDEN=1 makes it)";
-        ASSERT_EQ(expected->width, actual.width);
-        ASSERT_EQ(expected->height, actual.height);
-        size_t differing = 0;
-        for (size_t i = 0; i < actual.rgba.size(); i += 4) {
-            for (size_t c = 0; c < 4; ++c) {
-                if (std::abs(int(actual.rgba[i + c]) - int(expected->rgba[i + c])) > 24) {
-                    ++differing;
-                    break;
-                }
-            }
-        }
-        const size_t allowed = actual.rgba.size() / 4 / 200;
-        const std::string actualPath = std::string(QB_GOLDEN_ACTUAL_DIR) + "/" + name + ".png";
-        if (differing > allowed) {
-            std::filesystem::create_directories(QB_GOLDEN_ACTUAL_DIR);
-            WritePng(actual, actualPath);
-        }
-        EXPECT_LE(differing, allowed) << name << ": the frame differs from its golden; it is in " << actualPath;
+        ::qb::test::ExpectGolden(host.ReadCanvas(app), QB_GOLDEN_DIR, QB_GOLDEN_ACTUAL_DIR, name, ::qb::test::SMALL_TOLERANCE);
     }
 
     MemoryLog log;

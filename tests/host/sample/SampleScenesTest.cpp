@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "host/GoldenFrame.h"
 #include "host/null/MemoryLog.h"
 #include "host/sample/SampleScenes.h"
 #include "host/sdl/SdlHost.h"
@@ -79,26 +80,7 @@ protected:
     }
 
     void ExpectGolden(const std::string& name) {
-        const CanvasPixels actual = host.ReadCanvas(app);
-        const std::string golden = std::string(QB_GOLDEN_DIR) + "/" + name + ".png";
-        if (const char* update = std::getenv("QB_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-            ASSERT_TRUE(WritePng(actual, golden));
-            return;
-        }
-        const std::optional<CanvasPixels> expected = ReadPng(golden);
-        ASSERT_TRUE(expected.has_value()) << "no golden picture " << golden << " (QB_UPDATE_GOLDEN=1 makes it)";
-        const std::string actualPath = std::string(QB_GOLDEN_ACTUAL_DIR) + "/" + name + ".png";
-        ASSERT_EQ(expected->width, actual.width);
-        ASSERT_EQ(expected->height, actual.height);
-        size_t differing = 0;
-        for (size_t i = 0; i < actual.rgba.size(); i += 4) {
-            if (!std::equal(actual.rgba.begin() + static_cast<ptrdiff_t>(i), actual.rgba.begin() + static_cast<ptrdiff_t>(i + 4),
-                            expected->rgba.begin() + static_cast<ptrdiff_t>(i))) {
-                ++differing;
-            }
-        }
-        if (differing != 0) WritePng(actual, actualPath);
-        EXPECT_EQ(differing, 0u) << name << ": pixels differ from the golden; this frame is in " << actualPath;
+        ::qb::test::ExpectGolden(host.ReadCanvas(app), QB_GOLDEN_DIR, QB_GOLDEN_ACTUAL_DIR, name);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "host/GoldenFrame.h"
 #include "ads/screens/DesktopAds.h"
 #include "host/null/FixedClock.h"
 #include "host/null/MemoryLog.h"
@@ -31,20 +32,7 @@ HostOptions Headless() {
 }
 
 void ExpectGolden(const CanvasPixels& actual, const std::string& name) {
-    const std::string golden = std::string(QB_GOLDEN_DIR) + "/" + name + ".png";
-    if (const char* update = std::getenv("QB_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        ASSERT_TRUE(WritePng(actual, golden));
-        return;
-    }
-    const std::optional<CanvasPixels> expected = ReadPng(golden);
-    ASSERT_TRUE(expected.has_value()) << "no golden picture " << golden << " (QB_UPDATE_GOLDEN=1 makes it)";
-    ASSERT_EQ(expected->width, actual.width);
-    ASSERT_EQ(expected->height, actual.height);
-    size_t differing = 0;
-    for (size_t i = 0; i < actual.rgba.size(); ++i) differing += actual.rgba[i] != expected->rgba[i] ? 1u : 0u;
-    const std::string actualPath = std::string(QB_GOLDEN_ACTUAL_DIR) + "/" + name + ".png";
-    if (differing != 0) WritePng(actual, actualPath);
-    EXPECT_EQ(differing, 0u) << name << ": pixels differ from the golden; this frame is in " << actualPath;
+    ::qb::test::ExpectGolden(actual, QB_GOLDEN_DIR, QB_GOLDEN_ACTUAL_DIR, name);
 }
 
 TEST(InGameShopPictureTest, TheWindowWithItsButtonUsableAndRefused) {
