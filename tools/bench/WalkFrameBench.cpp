@@ -7,43 +7,17 @@
 // A greedy player plays a seeded run through the screens; every frame's update and drawing is timed on
 // the process's CPU clock. Prints the percentiles of the frames in which the walk or a change of level
 // was playing.
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
-#include "host/null/MemoryLog.h"
-#include "host/sdl/SdlHost.h"
-#include "host/ui/Application.h"
-#include "host/ui/Scene.h"
-#include "play/PlayData.h"
-#include "play/PlaySession.h"
-#include "presentation/main/AutoPlayer.h"
+#include "bench/MainSceneBench.h"
 #include "presentation/dungeon/DungeonScreen.h"
-#include "presentation/main/MainScreen.h"
 
-namespace {
-
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
-    return v[i];
-}
-
-}  // namespace
+using qb::bench::CpuSeconds;
+using qb::bench::Percentile;
 
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     int32_t steps = 40;
     uint64_t seed = 8;
     std::vector<std::string> hide;  // --hide NODE: what a frame costs without that part
@@ -53,38 +27,16 @@ int main(int argc, char** argv) {
         if (key == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
         if (key == "--hide") hide.push_back(argv[i + 1]);
     }
-    qb::MemoryLog log;
-    qb::HostOptions options;
-    options.headless = true;
-    options.windowWidth = 720;
-    options.windowHeight = 1280;
-    options.dataDir = QB_DATA_DIR;
-    options.spriteDir = QB_SPRITE_DIR;
-    options.sound = false;
-    qb::SdlHost host(options, log);
-    qb::ui::Application app(log, host.Audio(), host.Services([](const std::string&) {}));
-    const qb::play::PlayData data(QB_DATA_DIR);
-    qb::play::PlaySession session(data, qb::play::PlayOptions{seed, "en", std::nullopt});
-    session.Set("enableTips", 0);
-    session.Handle({{"cmd", "new"}, {"job", "warrior"}, {"difficulty", "normal"}});
-    app.Scenes().Register(qb::presentation::MainScreen::NAME,
-                          [&session](qb::ui::Application& a) { return std::make_unique<qb::presentation::MainScreen>(a, session); });
-    app.Scenes().LoadScene(qb::presentation::MainScreen::NAME);
-    constexpr double FRAME = 1.0 / 60.0;
-    for (int i = 0; i < 5; ++i) {
-        host.PumpEvents(app);
-        app.Frame(FRAME);
-        host.Render(app);
-    }
-    auto* screen = dynamic_cast<qb::presentation::MainScreen*>(app.CurrentScene());
-    if (!screen || !screen->Dungeon()) {
+    qb::bench::MainSceneBench bench(seed);
+    if (!bench.screen || !bench.screen->Dungeon()) {
         std::fputs("the main scene did not start\n", stderr);
         return 1;
     }
-    qb::presentation::AutoPlayer::Options playOptions;
-    playOptions.policy = "greedy";
-    playOptions.seed = seed;
-    qb::presentation::AutoPlayer player(app, *screen, playOptions);
+    constexpr double FRAME = qb::bench::MainSceneBench::FRAME;
+    qb::SdlHost& host = bench.host;
+    qb::ui::Application& app = bench.app;
+    qb::presentation::MainScreen* screen = bench.screen;
+    qb::presentation::AutoPlayer& player = *bench.player;
 
     std::vector<double> walkFrames;
     std::vector<double> changeFrames;
