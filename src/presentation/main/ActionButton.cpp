@@ -7,6 +7,32 @@
 
 namespace qb::presentation {
 
+ActionButton* FindActionButton(ui::Node& root, const std::string& id) {
+    ActionButton* found = nullptr;
+    const auto visit = [&](const auto& self, ui::Node& node) -> void {
+        if (found || !node.visible || node.IsDestroyed()) return;
+        if (auto* b = dynamic_cast<ActionButton*>(&node); b && b->actionId == id) {
+            found = b;
+            return;
+        }
+        for (const auto& child : node.Children()) self(self, *child);
+    };
+    visit(visit, root);
+    return found;
+}
+
+std::vector<std::string> OfferedActionIds(const ui::Node& root) {
+    std::vector<std::string> ids;
+    const auto visit = [&](const auto& self, const ui::Node& node) -> void {
+        if (!node.visible || node.IsDestroyed() || !node.inputEnabled) return;
+        if (const auto* b = dynamic_cast<const ActionButton*>(&node); b && b->enabled && !b->actionId.empty())
+            ids.push_back(b->actionId);
+        for (const auto& child : node.Children()) self(self, *child);
+    };
+    visit(visit, root);
+    return ids;
+}
+
 ActionButton::ActionButton(std::string nodeName, std::string action) : Button(std::move(nodeName)), actionId(std::move(action)) {
     drawBackground = false;
     icon = &Create<ui::Image>("Icon");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
@@ -11,6 +12,13 @@ namespace qb::presentation {
 // The one button style of the screens: a rounded plate that brightens when pressed and goes flat and
 // grey when disabled, with a label and an optional icon. A button that stands for an action of the
 // play protocol carries its identifier (`fight`, `skill:2`, `door:left`, …), so tests and tools find it.
+class ActionButton;
+
+// The visible button under `root` (itself included) that carries `id`; null when none does.
+ActionButton* FindActionButton(ui::Node& root, const std::string& id);
+// The actions of the visible, enabled buttons under `root` that take presses, in drawing order.
+std::vector<std::string> OfferedActionIds(const ui::Node& root);
+
 class ActionButton : public ui::Button {
 public:
     ActionButton(std::string nodeName, std::string action);

@@ -110,36 +110,16 @@ bool FlowScreen::LeaveBy(float rate, const std::string& actionId) {
 }
 
 bool FlowScreen::OnBack() {
-    for (const char* id : {"options:close", "achievements:back", "credits:back", "history:back", "setting:cancel",
-                           "gamestart:back", "stat:return"})
-        if (Press(id)) return true;
-    return false;
+    const char* id = BackAction();
+    return id && Press(id);
 }
 
 std::vector<std::string> FlowScreen::OfferedActions() const {
-    std::vector<std::string> ids;
-    const auto visit = [&](const auto& self, const ui::Node& node) -> void {
-        if (!node.visible || node.IsDestroyed() || !node.inputEnabled) return;
-        if (const auto* b = dynamic_cast<const ActionButton*>(&node); b && b->enabled && !b->actionId.empty())
-            ids.push_back(b->actionId);
-        for (const auto& child : node.Children()) self(self, *child);
-    };
-    visit(visit, Root());
-    return ids;
+    return OfferedActionIds(Root());
 }
 
 ActionButton* FlowScreen::FindButton(const std::string& id) {
-    ActionButton* found = nullptr;
-    const auto visit = [&](const auto& self, ui::Node& node) -> void {
-        if (found || !node.visible || node.IsDestroyed()) return;
-        if (auto* b = dynamic_cast<ActionButton*>(&node); b && b->actionId == id) {
-            found = b;
-            return;
-        }
-        for (const auto& child : node.Children()) self(self, *child);
-    };
-    visit(visit, Root());
-    return found;
+    return FindActionButton(Root(), id);
 }
 
 bool FlowScreen::Press(const std::string& id) {

@@ -23,7 +23,7 @@ public:
 
     void Build() override;
     void Update(float dt) override;
-    // The Back key (Escape) presses the screen's way back, where it has one.
+    // The Back key (Escape) presses the screen's way back (BackAction), where it has one.
     bool OnBack() override;
     // The visible, enabled buttons that carry an identifier, in tree order.
     std::vector<std::string> OfferedActions() const;
@@ -32,6 +32,8 @@ public:
     bool Press(const std::string& id);
     bool IsOperated() const { return isOperated; }
     AppFlow& Flow() { return flow; }
+    // The identifier of the button that leaves the screen the way it came; none by default.
+    virtual const char* BackAction() const { return nullptr; }
 
 protected:
     // Builds the screen's own nodes over the backdrop; called again when the language changes.

@@ -84,18 +84,7 @@ std::string LabelOf(play::PlaySession& session, const std::string& id) {
 }
 
 ActionButton* FindIn(ui::Node* root, const std::string& id) {
-    if (!root) return nullptr;
-    ActionButton* found = nullptr;
-    const auto visit = [&](const auto& self, ui::Node& node) -> void {
-        if (found || !node.visible || node.IsDestroyed()) return;
-        if (auto* b = dynamic_cast<ActionButton*>(&node); b && b->actionId == id) {
-            found = b;
-            return;
-        }
-        for (const auto& child : node.Children()) self(self, *child);
-    };
-    visit(visit, *root);
-    return found;
+    return root ? FindActionButton(*root, id) : nullptr;
 }
 
 // Presses outside the panel are kept from the screen below.

@@ -73,6 +73,7 @@ private:
 class SettingScreen final : public FlowScreen {
 public:
     using FlowScreen::FlowScreen;
+    const char* BackAction() const override { return "setting:cancel"; }
     ManiacLevelUI* Maniac() { return maniac.get(); }
 
 protected:
@@ -91,6 +92,7 @@ private:
 class GameStartScreen final : public FlowScreen {
 public:
     using FlowScreen::FlowScreen;
+    const char* BackAction() const override { return "gamestart:back"; }
 
 protected:
     void BuildScreen() override;
@@ -154,6 +156,7 @@ private:
 class StatScreen final : public FlowScreen {
 public:
     using FlowScreen::FlowScreen;
+    const char* BackAction() const override { return "stat:return"; }
     ShareShot* Shot() { return shot.get(); }
 
 protected:
@@ -167,6 +170,7 @@ private:
 class HistoryScreen final : public FlowScreen {
 public:
     using FlowScreen::FlowScreen;
+    const char* BackAction() const override { return "history:back"; }
     void Start() override;
     int32_t EntriesMade() const { return createIndex; }
     ui::ScrollView* List() { return list; }
@@ -189,6 +193,7 @@ private:
 class OptionsScreen final : public FlowScreen {
 public:
     using FlowScreen::FlowScreen;
+    const char* BackAction() const override { return "options:close"; }
     static constexpr const char* TRANSFER_FILE = "QuendrabaskProgress.qbx";
     void OnPushClearRead();
 
@@ -206,6 +211,7 @@ private:
 class AchievementsScreen final : public FlowScreen {
 public:
     using FlowScreen::FlowScreen;
+    const char* BackAction() const override { return "achievements:back"; }
 
 protected:
     void BuildScreen() override;
@@ -215,6 +221,7 @@ protected:
 class CreditsScreen final : public FlowScreen {
 public:
     using FlowScreen::FlowScreen;
+    const char* BackAction() const override { return "credits:back"; }
 
 protected:
     void BuildScreen() override;

@@ -227,6 +227,20 @@ TEST_F(AppFixture, ASecondPressWhileTheSceneChangesDoesNothing) {
     EXPECT_EQ(session->Game().MainSceneEntries(), entries);
 }
 
+// The Back key takes each screen its own way back, and the title, which has none, keeps it.
+TEST_F(AppFixture, TheBackKeyLeavesEachScreenItsOwnWayAndTheTitleKeepsIt) {
+    Start();
+    EXPECT_FALSE(Screen()->OnBack());
+    for (const char* open : {"title:options", "title:credits", "title:start"}) {
+        ASSERT_TRUE(Tap(open)) << open;
+        const std::string opened = SceneName();
+        ASSERT_NE(opened, std::string(SceneNames::TITLE)) << open;
+        EXPECT_TRUE(Screen()->OnBack()) << opened;
+        Settle();
+        EXPECT_EQ(SceneName(), SceneNames::TITLE) << opened;
+    }
+}
+
 TEST_F(AppFixture, AFailedWriteIsToldOnTheNextScreenInItsLanguageOnce) {
     Start("jp");
     session->Game().Persistent().GetWriteFailureNotice().Report("SaveData/History.dat", "disk full");
