@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/Enemy.h"
+#include "dungeon/RoomCounter.h"
 #include "player/Player.h"
 #include "presentation/Theme.h"
 #include "presentation/main/MainSceneLayout.h"
@@ -373,8 +374,9 @@ void TopInfoUI::Update() {
     const Defs::LANGUAGE language = context.Language();
     const GameString& strings = main->managers.GetGameString();
     money->text = std::to_string(player.GetMoney());
-    place->text = (language == Defs::LANGUAGE::en ? level.NameEN : level.Name) + "  " +
-                  std::to_string(dungeon.DungeonPosition()) + " / " + std::to_string(level.RoomNum);
+    const RoomCounter counter = RoomCounter::Of(dungeon.DungeonPosition(), level.RoomNum);
+    place->text = (language == Defs::LANGUAGE::en ? level.NameEN : level.Name) + "  " + std::to_string(counter.room) +
+                  " / " + std::to_string(counter.rooms);
     run->text = strings.GetDifficultyText(player.GetDifficulty(), player.GetManiacLV()) + " · " +
                 strings.GetJobText(player.GetJob());
 }
