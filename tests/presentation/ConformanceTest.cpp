@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 
 #include "play/RunRecord.h"
@@ -69,6 +70,65 @@ TEST_F(ConformanceTest, AWholeRunPlayedByTheAutoplayerPassesTheReplay) {
     EXPECT_EQ(read.steps.size(), static_cast<size_t>(player.Actions()) + 1);
     const auto divergence = read.Replay(Data());
     EXPECT_FALSE(divergence.has_value()) << (divergence ? divergence->request.dump() : std::string());
+}
+
+// The browser's test mode carries the player's touches with the page's own touch events, which reach
+// the game frames later. A hand that delivers each through the host's event queue a few frames on plays
+// a whole run as well: every touch arrives, none is sent while another is on its way, and the record
+// passes the replay.
+TEST_F(ConformanceTest, AWholeRunWhoseTouchesArriveFramesLaterPassesTheReplay) {
+    constexpr uint64_t SEED = 5;
+    constexpr int32_t DELAY = 3;
+    Start(SEED);
+    std::ostringstream record;
+    record << play::RunRecord::HeaderLine(SEED, "en") << '\n';
+    const nlohmann::json start{{"cmd", "new"}, {"job", "warrior"}, {"difficulty", "normal"}};
+    play::PlaySession fresh(Data(), play::PlayOptions{SEED, "en", std::nullopt});
+    record << play::RunRecord::StepLine({start, true, play::PlaySession::DigestOf(fresh.Handle(start).at("state"))}) << '\n';
+
+    struct Pending {
+        ui::PointerPhase phase;
+        ui::Vec2 at;
+        int32_t due;
+    };
+    std::optional<Pending> pending;
+    int32_t frame = 0, asked = 0, delivered = 0, overlapping = 0;
+    AutoPlayer::Options options;
+    options.policy = "random";
+    options.seed = 77;
+    options.record = &record;
+    options.hand.touch = [&](ui::PointerPhase phase, ui::Vec2 at) {
+        if (pending) ++overlapping;
+        pending = Pending{phase, at, frame + DELAY};
+        ++asked;
+    };
+    options.hand.arrived = [&] { return !pending; };
+    AutoPlayer player(app, *Screen(), options);
+    for (; frame < 400000 && !player.IsFinished(); ++frame) {
+        // Put into the queue before the frame's events are read, as the browser does between frames.
+        bool queued = false;
+        if (pending && frame >= pending->due) {
+            host.InjectTouch(pending->phase, pending->at, 9);
+            queued = true;
+            ++delivered;
+        }
+        host.PumpEvents(app);
+        if (queued) pending.reset();
+        app.Frame(0.1);
+        player.Update(0.1f);
+    }
+    ASSERT_TRUE(player.IsFinished());
+    EXPECT_EQ(player.Error(), "");
+    EXPECT_GT(player.Actions(), 3);
+    EXPECT_GE(asked, 2 * player.Actions());
+    EXPECT_EQ(delivered, asked - (pending ? 1 : 0));
+    EXPECT_EQ(overlapping, 0);
+    std::istringstream in(record.str());
+    const play::RunRecord read = play::RunRecord::Read(in);
+    EXPECT_EQ(read.steps.size(), static_cast<size_t>(player.Actions()) + 1);
+    const auto divergence = read.Replay(Data());
+    EXPECT_FALSE(divergence.has_value()) << (divergence ? divergence->request.dump() : std::string());
+    EXPECT_EQ(app.Boundary().AbandonedCount(), 0);
 }
 
 }  // namespace

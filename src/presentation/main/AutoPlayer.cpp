@@ -68,11 +68,31 @@ void AutoPlayer::Choose() {
     searching = 0.0;
 }
 
+void AutoPlayer::Touch(ui::Application& app, const Hand& hand, int64_t finger, ui::PointerPhase phase, ui::Vec2 at) {
+    if (hand.touch) {
+        hand.touch(phase, at);
+    } else {
+        app.Pointer(ui::PointerEvent{finger, phase, at});
+    }
+}
+
 void AutoPlayer::Update(float dt) {
     if (finished) return;
     if (app.Boundary().AbandonedCount() != errorsAtStart) {
         Fail("the error boundary caught an error" + (target ? " during " + *target : std::string()));
         return;
+    }
+    // A touch still on its way through the hand: nothing else until it has arrived (the time a finger
+    // is held counts from then).
+    if (!Touched(options.hand)) return;
+    if (dismissing) {
+        Touch(app, options.hand, FINGER, ui::PointerPhase::Up, *dismissing);
+        dismissing.reset();
+        return;
+    }
+    if (releasing) {
+        releasing = false;
+        if (awaitingDone && !screen.IsBusy()) awaitingDone = false;
     }
     if (awaitingDone || screen.IsBusy()) return;
     if (!target && options.hold && options.hold()) return;
@@ -99,10 +119,14 @@ void AutoPlayer::Update(float dt) {
         const ui::Vec2 at = button ? CentreOf(*button) : ui::Vec2{};
         pressing = false;
         awaitingDone = true;
-        app.Pointer(ui::PointerEvent{FINGER, ui::PointerPhase::Up, at});
-        // The click runs inside Pointer: the action has either ended (OnDone was heard) or is playing.
-        // Neither means the press did not reach it, and it is tried again within the limit.
-        if (awaitingDone && !screen.IsBusy()) awaitingDone = false;
+        Touch(app, options.hand, FINGER, ui::PointerPhase::Up, at);
+        // The click runs when the lift arrives: the action has then either ended (OnDone was heard) or
+        // is playing. Neither means the press did not reach it, and it is tried again within the limit.
+        if (!Touched(options.hand)) {
+            releasing = true;
+        } else if (awaitingDone && !screen.IsBusy()) {
+            awaitingDone = false;
+        }
         return;
     }
     ActionButton* button = screen.FindButton(*target);
@@ -121,8 +145,12 @@ void AutoPlayer::Update(float dt) {
             exit && exit->IsVisibleInTree() && exit->IsInputEnabledInTree()) {
             const ui::Vec2 ok = CentreOf(*exit);
             if (ui::HitTest(app.CurrentScene()->Root(), ok) == exit) {
-                app.Pointer(ui::PointerEvent{FINGER, ui::PointerPhase::Down, ok});
-                app.Pointer(ui::PointerEvent{FINGER, ui::PointerPhase::Up, ok});
+                Touch(app, options.hand, FINGER, ui::PointerPhase::Down, ok);
+                if (Touched(options.hand)) {
+                    Touch(app, options.hand, FINGER, ui::PointerPhase::Up, ok);
+                } else {
+                    dismissing = ok;
+                }
                 return;
             }
         }
@@ -132,7 +160,7 @@ void AutoPlayer::Update(float dt) {
                  " and cannot be pressed within 10 s");
         return;
     }
-    app.Pointer(ui::PointerEvent{FINGER, ui::PointerPhase::Down, at});
+    Touch(app, options.hand, FINGER, ui::PointerPhase::Down, at);
     pressing = true;
     held = 0.0;
 }

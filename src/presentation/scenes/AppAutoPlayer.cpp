@@ -74,6 +74,8 @@ void AppAutoPlayer::Update(float dt) {
         Fail("the error boundary caught an error");
         return;
     }
+    // A touch still on its way through the hand: nothing else until it has arrived.
+    if (!AutoPlayer::Touched(runOptions.hand)) return;
     ui::Scene* current = app.CurrentScene();
     if (!current || app.Fader().IsFading() || app.Scenes().IsLoading()) return;
     if (current->Name() != lastScene) {
@@ -123,7 +125,7 @@ void AppAutoPlayer::Update(float dt) {
             if (waited > PRESS_TIMEOUT) Fail("the button of " + target + " cannot be pressed");
             return;
         }
-        app.Pointer(ui::PointerEvent{FINGER, ui::PointerPhase::Down, CentreOf(*button)});
+        AutoPlayer::Touch(app, runOptions.hand, FINGER, ui::PointerPhase::Down, CentreOf(*button));
         pressing = true;
         held = 0.0;
         return;
@@ -135,7 +137,7 @@ void AppAutoPlayer::Update(float dt) {
     if (!button) button = flowScreen ? flowScreen->FindButton(target) : mainScreen ? mainScreen->FindButton(target) : nullptr;
     pressing = false;
     waited = 0.0;
-    app.Pointer(ui::PointerEvent{FINGER, ui::PointerPhase::Up, button ? CentreOf(*button) : ui::Vec2{}});
+    AutoPlayer::Touch(app, runOptions.hand, FINGER, ui::PointerPhase::Up, button ? CentreOf(*button) : ui::Vec2{});
     ++actions;
     if (runOptions.afterAction) runOptions.afterAction(actions, target);
 }
