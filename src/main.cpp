@@ -70,6 +70,7 @@ struct GameOptions {
     std::optional<uint64_t> seed;
     std::string lang;
     std::string autoplay;
+    std::string hand = "app";
     std::string until = "end";
     std::string record;
     std::string shots;
@@ -132,6 +133,10 @@ int main(int argc, char** argv) {
                    "first run with random and the continued ones with greedy")
         ->check(CLI::IsMember({"random", "greedy", "tour"}));
     cli.add_option("--until", game.until, "end, or actions:N");
+    cli.add_option("--hand", game.hand,
+                   "what carries --autoplay's presses: app (straight to the game) or page (in the browser: each press is "
+                   "published to the page, which gives it with its own touch events)")
+        ->check(CLI::IsMember({"app", "page"}));
     cli.add_option("--record", game.record, "write the run's record (as play --record does) to FILE");
     cli.add_option("--shots", game.shots, "write a PNG after every action into DIR");
     cli.add_option("--ui-dump", game.uiDump, "write the visible node tree as JSON after every action into DIR");
@@ -153,6 +158,9 @@ int main(int argc, char** argv) {
     qb::presentation::DebugLog log(stdLog);
     try {
         std::optional<int32_t> until = ParseUntil(game.until);
+        if (game.hand == "page" && !qb::PageHand::Available()) throw std::invalid_argument("--hand page works only in the browser");
+        qb::presentation::AutoPlayer::Hand hand;
+        if (game.hand == "page") hand = {qb::PageHand::Touch, qb::PageHand::Arrived};
         qb::SdlHost host(options, log);
         qb::SystemClock clock;
         qb::SdlSystemInfo systemInfo;
@@ -187,6 +195,10 @@ int main(int argc, char** argv) {
         services.systemInfo = &systemInfo;
         qb::ui::Application app(log, host.Audio(), services);
         appPtr = &app;
+        // What the page may ask in the browser: the run's state and its digest, the scene on screen.
+        qb::AnswerPage("state", [&session] { return session.State().dump(); });
+        qb::AnswerPage("digest", [&session] { return session.Digest(); });
+        qb::AnswerPage("scene", [&app] { return app.CurrentScene() ? app.CurrentScene()->Name() : std::string(); });
 
         qb::SdlHost::RunOptions run;
         run.quitAfterSeconds = benchIdle > 0.0 ? benchIdle : quitAfter;
@@ -265,6 +277,7 @@ int main(int argc, char** argv) {
             o.seed = session.Seed() ^ 0x9e3779b97f4a7c15ull;
             o.maxActions = until;
             o.record = record.is_open() ? &record : nullptr;
+            o.hand = hand;
             std::vector<std::pair<int32_t, std::string>> pendingShots;
             o.afterAction = [&pendingShots](int32_t step, const std::string& id) { pendingShots.emplace_back(step, id); };
             qb::presentation::AppAutoPlayer player(app, flow, o);
@@ -277,6 +290,9 @@ int main(int argc, char** argv) {
             const auto playFrame = [&]() -> bool {
                 if (player.IsFinished() || app.QuitRequested()) return false;
                 if (!host.PumpEvents(app)) return false;
+                // While the page brings a touch the game's clock waits for it, so that every press is held
+                // as long as the player holds it, whatever the browser's latency (a long one would be a long press).
+                if (!qb::presentation::AutoPlayer::Touched(hand)) return true;
                 app.Frame(frame);
                 player.Update(static_cast<float>(gameFrame));
                 const bool shoot = !pendingShots.empty() && (!game.shots.empty() || !game.uiDump.empty());
@@ -342,6 +358,8 @@ int main(int argc, char** argv) {
         // browser (a loop of its own would freeze the page).
         const auto playFrame = [&]() -> bool {
             if (!host.PumpEvents(app)) return false;
+            // While the page brings a touch the game's clock waits for it (as above).
+            if (!qb::presentation::AutoPlayer::Touched(hand)) return true;
             app.Frame(frame);
             ++frames;
             auto* screen = dynamic_cast<qb::presentation::MainScreen*>(app.CurrentScene());
@@ -351,6 +369,7 @@ int main(int argc, char** argv) {
                 o.seed = session.Seed() ^ 0x9e3779b97f4a7c15ull;
                 o.maxActions = until;
                 o.record = record.is_open() ? &record : nullptr;
+                o.hand = hand;
                 if (!game.shots.empty() || !game.uiDump.empty()) {
                     o.afterAction = [&pendingShots](int32_t step, const std::string& id) { pendingShots.emplace_back(step, id); };
                     o.hold = [&pendingShots] { return !pendingShots.empty(); };

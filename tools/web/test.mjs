@@ -4,7 +4,7 @@
 // docs/performance.md quotes (start-up beside the bare SDL2 page, frame times, download sizes).
 //
 //   node tools/web/test.mjs [--site build/web/game/site] [--cli build/debug/tools/quendrabask-cli]
-//                           [--chromium /usr/bin/chromium] [--json FILE]
+//                           [--chromium /usr/bin/chromium] [--json FILE] [--only PART,…] [--strict]
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -27,6 +27,9 @@ const CHROMIUM = option('--chromium', process.env.CHROMIUM || '/usr/bin/chromium
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const DESIGN = { width: 720, height: 1280 };
 const START_RUNS = 5;
+// --only startup,page,reload,autoplay runs only those parts (all by default).
+const ONLY = option('--only', null);
+const part = (name) => !ONLY || ONLY.split(',').includes(name);
 
 const results = { checks: [], figures: {} };
 let failures = 0;
@@ -152,6 +155,28 @@ async function touchAt(page, phase, p) {
   });
 }
 
+// The game's question to itself (qb_web_ask): the run's state, its digest, the scene on screen.
+const ask = (page, name) => page.evaluate((n) => Module.ccall('qb_web_ask', 'string', ['string'], [n]), name);
+
+// The test's finger for a game that plays by itself with ?hand=page: every touch the game asks for
+// (window.qbOnWantTouch) is given by the DevTools protocol's touch input at the page point it names, so
+// each press goes through the browser's touch events, SDL and the host like a person's. `gate(want)`,
+// when given, may hold a touch back (answering false): the run then waits for it.
+async function pageHand(page, gate = null) {
+  const hand = { given: 0, held: null, last: null };
+  const kinds = { down: 'touchStart', move: 'touchMove', up: 'touchEnd' };
+  await page.exposeFunction('qbOnWantTouch', async (want) => {
+    hand.last = want;
+    if (gate && !(await gate(want))) {
+      hand.held = want;
+      return;
+    }
+    await touchAt(page, kinds[want.phase], { x: want.pageX, y: want.pageY });
+    hand.given++;
+  });
+  return hand;
+}
+
 async function main() {
   if (!existsSync(join(SITE, 'index.html'))) {
     console.error(`No site in ${SITE}: run bash tools/web/build.sh first`);
@@ -166,155 +191,162 @@ async function main() {
     target('everything downloaded ≤ 8 MB compressed', t.gzip <= 8e6,
       `${(t.raw / 1e6).toFixed(2)} MB raw, ${(t.gzip / 1e6).toFixed(2)} MB gzip, ${(t.brotli / 1e6).toFixed(2)} MB brotli`);
 
-    // --- start-up, each in a fresh context (nothing cached), the bare page and the game alternating ---
-    const bare = [], game = [];
-    for (let i = 0; i < START_RUNS; i++) {
-      for (const [list, url] of [[bare, '/bare.html'], [game, '/index.html']]) {
-        const context = await browser.createBrowserContext();
-        const page = await phonePage(context);
-        list.push(await firstFrame(page, base + url));
-        await context.close();
-      }
-    }
-    results.figures.firstFrame = { bare, game, bareMedian: median(bare), gameMedian: median(game) };
-    check('the page draws its first frame', game.length === START_RUNS, `median ${median(game).toFixed(0)} ms after navigation`);
-    target('first frame ≤ 2 × the bare SDL2 page\'s', median(game) <= 2 * median(bare),
-      `game ${median(game).toFixed(0)} ms, bare ${median(bare).toFixed(0)} ms`);
-
-    // --- one page for the rest: the saves live in this context's IndexedDB ---
-    const context = await browser.createBrowserContext();
-    const page = await phonePage(context);
-    await firstFrame(page, base + '/index.html');
-    const layout = await page.evaluate(() => {
-      const c = document.getElementById('canvas');
-      return { cssW: c.clientWidth, cssH: c.clientHeight, w: c.width, h: c.height,
-               scrollW: document.documentElement.scrollWidth, scrollH: document.documentElement.scrollHeight,
-               innerW: innerWidth, innerH: innerHeight };
-    });
-    check('the canvas fills the phone\'s screen at its pixel density, without page scroll',
-      layout.cssW === PHONE.width && layout.cssH === PHONE.height && layout.w === PHONE.width * 3 &&
-      layout.h === PHONE.height * 3 && layout.scrollW <= layout.innerW && layout.scrollH <= layout.innerH,
-      JSON.stringify(layout));
-    results.figures.layout = layout;
-
-    // --- idle: nothing drawn while nothing moves ---
-    await new Promise((r) => setTimeout(r, 1500));
-    const f0 = await page.evaluate(() => Module.qbFrames);
-    await new Promise((r) => setTimeout(r, 1000));
-    const f1 = await page.evaluate(() => Module.qbFrames);
-    check('nothing is drawn while nothing moves', f1 === f0, `${f1 - f0} frames in 1 s of stillness`);
-
-    // --- a tap on a button answers on the next frame ---
-    // A button of the scene on screen, pressed just inside its left edge (away from its label).
-    const pickButton = async () => {
-      const pressable = await page.evaluate(() => JSON.parse(Module.ccall('qb_web_pressable_nodes', 'string', [], [])));
-      const found = pressable.find((n) => /Animate/.test(n.name)) || pressable[0];
-      if (!found) throw new Error('the scene on screen has no button to tap');
-      return found;
-    };
-    // A change a person sees, not a shade of an animation's drift.
-    const answered = (a, b) => a.reduce((sum, v, i) => sum + Math.abs(v - b[i]), 0) > 24;
-    let button = await pickButton();
-    let p = await designToPage(page, button.edgeX, button.edgeY);
-    const soundBefore = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
-    // A touch, then (once the scene is still again) the mouse: one pointer stream.
-    for (const via of ['touch', 'mouse']) {
-      await new Promise((r) => setTimeout(r, 1200));
-      button = await pickButton();
-      p = await designToPage(page, button.edgeX, button.edgeY);
-      await page.evaluate(`(function () {
-        const read = ${READ_PIXEL};
-        window.qbTap = { frames: [], atPress: null };
-        document.addEventListener('${via === 'touch' ? 'touchstart' : 'mousedown'}', () => { window.qbTap.atPress = Module.qbFrames; }, { capture: true, once: true });
-        Module.qbAfterFrame = (n) => {
-          if (window.qbTap.frames.length < 8) window.qbTap.frames.push({ n, rgba: read(${p.x}, ${p.y}) });
-        };
-      })()`);
-      const before = await shownPixel(page, p);
-      if (via === 'touch') await touchAt(page, 'touchStart', p);
-      else { await page.mouse.move(p.x, p.y); await page.mouse.down(); }
-      await page.waitForFunction(() => window.qbTap.atPress !== null && window.qbTap.frames.some((f) => f.n > window.qbTap.atPress), { timeout: 5000, polling: 5 });
-      const tap = await page.evaluate(() => window.qbTap);
-      if (via === 'touch') await touchAt(page, 'touchEnd', p);
-      else await page.mouse.up();
-      const next = tap.frames.find((f) => f.n === tap.atPress + 1);
-      check(`a ${via === 'touch' ? 'tap' : 'mouse press'} on a button answers on the next frame`,
-        !!next && answered(next.rgba, before),
-        `${button.name}: before ${before.join(',')}, next frame (#${next && next.n}) ${next && next.rgba.join(',')}`);
-      await page.evaluate(() => { Module.qbAfterFrame = null; });
-      if (via === 'touch') {
-        await new Promise((r) => setTimeout(r, 200));
-        const soundAfter = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
-        // Headless Chromium lets a page's sound start without a touch, so only the after is checked.
-        check('sound runs after the first touch', soundAfter === 'running', `before the touch ${soundBefore}, after it ${soundAfter}`);
-      }
-    }
-
-    // --- frame time while something animates ---
-    await new Promise((r) => setTimeout(r, 1000));
-    await page.evaluate(() => { Module.qbFrameTimes = []; });
-    for (let i = 0; i < 6; i++) {
-      await touchAt(page, 'touchStart', p);
-      await touchAt(page, 'touchEnd', p);
-      await new Promise((r) => setTimeout(r, 650));
-    }
-    const times = await page.evaluate(() => Module.qbFrameTimes.slice());
-    if (times.length > 10) {
-      results.figures.frameMs = { frames: times.length, median: median(times), p99: percentile(times, 99), max: Math.max(...times) };
-      target('p99 frame ≤ 8 ms while the scene animates', percentile(times, 99) <= 8,
-        `${times.length} frames, median ${median(times).toFixed(2)} ms, p99 ${percentile(times, 99).toFixed(2)} ms`);
-    } else {
-      check('frames are drawn while the scene animates', false, `${times.length} frames`);
-    }
-
-    // --- the saves survive a reload ---
-    const marker = `saved ${Date.now()}`;
-    // Written by the game's own file system (a temporary file, then a rename over the old one), twice.
-    const wrote = await page.evaluate((text) =>
-      Module.ccall('qb_web_write_data_file', 'number', ['string', 'string'], ['web-test.txt', 'first']) +
-      Module.ccall('qb_web_write_data_file', 'number', ['string', 'string'], ['web-test.txt', text]), marker);
-    if (wrote !== 2) throw new Error('the game could not write into its data folder');
-    await page.waitForFunction(() => Module.qbSavesIdle() && Module.qbSaves.syncs > 0, { timeout: 5000, polling: 20 });
-    await page.reload({ waitUntil: 'load' });
-    await page.waitForFunction(() => window.Module && window.Module.qbFirstFrame, { timeout: 60000, polling: 20 });
-    const back = await page.evaluate(() => ({
-      text: Module.qbReadText('/persist/Quendrabask/web-test.txt'),
-      temp: Module.qbReadText('/persist/Quendrabask/web-test.txt.tmp'),
-    }));
-    check('a file the game wrote into its data folder is there after a reload, whole and alone', back.text === marker && back.temp === null,
-      JSON.stringify(back));
-
-    // --- a sync cut short stores nothing: both files keep what the last whole sync stored ---
-    const write = (file, text) => page.evaluate((f, t) => Module.ccall('qb_web_write_data_file', 'number', ['string', 'string'], [f, t]), file, text);
-    await write('torn-a.txt', 'A1');
-    await write('torn-b.txt', 'B1');
-    await page.waitForFunction(() => Module.qbSavesIdle(), { timeout: 5000, polling: 20 });
-    const errorsBefore = await page.evaluate(() => Module.qbSaves.errors);
-    await page.evaluate(() => {
-      // IndexedDB refuses the second file of the next sync (a full disk, a closed page).
-      const put = IDBObjectStore.prototype.put;
-      IDBObjectStore.prototype.put = function (value, key) {
-        if (String(key).endsWith('torn-b.txt')) {
-          IDBObjectStore.prototype.put = put;
-          throw new DOMException('refused by the test', 'QuotaExceededError');
+    if (part('startup')) {
+      // --- start-up, each in a fresh context (nothing cached), the bare page and the game alternating ---
+      const bare = [], game = [];
+      for (let i = 0; i < START_RUNS; i++) {
+        for (const [list, url] of [[bare, '/bare.html'], [game, '/index.html']]) {
+          const context = await browser.createBrowserContext();
+          const page = await phonePage(context);
+          list.push(await firstFrame(page, base + url));
+          await context.close();
         }
-        return put.call(this, value, key);
+      }
+      results.figures.firstFrame = { bare, game, bareMedian: median(bare), gameMedian: median(game) };
+      check('the page draws its first frame', game.length === START_RUNS, `median ${median(game).toFixed(0)} ms after navigation`);
+      target('first frame ≤ 2 × the bare SDL2 page\'s', median(game) <= 2 * median(bare),
+        `game ${median(game).toFixed(0)} ms, bare ${median(bare).toFixed(0)} ms`);
+
+    }
+    if (part('page')) {
+      // --- one page for the rest: the saves live in this context's IndexedDB ---
+      const context = await browser.createBrowserContext();
+      const page = await phonePage(context);
+      await firstFrame(page, base + '/index.html');
+      const layout = await page.evaluate(() => {
+        const c = document.getElementById('canvas');
+        return { cssW: c.clientWidth, cssH: c.clientHeight, w: c.width, h: c.height,
+                 scrollW: document.documentElement.scrollWidth, scrollH: document.documentElement.scrollHeight,
+                 innerW: innerWidth, innerH: innerHeight };
+      });
+      check('the canvas fills the phone\'s screen at its pixel density, without page scroll',
+        layout.cssW === PHONE.width && layout.cssH === PHONE.height && layout.w === PHONE.width * 3 &&
+        layout.h === PHONE.height * 3 && layout.scrollW <= layout.innerW && layout.scrollH <= layout.innerH,
+        JSON.stringify(layout));
+      results.figures.layout = layout;
+
+      // --- idle: nothing drawn while nothing moves ---
+      await new Promise((r) => setTimeout(r, 1500));
+      const f0 = await page.evaluate(() => Module.qbFrames);
+      await new Promise((r) => setTimeout(r, 1000));
+      const f1 = await page.evaluate(() => Module.qbFrames);
+      check('nothing is drawn while nothing moves', f1 === f0, `${f1 - f0} frames in 1 s of stillness`);
+
+      // --- a tap on a button answers on the next frame ---
+      // A button of the scene on screen, pressed just inside its left edge (away from its label).
+      const pickButton = async () => {
+        const pressable = await page.evaluate(() => JSON.parse(Module.ccall('qb_web_pressable_nodes', 'string', [], [])));
+        const found = pressable.find((n) => /Animate/.test(n.name)) || pressable[0];
+        if (!found) throw new Error('the scene on screen has no button to tap');
+        return found;
       };
-    });
-    await page.evaluate(() => {
-      Module.ccall('qb_web_write_data_file', 'number', ['string', 'string'], ['torn-a.txt', 'A2']);
-      Module.ccall('qb_web_write_data_file', 'number', ['string', 'string'], ['torn-b.txt', 'B2']);
-    });
-    await page.waitForFunction((n) => Module.qbSaves.errors > n && !Module.qbSaves.syncing, { timeout: 5000, polling: 20 }, errorsBefore);
-    await page.reload({ waitUntil: 'load' });
-    await page.waitForFunction(() => window.Module && window.Module.qbFirstFrame, { timeout: 60000, polling: 20 });
-    const torn = await page.evaluate(() => [Module.qbReadText('/persist/Quendrabask/torn-a.txt'), Module.qbReadText('/persist/Quendrabask/torn-b.txt')]);
-    check('a sync that fails halfway stores nothing: the files stay as the last whole sync left them',
-      torn[0] === 'A1' && torn[1] === 'B1', JSON.stringify(torn));
-    await context.close();
+      // A change a person sees, not a shade of an animation's drift.
+      const answered = (a, b) => a.reduce((sum, v, i) => sum + Math.abs(v - b[i]), 0) > 24;
+      let button = await pickButton();
+      let p = await designToPage(page, button.edgeX, button.edgeY);
+      const soundBefore = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+      // A touch, then (once the scene is still again) the mouse: one pointer stream.
+      for (const via of ['touch', 'mouse']) {
+        await new Promise((r) => setTimeout(r, 1200));
+        button = await pickButton();
+        p = await designToPage(page, button.edgeX, button.edgeY);
+        await page.evaluate(`(function () {
+          const read = ${READ_PIXEL};
+          window.qbTap = { frames: [], atPress: null };
+          document.addEventListener('${via === 'touch' ? 'touchstart' : 'mousedown'}', () => { window.qbTap.atPress = Module.qbFrames; }, { capture: true, once: true });
+          Module.qbAfterFrame = (n) => {
+            if (window.qbTap.frames.length < 8) window.qbTap.frames.push({ n, rgba: read(${p.x}, ${p.y}) });
+          };
+        })()`);
+        const before = await shownPixel(page, p);
+        if (via === 'touch') await touchAt(page, 'touchStart', p);
+        else { await page.mouse.move(p.x, p.y); await page.mouse.down(); }
+        await page.waitForFunction(() => window.qbTap.atPress !== null && window.qbTap.frames.some((f) => f.n > window.qbTap.atPress), { timeout: 5000, polling: 5 });
+        const tap = await page.evaluate(() => window.qbTap);
+        if (via === 'touch') await touchAt(page, 'touchEnd', p);
+        else await page.mouse.up();
+        const next = tap.frames.find((f) => f.n === tap.atPress + 1);
+        check(`a ${via === 'touch' ? 'tap' : 'mouse press'} on a button answers on the next frame`,
+          !!next && answered(next.rgba, before),
+          `${button.name}: before ${before.join(',')}, next frame (#${next && next.n}) ${next && next.rgba.join(',')}`);
+        await page.evaluate(() => { Module.qbAfterFrame = null; });
+        if (via === 'touch') {
+          await new Promise((r) => setTimeout(r, 200));
+          const soundAfter = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+          // Headless Chromium lets a page's sound start without a touch, so only the after is checked.
+          check('sound runs after the first touch', soundAfter === 'running', `before the touch ${soundBefore}, after it ${soundAfter}`);
+        }
+      }
+
+      // --- frame time while something animates ---
+      await new Promise((r) => setTimeout(r, 1000));
+      await page.evaluate(() => { Module.qbFrameTimes = []; });
+      for (let i = 0; i < 6; i++) {
+        await touchAt(page, 'touchStart', p);
+        await touchAt(page, 'touchEnd', p);
+        await new Promise((r) => setTimeout(r, 650));
+      }
+      const times = await page.evaluate(() => Module.qbFrameTimes.slice());
+      if (times.length > 10) {
+        results.figures.frameMs = { frames: times.length, median: median(times), p99: percentile(times, 99), max: Math.max(...times) };
+        target('p99 frame ≤ 8 ms while the scene animates', percentile(times, 99) <= 8,
+          `${times.length} frames, median ${median(times).toFixed(2)} ms, p99 ${percentile(times, 99).toFixed(2)} ms`);
+      } else {
+        check('frames are drawn while the scene animates', false, `${times.length} frames`);
+      }
+
+      // --- the saves survive a reload ---
+      const marker = `saved ${Date.now()}`;
+      // Written by the game's own file system (a temporary file, then a rename over the old one), twice.
+      const wrote = await page.evaluate((text) =>
+        Module.ccall('qb_web_write_data_file', 'number', ['string', 'string'], ['web-test.txt', 'first']) +
+        Module.ccall('qb_web_write_data_file', 'number', ['string', 'string'], ['web-test.txt', text]), marker);
+      if (wrote !== 2) throw new Error('the game could not write into its data folder');
+      await page.waitForFunction(() => Module.qbSavesIdle() && Module.qbSaves.syncs > 0, { timeout: 5000, polling: 20 });
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForFunction(() => window.Module && window.Module.qbFirstFrame, { timeout: 60000, polling: 20 });
+      const back = await page.evaluate(() => ({
+        text: Module.qbReadText('/persist/Quendrabask/web-test.txt'),
+        temp: Module.qbReadText('/persist/Quendrabask/web-test.txt.tmp'),
+      }));
+      check('a file the game wrote into its data folder is there after a reload, whole and alone', back.text === marker && back.temp === null,
+        JSON.stringify(back));
+
+      // --- a sync cut short stores nothing: both files keep what the last whole sync stored ---
+      const write = (file, text) => page.evaluate((f, t) => Module.ccall('qb_web_write_data_file', 'number', ['string', 'string'], [f, t]), file, text);
+      await write('torn-a.txt', 'A1');
+      await write('torn-b.txt', 'B1');
+      await page.waitForFunction(() => Module.qbSavesIdle(), { timeout: 5000, polling: 20 });
+      const errorsBefore = await page.evaluate(() => Module.qbSaves.errors);
+      await page.evaluate(() => {
+        // IndexedDB refuses the second file of the next sync (a full disk, a closed page).
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (value, key) {
+          if (String(key).endsWith('torn-b.txt')) {
+            IDBObjectStore.prototype.put = put;
+            throw new DOMException('refused by the test', 'QuotaExceededError');
+          }
+          return put.call(this, value, key);
+        };
+      });
+      await page.evaluate(() => {
+        Module.ccall('qb_web_write_data_file', 'number', ['string', 'string'], ['torn-a.txt', 'A2']);
+        Module.ccall('qb_web_write_data_file', 'number', ['string', 'string'], ['torn-b.txt', 'B2']);
+      });
+      await page.waitForFunction((n) => Module.qbSaves.errors > n && !Module.qbSaves.syncing, { timeout: 5000, polling: 20 }, errorsBefore);
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForFunction(() => window.Module && window.Module.qbFirstFrame, { timeout: 60000, polling: 20 });
+      const torn = await page.evaluate(() => [Module.qbReadText('/persist/Quendrabask/torn-a.txt'), Module.qbReadText('/persist/Quendrabask/torn-b.txt')]);
+      check('a sync that fails halfway stores nothing: the files stay as the last whole sync left them',
+        torn[0] === 'A1' && torn[1] === 'B1', JSON.stringify(torn));
+      await context.close();
+    }
+
+    // --- a run played in part, the page reloaded, the run loaded from the title ---
+    if (part('reload')) await reloadResumes(browser, base);
 
     // --- an autoplayed run (when the game has autoplay) ---
-    await autoplay(browser, base);
+    if (part('autoplay')) await autoplay(browser, base);
   } finally {
     await browser.close();
     server.close();
@@ -325,13 +357,85 @@ async function main() {
   process.exit(failures ? 1 : 0);
 }
 
-const AUTOPLAY = '/index.html?seed=7&autoplay=greedy&new=warrior,normal&timeScale=8';
+// The game chooses its presses and the test gives each one as a touch (?hand=page).
+const AUTOPLAY = '/index.html?seed=7&autoplay=greedy&new=warrior,normal&timeScale=8&hand=page';
+
+// The game plays itself from its start (privacy notice, title, settings) with its saves in IndexedDB,
+// pressing through the page's touches, until a few rooms are behind it and it stands before the doors
+// (the automatic save is written between rooms); the test then holds the next touch back, reloads the
+// page, and presses the title's Load with a touch.
+const SAVE_DIR = '/persist/quendrabask';
+const PART_OF_A_RUN = `/index.html?seed=11&autoplay=greedy&hand=page&saveDir=${SAVE_DIR}`;
+const MAIN_SCENE = 'main scene';
+
+async function reloadResumes(browser, base) {
+  const name = 'a reload keeps the automatic save and the title loads it';
+  const context = await browser.createBrowserContext();
+  const page = await phonePage(context);
+  let stopped = null;
+  const stop = new Promise((resolve) => { stopped = resolve; });
+  let downs = 0;
+  await pageHand(page, async (want) => {
+    if (want.phase !== 'down') return true;
+    const state = JSON.parse((await ask(page, 'state')) || 'null');
+    if (state && state.scene === MAIN_SCENE && state.phase === 'move' && state.dungeon && state.dungeon.position >= 3 && downs >= 8) {
+      stopped(state);
+      return false;
+    }
+    downs++;
+    return true;
+  });
+  await page.goto(base + PART_OF_A_RUN, { waitUntil: 'load' });
+  const before = await Promise.race([stop, new Promise((r) => setTimeout(() => r(null), 5 * 60 * 1000))]);
+  if (!before) {
+    check(name, false, `the run never stood before the doors of its third room (${downs} presses; ${page.qbLog.slice(-2).join(' | ')})`);
+    await context.close();
+    return;
+  }
+  await page.waitForFunction(() => Module.qbSavesIdle() && Module.qbSaves.syncs > 0, { timeout: 10000, polling: 20 });
+  // The page again, as a player opens it: no autoplay, the saves from IndexedDB.
+  await page.goto(base + '/index.html', { waitUntil: 'load' });
+  await page.waitForFunction(() => window.Module && window.Module.qbFirstFrame, { timeout: 60000, polling: 20 });
+  const pressable = async () => JSON.parse(await page.evaluate(() => Module.ccall('qb_web_pressable_nodes', 'string', [], [])));
+  let load = null;
+  for (let i = 0; i < 100 && !load; i++) {
+    if ((await ask(page, 'scene')) === 'title') load = (await pressable()).find((n) => n.name === 'Load');
+    if (!load) await new Promise((r) => setTimeout(r, 50));
+  }
+  const titleShown = await ask(page, 'scene');
+  if (!load) {
+    check(name, false, `the title offers no Load (scene ${titleShown}, pressable: ${(await pressable()).map((n) => n.name).join(' ')})`);
+    await context.close();
+    return;
+  }
+  // Once the title has come to rest (its buttons slide in), a touch on Load.
+  await new Promise((r) => setTimeout(r, 1500));
+  load = (await pressable()).find((n) => n.name === 'Load');
+  const at = await designToPage(page, load.x, load.y);
+  await touchAt(page, 'touchStart', at);
+  await new Promise((r) => setTimeout(r, 100));
+  await touchAt(page, 'touchEnd', at);
+  let after = null;
+  for (let i = 0; i < 200; i++) {
+    const state = JSON.parse((await ask(page, 'state')) || 'null');
+    if (state && state.scene === MAIN_SCENE && state.phase) { after = state; break; }
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  const same = (k) => after && JSON.stringify(before[k]) === JSON.stringify(after[k]);
+  const differs = after ? ['player', 'dungeon', 'phase'].filter((k) => !same(k)) : ['everything'];
+  check(name, differs.length === 0,
+    after ? `stopped at level ${before.dungeon.level} room ${before.dungeon.position} after ${downs} presses; loaded level ${after.dungeon.level} room ${after.dungeon.position}, phase ${after.phase}, HP ${after.player.hp}` +
+      (differs.length ? `; differs: ${differs.join(', ')}` : '; the player and the dungeon as they were')
+      : `the main scene never came (scene ${await ask(page, 'scene')})`);
+  await context.close();
+}
 
 async function autoplay(browser, base) {
   const context = await browser.createBrowserContext();
   const page = await phonePage(context);
+  const hand = await pageHand(page);
   await page.goto(base + AUTOPLAY, { waitUntil: 'load' });
-  const name = 'an autoplayed run ends and its record passes quendrabask-cli replay';
+  const name = 'a run played by autoplay through touch events ends and its record passes quendrabask-cli replay';
   const started = await page.waitForFunction(() => window.Module && (window.Module.qbFirstFrame || window.qbExited), { timeout: 60000, polling: 50 })
     .then(() => true, () => false);
   if (!started || page.qbLog.some((l) => /were not expected|--autoplay: /.test(l))) {
@@ -340,9 +444,16 @@ async function autoplay(browser, base) {
     return;
   }
   const ended = await page.waitForFunction(() => window.qbExited, { timeout: 20 * 60 * 1000, polling: 500 }).then(() => true, () => false);
-  const end = await page.evaluate(() => ({ code: Module.qbExitCode, record: window.qbRecord || null, frames: Module.qbFrames }));
+  const end = await page.evaluate(() => ({
+    code: Module.qbExitCode, record: window.qbRecord || null, frames: Module.qbFrames,
+    wanted: Module.qbWantedTouches || 0, seen: Module.qbTouchesSeen,
+  }));
   const said = page.qbLog.filter((l) => /autoplay:|digest/.test(l)).join(' | ');
   check('an autoplayed run ends in the page', ended && end.code === 0, `${said || page.qbLog.slice(-3).join(' | ')}; ${end.frames} frames`);
+  const actions = Number((said.match(/autoplay: (\d+) actions/) || [])[1] || 0);
+  check('every press of the autoplayed run came as a touch event of the page', actions > 0 &&
+    end.wanted === hand.given && end.seen.down + end.seen.up === end.wanted && end.seen.down >= actions,
+    `${actions} actions, ${end.wanted} touches asked, ${hand.given} given, seen ${JSON.stringify(end.seen)}`);
   if (!end.record) {
     check(name, false, 'no record was offered');
   } else {
@@ -363,6 +474,7 @@ async function autoplay(browser, base) {
   // Frame time while the game plays at its own pace (walking and battles animating).
   const paced = await browser.createBrowserContext();
   const p2 = await phonePage(paced);
+  await pageHand(p2);
   await p2.goto(base + AUTOPLAY.replace('timeScale=8', 'timeScale=1'), { waitUntil: 'load' });
   await p2.waitForFunction(() => window.Module && window.Module.qbFirstFrame, { timeout: 60000, polling: 50 });
   await new Promise((r) => setTimeout(r, 20000));

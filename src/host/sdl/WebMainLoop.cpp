@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "host/services/GameDataFolder.h"
 #include "host/services/LocalFileSystem.h"
 #include "host/services/StdLog.h"
+#include "host/ui/DesignCanvas.h"
 #include "host/ui/FramePacer.h"
 #include "host/ui/Node.h"
 #include "host/ui/Scene.h"
@@ -36,11 +38,46 @@ EM_JS(void, qb_web_exited, (int code), {
     Module["qbExitCode"] = code;
     if (Module["qbOnExit"]) Module["qbOnExit"]();
 });
+// A touch the player wants, at a point of the design canvas, placed on the page as the host letterboxes
+// the canvas (the largest that fits, centred). The page counts the touch events it has seen by kind
+// (Module.qbTouchesSeen, shell.js).
+EM_JS(void, qb_web_want_touch, (int phase, double x, double y, double designW, double designH), {
+    var kinds = ["down", "move", "up"];
+    var box = Module["canvas"].getBoundingClientRect();
+    var scale = Math.min(box.width / designW, box.height / designH);
+    var seen = Module["qbTouchesSeen"] || {};
+    var want = {
+        n: (Module["qbWantedTouches"] || 0) + 1,
+        phase: kinds[phase],
+        x: x,
+        y: y,
+        pageX: box.left + (box.width - designW * scale) / 2 + x * scale,
+        pageY: box.top + (box.height - designH * scale) / 2 + y * scale,
+        seenBefore: seen[kinds[phase]] || 0,
+        arrived: false
+    };
+    Module["qbWantedTouches"] = want.n;
+    Module["qbWantedTouch"] = want;
+    if (window["qbOnWantTouch"]) window["qbOnWantTouch"](want);
+});
+EM_JS(int, qb_web_touch_arrived, (), {
+    var want = Module["qbWantedTouch"];
+    if (!want || want.arrived) return 1;
+    var seen = Module["qbTouchesSeen"] || {};
+    if ((seen[want.phase] || 0) <= want.seenBefore) return 0;
+    want.arrived = true;
+    return 1;
+});
 
 namespace qb {
 namespace {
 
 ui::Application* pageApp = nullptr;  // for the page's questions below
+
+std::map<std::string, std::function<std::string()>>& PageAnswers() {
+    static std::map<std::string, std::function<std::string()>> answers;
+    return answers;
+}
 
 void CollectPressable(const ui::Node& node, std::string& out) {
     if (!node.IsVisibleInTree()) return;
@@ -70,6 +107,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qb_web_pressable_nodes() {
     out.clear();
     if (qb::pageApp && qb::pageApp->CurrentScene()) qb::CollectPressable(qb::pageApp->CurrentScene()->Root(), out);
     out = "[" + out + "]";
+    return out.c_str();
+}
+
+// The program's answer to a question of the page (AnswerPage); "" for a name it does not answer or an
+// answer that failed (said on the console).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qb_web_ask(const char* name) {
+    static std::string out;
+    out.clear();
+    const auto found = qb::PageAnswers().find(name);
+    if (found == qb::PageAnswers().end()) return out.c_str();
+    try {
+        out = found->second();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "cannot answer the page's question %s: %s\n", name, e.what());
+        out.clear();
+    }
     return out.c_str();
 }
 
@@ -206,6 +259,16 @@ int RunEachFrame(std::function<bool()> step, std::function<int()> finish) {
     return 0;  // not reached
 }
 
+void AnswerPage(const std::string& name, std::function<std::string()> answer) { PageAnswers()[name] = std::move(answer); }
+
+bool PageHand::Available() { return true; }
+
+void PageHand::Touch(ui::PointerPhase phase, ui::Vec2 at) {
+    qb_web_want_touch(static_cast<int>(phase), at.x, at.y, ui::DESIGN_SIZE.x, ui::DESIGN_SIZE.y);
+}
+
+bool PageHand::Arrived() { return qb_web_touch_arrived() != 0; }
+
 }  // namespace qb
 
 #else
@@ -219,6 +282,15 @@ int RunEachFrame(std::function<bool()> step, std::function<int()> finish) {
     }
     return finish ? finish() : 0;
 }
+
+void AnswerPage(const std::string&, std::function<std::string()>) {}
+
+bool PageHand::Available() { return false; }
+
+// Never used outside the browser (Available() says so): a touch has nowhere to go and arrives at once.
+void PageHand::Touch(ui::PointerPhase, ui::Vec2) {}
+
+bool PageHand::Arrived() { return true; }
 
 }  // namespace qb
 

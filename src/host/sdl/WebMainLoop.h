@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "host/sdl/SdlHost.h"
+#include "host/ui/Geometry.h"
+#include "host/ui/PointerEvent.h"
 
 namespace qb {
 
@@ -18,5 +21,22 @@ int RunWebMainLoop(SdlHost& host, ui::Application& app, const SdlHost::RunOption
 // (a loop of its own would freeze the page) and the call never returns: the objects the two functions
 // refer to must live on the caller's stack or longer, which the browser keeps.
 int RunEachFrame(std::function<bool()> step, std::function<int()> finish);
+
+// The page's questions to the program: the page reads the text `answer` gives with
+// Module.ccall('qb_web_ask', 'string', ['string'], [name]) (the run's state, the scene on screen…);
+// an unknown name answers "". Only the browser asks; elsewhere nothing is kept.
+void AnswerPage(const std::string& name, std::function<std::string()> answer);
+
+// The finger of a game that plays by itself in the browser when the page's own touch events carry its
+// presses (--hand page): each touch it wants is published to the page as Module.qbWantedTouch
+// ({n, phase: "down" | "move" | "up", x, y in the design canvas, pageX, pageY in CSS pixels}, and
+// window.qbOnWantTouch(want) is called when the page has one), and the page gives it with a real touch
+// there. It has arrived once the page has seen a touch event of that kind: SDL takes the touch into its
+// queue in that same dispatch, and the next frame reads the queue before the player looks again.
+struct PageHand {
+    static bool Available();  // only in the browser
+    static void Touch(ui::PointerPhase phase, ui::Vec2 at);
+    static bool Arrived();
+};
 
 }  // namespace qb

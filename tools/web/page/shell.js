@@ -10,7 +10,9 @@
   var RECORD_PATH = '/tmp/quendrabask-record.jsonl';
 
   // ?seed=N&autoplay=greedy&new=JOB,DIFFICULTY&timeScale=8 → the desktop program's options; a value
-  // with commas gives the option several values (--new JOB DIFFICULTY).
+  // with commas gives the option several values (--new JOB DIFFICULTY). hand=page lets the page's own
+  // touch events carry the autoplay's presses (the game publishes each one it wants: Module.qbWantedTouch
+  // and window.qbOnWantTouch); saveDir=/persist/quendrabask keeps an autoplayed run's saves.
   var QUERY_OPTIONS = [
     ['seed', '--seed'],
     ['autoplay', '--autoplay'],
@@ -19,6 +21,8 @@
     ['until', '--until'],
     ['maniacLevel', '--maniac-level'],
     ['lang', '--lang'],
+    ['hand', '--hand'],
+    ['saveDir', '--save-dir'],
   ];
   var params = new URLSearchParams(window.location.search);
   var args = (window.QB_ARGUMENTS || []).slice();
@@ -46,6 +50,13 @@
     document.addEventListener(type, function (e) { e.preventDefault(); }, { passive: false });
   });
   document.addEventListener('touchmove', function (e) { e.preventDefault(); }, { passive: false });
+
+  // The touch events the canvas has seen, by kind: the game's page hand (--hand page) knows from them
+  // that a touch it asked for has reached SDL's queue (SDL takes it in the same dispatch).
+  var touchesSeen = { down: 0, move: 0, up: 0 };
+  [['touchstart', 'down'], ['touchmove', 'move'], ['touchend', 'up'], ['touchcancel', 'up']].forEach(function (pair) {
+    canvas.addEventListener(pair[0], function (e) { touchesSeen[pair[1]] += e.changedTouches.length; }, { capture: true });
+  });
 
   // Browsers keep sound suspended until the player touches the page.
   function resumeSound() {
@@ -212,6 +223,7 @@
     },
     // For tests and for the curious: the state of the saves, a file of the game's folders, the record.
     qbSaves: saves,
+    qbTouchesSeen: touchesSeen,
     qbReadText: readText,
     qbRecordNow: offerRecord,
     qbSavesIdle: function () { return !saves.syncing && !saves.dirty && !saves.queued; },
