@@ -18,6 +18,7 @@
 #include "host/sdl/ImGuiOverlay.h"
 #include "host/sample/SampleScenes.h"
 #include "host/sdl/PngFile.h"
+#include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlHost.h"
 #include "host/sdl/SdlSystemInfo.h"
 #include "host/sdl/WebMainLoop.h"
@@ -161,7 +162,13 @@ int main(int argc, char** argv) {
         if (game.hand == "page" && !qb::PageHand::Available()) throw std::invalid_argument("--hand page works only in the browser");
         qb::presentation::AutoPlayer::Hand hand;
         if (game.hand == "page") hand = {qb::PageHand::Touch, qb::PageHand::Arrived};
+        // In the browser the sound device opens once the first frame is on screen: opening it decodes
+        // the first music, which the first frame need not wait for (the desktop's own loop does the same).
+        const bool soundAfterFirstFrame = qb::IN_BROWSER && options.sound;
+        if (soundAfterFirstFrame) options.sound = false;
         qb::SdlHost host(options, log);
+        if (soundAfterFirstFrame)
+            qb::AfterFirstFrame([&host] { static_cast<qb::SdlAudio&>(host.Audio()).OpenDevice(); });
         qb::SystemClock clock;
         qb::SdlSystemInfo systemInfo;
         // The one composition of the rules, seeded, made before the application so that the screens
@@ -199,6 +206,11 @@ int main(int argc, char** argv) {
         qb::AnswerPage("state", [&session] { return session.State().dump(); });
         qb::AnswerPage("digest", [&session] { return session.Digest(); });
         qb::AnswerPage("scene", [&app] { return app.CurrentScene() ? app.CurrentScene()->Name() : std::string(); });
+        // Asked every frame by the page's test (frame times while a battle animates): no whole state.
+        qb::AnswerPage("battle", [&session] {
+            const qb::HeadlessGame::MainScene* main = session.Game().Main();
+            return std::string(main && main->managers.GetGameManager().GetGameState() == qb::GameManager::GameState::battle ? "1" : "0");
+        });
 
         qb::SdlHost::RunOptions run;
         run.quitAfterSeconds = benchIdle > 0.0 ? benchIdle : quitAfter;

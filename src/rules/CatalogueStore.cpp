@@ -1,7 +1,6 @@
 #include "rules/CatalogueStore.h"
 
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "rules/CatalogueLinks.h"
@@ -38,11 +37,14 @@ std::string ReadWholeFile(const std::filesystem::path& path, const std::string& 
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         throw DataFileError({fileName + ": not found in " + path.parent_path().string()});
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) throw DataFileError({fileName + ": cannot be read from " + path.parent_path().string()});
-    return text.str();
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    // One read of the whole file (a stream's rdbuf() copies it a character at a time, which is slow in
+    // the browser's build).
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : std::streamoff(-1);
+    std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    if (size < 0 || !in.seekg(0) || !in.read(text.data(), static_cast<std::streamsize>(size)))
+        throw DataFileError({fileName + ": cannot be read from " + path.parent_path().string()});
+    return text;
 }
 
 // Loads the catalogue into its slot on first use; a failed load leaves the slot empty, so the next

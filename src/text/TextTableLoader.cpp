@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -295,11 +294,15 @@ TextTable TextTableLoader::Load(const std::string& fileName, std::string_view js
 
 TextTable TextTableLoader::LoadFile(const std::filesystem::path& path, const std::string& fileName,
                                     std::span<const TextSlot> slots) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw DataFileError({fileName + ": cannot be read from " + path.string()});
-    std::ostringstream content;
-    content << in.rdbuf();
-    return Load(fileName, content.str(), slots);
+    // One read of the whole file (a stream's rdbuf() copies it a character at a time, which is slow in
+    // the browser's build).
+    const std::streamoff size = in.tellg();
+    std::string content(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    if (size < 0 || !in.seekg(0) || !in.read(content.data(), static_cast<std::streamsize>(size)))
+        throw DataFileError({fileName + ": cannot be read from " + path.string()});
+    return Load(fileName, content, slots);
 }
 
 }  // namespace qb

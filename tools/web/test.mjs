@@ -367,6 +367,8 @@ const AUTOPLAY = '/index.html?seed=7&autoplay=greedy&new=warrior,normal&timeScal
 const SAVE_DIR = '/persist/quendrabask';
 const PART_OF_A_RUN = `/index.html?seed=11&autoplay=greedy&hand=page&saveDir=${SAVE_DIR}`;
 const MAIN_SCENE = 'main scene';
+// How long the game plays itself at its own pace while its frame times are taken.
+const PACED_SECONDS = 40;
 
 async function reloadResumes(browser, base) {
   const name = 'a reload keeps the automatic save and the title loads it';
@@ -473,17 +475,34 @@ async function autoplay(browser, base) {
 
   // Frame time while the game plays at its own pace (walking and battles animating).
   const paced = await browser.createBrowserContext();
+  // The presses straight to the game here: the frames a touch of the page is on its way are not drawn.
   const p2 = await phonePage(paced);
-  await pageHand(p2);
-  await p2.goto(base + AUTOPLAY.replace('timeScale=8', 'timeScale=1'), { waitUntil: 'load' });
+  await p2.goto(base + AUTOPLAY.replace('timeScale=8', 'timeScale=1').replace('&hand=page', ''), { waitUntil: 'load' });
   await p2.waitForFunction(() => window.Module && window.Module.qbFirstFrame, { timeout: 60000, polling: 50 });
-  await new Promise((r) => setTimeout(r, 20000));
-  const live = await p2.evaluate(() => (Module.qbFrameTimes || []).slice());
+  // Each frame's time beside whether the rules were in a battle when it was drawn.
+  await p2.evaluate(() => {
+    window.qbPlayed = [];
+    Module.qbAfterFrame = () => {
+      const times = Module.qbFrameTimes;
+      window.qbPlayed.push({ ms: times[times.length - 1], battle: Module.ccall('qb_web_ask', 'string', ['string'], ['battle']) === '1' });
+    };
+  });
+  await new Promise((r) => setTimeout(r, PACED_SECONDS * 1000));
+  const played = await p2.evaluate(() => window.qbPlayed.slice());
   await paced.close();
+  const live = played.map((f) => f.ms);
+  const battle = played.filter((f) => f.battle).map((f) => f.ms);
   if (live.length > 10) {
     results.figures.playFrameMs = { frames: live.length, median: median(live), p99: percentile(live, 99), max: Math.max(...live) };
     target('p99 frame ≤ 8 ms while the game plays itself at its own pace', percentile(live, 99) <= 8,
-      `${live.length} frames, median ${median(live).toFixed(2)} ms, p99 ${percentile(live, 99).toFixed(2)} ms`);
+      `${live.length} frames in ${PACED_SECONDS} s, median ${median(live).toFixed(2)} ms, p99 ${percentile(live, 99).toFixed(2)} ms, max ${Math.max(...live).toFixed(1)} ms`);
+  }
+  if (battle.length > 10) {
+    results.figures.battleFrameMs = { frames: battle.length, median: median(battle), p99: percentile(battle, 99), max: Math.max(...battle) };
+    target('p99 frame ≤ 8 ms while a battle animates', percentile(battle, 99) <= 8,
+      `${battle.length} frames, median ${median(battle).toFixed(2)} ms, p99 ${percentile(battle, 99).toFixed(2)} ms, max ${Math.max(...battle).toFixed(1)} ms`);
+  } else {
+    check('frames are drawn while a battle animates', false, `${battle.length} frames in a battle in ${PACED_SECONDS} s of play`);
   }
   if (times.length > 10) results.figures.autoplayFrameMs = { frames: times.length, median: median(times), p99: percentile(times, 99) };
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/services/GameDataFolder.h"
@@ -58,7 +59,8 @@ EM_JS(void, qb_web_want_touch, (int phase, double x, double y, double designW, d
     };
     Module["qbWantedTouches"] = want.n;
     Module["qbWantedTouch"] = want;
-    if (window["qbOnWantTouch"]) window["qbOnWantTouch"](want);
+    // Told after the frame, so that the page's answer is no part of it.
+    if (window["qbOnWantTouch"]) setTimeout(function() { window["qbOnWantTouch"](want); }, 0);
 });
 EM_JS(int, qb_web_touch_arrived, (), {
     var want = Module["qbWantedTouch"];
@@ -145,6 +147,23 @@ namespace {
 
 double NowSeconds() { return emscripten_get_now() / 1000.0; }
 
+std::function<void()>& LaterWork() {
+    static std::function<void()> work;
+    return work;
+}
+bool firstFrameShown = false;  // the first frame's callback has returned, so the browser shows it
+
+// At the start of a display frame: the work that waited for the first frame, once.
+void RunLaterWork() {
+    if (!firstFrameShown || !LaterWork()) return;
+    const std::function<void()> work = std::exchange(LaterWork(), nullptr);
+    try {
+        work();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ERROR: after the first frame: %s\n", e.what());
+    }
+}
+
 struct WebLoop {
     WebLoop(SdlHost& h, ui::Application& a, SdlHost::RunOptions r) : host(h), app(a), run(std::move(r)) {}
 
@@ -169,6 +188,7 @@ void Stop(WebLoop& loop) {
 void Step(void* arg) {
     WebLoop& loop = *static_cast<WebLoop*>(arg);
     if (loop.stopped) return;
+    RunLaterWork();
     ui::Application& app = loop.app;
     const double t = NowSeconds();
     if (app.QuitRequested() || (loop.run.quitAfterSeconds > 0.0 && t - loop.start >= loop.run.quitAfterSeconds)) {
@@ -191,6 +211,7 @@ void Step(void* arg) {
     if (loop.first && app.CurrentScene()) {
         loop.first = false;
         qb_web_first_frame();
+        firstFrameShown = true;
         if (loop.run.onFirstFrame) loop.run.onFirstFrame();
     }
     const double end = NowSeconds();
@@ -229,6 +250,7 @@ struct StepLoop {
 
 void RunStep(void* arg) {
     StepLoop& loop = *static_cast<StepLoop*>(arg);
+    RunLaterWork();
     const double start = NowSeconds();
     bool more = false;
     try {
@@ -244,6 +266,7 @@ void RunStep(void* arg) {
     if (loop.first) {
         loop.first = false;
         qb_web_first_frame();
+        firstFrameShown = true;
     }
     if (more) return;
     emscripten_cancel_main_loop();
@@ -260,6 +283,8 @@ int RunEachFrame(std::function<bool()> step, std::function<int()> finish) {
 }
 
 void AnswerPage(const std::string& name, std::function<std::string()> answer) { PageAnswers()[name] = std::move(answer); }
+
+void AfterFirstFrame(std::function<void()> work) { LaterWork() = std::move(work); }
 
 bool PageHand::Available() { return true; }
 
@@ -284,6 +309,8 @@ int RunEachFrame(std::function<bool()> step, std::function<int()> finish) {
 }
 
 void AnswerPage(const std::string&, std::function<std::string()>) {}
+
+void AfterFirstFrame(std::function<void()>) {}
 
 bool PageHand::Available() { return false; }
 

@@ -22,6 +22,18 @@ int RunWebMainLoop(SdlHost& host, ui::Application& app, const SdlHost::RunOption
 // refer to must live on the caller's stack or longer, which the browser keeps.
 int RunEachFrame(std::function<bool()> step, std::function<int()> finish);
 
+#ifdef __EMSCRIPTEN__
+inline constexpr bool IN_BROWSER = true;
+#else
+inline constexpr bool IN_BROWSER = false;
+#endif
+
+// Work for the browser's frame loop (either of the two above) to do once the first frame is on screen,
+// at the start of the next display frame: what the first frame need not wait for (opening the sound
+// device, which decodes the first music). An error it throws is logged on the console and the game goes
+// on. Only the browser runs it.
+void AfterFirstFrame(std::function<void()> work);
+
 // The page's questions to the program: the page reads the text `answer` gives with
 // Module.ccall('qb_web_ask', 'string', ['string'], [name]) (the run's state, the scene on screen…);
 // an unknown name answers "". Only the browser asks; elsewhere nothing is kept.

@@ -197,18 +197,38 @@
     return text;
   }
 
+  // The program's lines reach the console after the frame that wrote them, in their order: a console
+  // call costs the frame a millisecond or more (far more while developer tools listen), and the game
+  // writes a line for every sound it plays. The log's INFO lines are plain console lines, the rest warnings.
+  var lines = [];
+  function flushLines() {
+    var out = lines;
+    lines = [];
+    out.forEach(function (line) {
+      if (line.warn) console.warn(line.text);
+      else console.log(line.text);
+    });
+  }
+  function say(text, warn) {
+    if (!lines.length) setTimeout(flushLines, 0);
+    lines.push({ text: text, warn: warn });
+  }
+
   var Module = window.Module = {
     canvas: canvas,
     arguments: args,
     preRun: [mountSaves],
-    print: function (text) { console.log(text); },
+    print: function (text) { say(text, false); },
     printErr: function (text) {
-      console.warn(text);
+      say(text, !/^INFO\b/.test(text));
       // Before the first frame, what the program says is all the player would see (a wrong option).
       if (!window.Module.qbFirstFrame && /error|not expected|--help|cannot/i.test(text)) setStatus(text);
     },
     setStatus: function (text) { if (!window.Module.qbFirstFrame) setStatus(text ? 'Loading…' : ''); },
-    onAbort: function (what) { setStatus('The game stopped: ' + what); },
+    onAbort: function (what) {
+      flushLines();
+      setStatus('The game stopped: ' + what);
+    },
     // Called by the game.
     qbOnFirstFrame: function () { setStatus(''); },
     onExit: function (code) {
@@ -217,6 +237,7 @@
     },
     qbOnExit: function () {
       if (window.qbExited) return;
+      flushLines();
       runSync();
       offerRecord();
       window.qbExited = true;
