@@ -146,9 +146,30 @@
       };
     });
   }
+  // The saves' database is opened while the game downloads: IDBFS would open it only once the program
+  // is in memory, and the first frame waits for the saves. Emscripten's IDBFS takes it when it is open
+  // by then, at the version and with the store it makes itself.
+  var IDB_VERSION = 21;
+  var IDB_STORE = 'FILE_DATA';
+  var earlyDB = null;
+  try {
+    var opening = window.indexedDB.open(SAVE_ROOT, IDB_VERSION);
+    opening.onupgradeneeded = function (e) {
+      var db = e.target.result;
+      var store = db.objectStoreNames.contains(IDB_STORE) ? e.target.transaction.objectStore(IDB_STORE) : db.createObjectStore(IDB_STORE);
+      if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', { unique: false });
+    };
+    opening.onsuccess = function () { earlyDB = opening.result; };
+    opening.onerror = function (e) { e.preventDefault(); };  // IDBFS tries again, and says why
+  } catch (e) { /* no IndexedDB here: IDBFS says so */ }
+
   function mountSaves() {
     var FS = Module.FS;
-    makeSyncAtomic(FS.filesystems.IDBFS);
+    var IDBFS = FS.filesystems.IDBFS;
+    if (earlyDB && IDBFS.DB_VERSION === IDB_VERSION && IDBFS.DB_STORE_NAME === IDB_STORE && !IDBFS.dbs[SAVE_ROOT]) {
+      IDBFS.dbs[SAVE_ROOT] = earlyDB;
+    }
+    makeSyncAtomic(IDBFS);
     FS.mkdir(SAVE_ROOT);
     FS.mount(FS.filesystems.IDBFS, {}, SAVE_ROOT);
     Module.ENV.XDG_DATA_HOME = SAVE_ROOT;
