@@ -32,7 +32,8 @@ struct OccurrenceHash {
     size_t operator()(const Occurrence& o) const { return static_cast<size_t>(o.hash * 31u + o.index); }
 };
 
-// Rectangles that overlap, or whose union is hardly larger than the two, become one.
+// Rectangles whose union is hardly larger than the two (counting their overlap once) become one;
+// others stay apart, and what they share is drawn twice.
 void Merge(std::vector<PixelRect>& rects) {
     bool merged = true;
     while (merged) {
@@ -40,8 +41,8 @@ void Merge(std::vector<PixelRect>& rects) {
         for (size_t i = 0; i < rects.size() && !merged; ++i) {
             for (size_t j = i + 1; j < rects.size(); ++j) {
                 const PixelRect u = Union(rects[i], rects[j]);
-                const bool touch = !Intersect({rects[i].x - 1, rects[i].y - 1, rects[i].w + 2, rects[i].h + 2}, rects[j]).Empty();
-                if (touch || u.Area() * 4 <= (rects[i].Area() + rects[j].Area()) * 5) {
+                const int64_t covered = rects[i].Area() + rects[j].Area() - Intersect(rects[i], rects[j]).Area();
+                if (u.Area() * 4 <= covered * 5) {
                     rects[i] = u;
                     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
                     merged = true;

@@ -36,7 +36,7 @@ struct FrameDamage {
 struct DamageLimits {
     // Above this share of the canvas the whole canvas is drawn again (clipping many calls costs more
     // than it saves).
-    double wholeShare = 0.6;
+    double wholeShare = 0.8;
     // At most this many separate rectangles; more are joined into one.
     size_t maxRects = 6;
 };

@@ -184,6 +184,8 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     TextureCache textCache{512};
     TextureCache spriteCache{256};
     TextureCache shadedCache{96};
+    TextureCache resizedCache{64};
+    std::unordered_map<std::string, int64_t> sizesSeen;  // a PNG's drawn sizes, by the frame last seen
     bool softwareRenderer = false;
     Uint32 canvasFormat = SDL_PIXELFORMAT_ARGB8888;
     std::unordered_map<std::string, std::optional<std::string>> spriteFiles;
@@ -459,7 +461,10 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 made.w = surface->w;
                 made.h = surface->h;
                 made.opaque = IsOpaque(surface);
-                if (made.opaque && !svg && softwareRenderer) made.pixels = SDL_ConvertSurfaceFormat(surface, canvasFormat, 0);
+                // The software renderer keeps a PNG's pixels to make shaded and resized copies of it.
+                if (!svg && softwareRenderer) {
+                    made.pixels = SDL_ConvertSurfaceFormat(surface, made.opaque ? canvasFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888), 0);
+                }
             }
             made.texture = TextureFromSurface(renderer, surface);
             made.lastUsed = frame;
@@ -473,8 +478,18 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         const Quad px = ToPixels(quad);
         const int w = std::max(1, RoundPx(Distance(px.p[0], px.p[1])));
         const int h = std::max(1, RoundPx(Distance(px.p[0], px.p[3])));
-        // An SVG is rasterized at the size it is drawn; a PNG is scaled by the renderer.
-        if (CachedTexture* t = SpriteTexture(sprite, w, h)) DrawTexture(*t, SpriteKey(sprite, w, h), px, tint, false);
+        // An SVG is rasterized at the size it is drawn; a PNG is scaled by the renderer, or, drawn at
+        // one size frame after frame on the software renderer, copied at that size once.
+        CachedTexture* t = SpriteTexture(sprite, w, h);
+        if (!t) return;
+        const std::string key = SpriteKey(sprite, w, h);
+        if (t->pixels && (t->w != w || t->h != h) && px.IsAxisAligned()) {
+            if (CachedTexture* resized = Resized(*t, key, w, h)) {
+                DrawTexture(*resized, key + "@" + std::to_string(w) + "x" + std::to_string(h), px, tint, false);
+                return;
+            }
+        }
+        DrawTexture(*t, key, px, tint, false);
     }
 
     // --- richer drawing ---
@@ -538,6 +553,36 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             SDL_FreeSurface(out);
         }
         CachedTexture* t = &shadedCache.Put(shadedKey, made);
+        return t->texture ? t : nullptr;
+    }
+
+    // A copy of a PNG at w x h, made once it has been drawn at that size in two frames running (a
+    // picture that grows every frame is scaled by the renderer instead). Null until then.
+    CachedTexture* Resized(const CachedTexture& base, const std::string& key, int w, int h) {
+        if (w > 2048 || h > 2048) return nullptr;
+        const std::string resizedKey = key + "@" + std::to_string(w) + "x" + std::to_string(h);
+        if (CachedTexture* t = resizedCache.Find(resizedKey, frame)) return t->texture ? t : nullptr;
+        if (sizesSeen.size() > 512) sizesSeen.clear();
+        int64_t& seen = sizesSeen[resizedKey];
+        const bool again = seen == frame - 1;
+        seen = frame;
+        if (!again) return nullptr;
+        CachedTexture made;
+        made.lastUsed = frame;
+        made.opaque = base.opaque;
+        if (SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, base.pixels->format->format)) {
+            if (SDL_SoftStretchLinear(base.pixels, nullptr, out, nullptr) == 0) {
+                made.texture = SDL_CreateTexture(renderer, out->format->format, SDL_TEXTUREACCESS_STATIC, w, h);
+                if (made.texture) {
+                    SDL_UpdateTexture(made.texture, nullptr, out->pixels, out->pitch);
+                    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+                    made.w = w;
+                    made.h = h;
+                }
+            }
+            SDL_FreeSurface(out);
+        }
+        CachedTexture* t = &resizedCache.Put(resizedKey, made);
         return t->texture ? t : nullptr;
     }
 
@@ -739,6 +784,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         textCache.Trim(frame);
         spriteCache.Trim(frame);
         shadedCache.Trim(frame);
+        resizedCache.Trim(frame);
         if (traceFrame) {
             traceFrame = false;
             TraceStage("first frame drawn");
@@ -927,6 +973,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 textCache.Clear();
                 spriteCache.Clear();
                 shadedCache.Clear();
+                resizedCache.Clear();
                 if (e.type == SDL_RENDER_DEVICE_RESET) DropKept();
                 keptValid = false;
                 return true;
@@ -1042,6 +1089,7 @@ SdlHost::~SdlHost() {
     m.textCache.Clear();
     m.spriteCache.Clear();
     m.shadedCache.Clear();
+    m.resizedCache.Clear();
     m.DropKept();
     m.fonts.reset();
     m.audio.reset();
