@@ -56,7 +56,8 @@ void Release(CachedTexture& t) {
 // Textures made on demand and dropped when they have not been drawn for a while.
 class TextureCache {
 public:
-    explicit TextureCache(size_t keepAtLeast) : keep(keepAtLeast) {}
+    // Above `keepAtLeast` entries, those not drawn for `maxAge` frames are dropped.
+    explicit TextureCache(size_t keepAtLeast, int64_t maxAge = 120) : keep(keepAtLeast), age(maxAge) {}
     ~TextureCache() { Clear(); }
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -72,7 +73,7 @@ public:
     void Trim(int64_t frame) {
         if (entries.size() <= keep) return;
         for (auto it = entries.begin(); it != entries.end();) {
-            if (frame - it->second.lastUsed > 120) {
+            if (frame - it->second.lastUsed > age) {
                 Release(it->second);
                 it = entries.erase(it);
             } else {
@@ -87,6 +88,7 @@ public:
 
 private:
     size_t keep;
+    int64_t age;
     std::unordered_map<std::string, CachedTexture> entries;
 };
 
@@ -185,6 +187,8 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     TextureCache spriteCache{256};
     TextureCache shadedCache{96};
     TextureCache resizedCache{64};
+    // Layers' pictures by their content: a layer that changes every frame leaves no trail of them.
+    TextureCache layerCache{16, 2};
     std::unordered_map<std::string, int64_t> sizesSeen;  // a PNG's drawn sizes, by the frame last seen
     bool softwareRenderer = false;
     Uint32 canvasFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -283,9 +287,28 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     // Keeps a call with the pixels it can touch and a hash of what decides them (`content`: what
     // the caller hashed of its picture).
     void Record(DrawCall&& call, CallHash content, PixelRect bounds) {
-        const SDL_Rect clip = CurrentClip();
+        SDL_Rect clip = CurrentClip();
         bounds = Intersect(bounds, ToPixelRect(clip));
         if (bounds.Empty()) return;
+        std::vector<DrawCall>* into = &calls;
+        std::vector<DrawnCall>* drawnInto = &drawn;
+        if (!layers.empty()) {
+            // A open's calls are kept in its own pixels, so that one moved whole is the same picture.
+            OpenLayer& open = layers.back();
+            const int ox = open.rect.x, oy = open.rect.y;
+            call.rect.x -= ox;
+            call.rect.y -= oy;
+            for (SDL_Vertex& v : call.vertices) {
+                v.position.x -= static_cast<float>(ox);
+                v.position.y -= static_cast<float>(oy);
+            }
+            clip.x -= ox;
+            clip.y -= oy;
+            bounds.x -= ox;
+            bounds.y -= oy;
+            into = &open.calls;
+            drawnInto = &open.drawn;
+        }
         call.clip = clip;
         content.Value(call.kind);
         content.Value(call.blend);
@@ -295,8 +318,87 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         content.Value(call.clip);
         if (!call.vertices.empty()) content.Bytes(call.vertices.data(), call.vertices.size() * sizeof(SDL_Vertex));
         if (!call.indices.empty()) content.Bytes(call.indices.data(), call.indices.size() * sizeof(int));
-        drawn.push_back(DrawnCall{content.Get(), bounds});
-        calls.push_back(std::move(call));
+        drawnInto->push_back(DrawnCall{content.Get(), bounds});
+        into->push_back(std::move(call));
+    }
+
+    // --- layers ---
+    struct OpenLayer {
+        SDL_Rect rect{};  // canvas pixels
+        float opacity = 1.0f;
+        std::vector<DrawCall> calls;
+        std::vector<DrawnCall> drawn;
+        std::vector<SDL_Rect> outerClips;
+        ui::BlendMode outerBlend = ui::BlendMode::Alpha;
+    };
+    std::vector<OpenLayer> layers;
+    bool targetsSupported = false;
+
+    bool BeginLayer(const ui::Rect& canvasRect, float opacity) override {
+        if (!targetsSupported || layers.size() >= 8) return false;
+        const Vec2 a = box.ToPixels({canvasRect.x, canvasRect.y});
+        const Vec2 b = box.ToPixels({canvasRect.x + canvasRect.w, canvasRect.y + canvasRect.h});
+        const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
+        const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x))), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+        OpenLayer open;
+        open.rect = SDL_Rect{x0, y0, std::clamp(x1 - x0, 0, 4096), std::clamp(y1 - y0, 0, 4096)};
+        open.opacity = std::clamp(opacity, 0.0f, 1.0f);
+        open.outerClips = clips;
+        open.outerBlend = blend;
+        // Inside, drawing is cut to the open's picture; the clips outside apply when it is laid down.
+        clips = {open.rect};
+        blend = ui::BlendMode::Alpha;
+        layers.push_back(std::move(open));
+        return true;
+    }
+
+    void EndLayer() override {
+        if (layers.empty()) {
+            log.Error("[Canvas] a open was ended that was never begun");
+            return;
+        }
+        OpenLayer open = std::move(layers.back());
+        layers.pop_back();
+        clips = std::move(open.outerClips);
+        blend = open.outerBlend;
+        if (open.calls.empty() || open.rect.w <= 0 || open.rect.h <= 0) return;
+        CallHash content;
+        for (const DrawnCall& d : open.drawn) content.Value(d.hash);
+        char name[64];
+        std::snprintf(name, sizeof name, "open:%016llx:%dx%d", static_cast<unsigned long long>(content.Get()), open.rect.w, open.rect.h);
+        const std::string key = name;
+        CachedTexture* t = layerCache.Find(key, frame);
+        if (!t) {
+            CachedTexture made;
+            made.lastUsed = frame;
+            made.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, open.rect.w, open.rect.h);
+            if (made.texture) {
+                made.w = open.rect.w;
+                made.h = open.rect.h;
+                SDL_Texture* before = SDL_GetRenderTarget(renderer);
+                SDL_SetRenderTarget(renderer, made.texture);
+                SDL_RenderSetClipRect(renderer, nullptr);
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+                SDL_RenderClear(renderer);
+                const SDL_Rect all{0, 0, open.rect.w, open.rect.h};
+                for (const DrawCall& call : open.calls) Execute(call, all);
+                SDL_SetRenderTarget(renderer, before);
+                SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+            } else {
+                log.Warning(std::string("[Canvas] no picture for a open (") + SDL_GetError() + ")");
+            }
+            t = &layerCache.Put(key, made);
+        }
+        if (!t->texture) return;
+        DrawCall call;
+        call.kind = DrawCall::Kind::Copy;
+        call.texture = t->texture;
+        call.blend = SdlBlend();
+        call.color = SDL_Color{255, 255, 255, static_cast<Uint8>(std::lround(open.opacity * 255.0f))};
+        call.rect = open.rect;
+        if (call.color.a == 0) return;
+        Record(std::move(call), PictureHash(key), BoundsOf(open.rect));
     }
 
     static PixelRect BoundsOf(const std::vector<SDL_Vertex>& v) {
@@ -764,12 +866,17 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         ++frame;
         blend = ui::BlendMode::Alpha;
         clips.clear();
+        layers.clear();
         calls.clear();
         drawnBefore.swap(drawn);
         drawn.clear();
         const auto recordStart = std::chrono::steady_clock::now();
         app.Draw(*this);
         const double recordMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - recordStart).count();
+        if (!layers.empty()) {
+            log.Error("[Canvas] " + std::to_string(layers.size()) + " layer(s) were left open at the end of a frame");
+            while (!layers.empty()) EndLayer();
+        }
         if (!clips.empty()) {
             log.Error("[Canvas] " + std::to_string(clips.size()) + " clip(s) were left on at the end of a frame");
             clips.clear();
@@ -785,6 +892,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         spriteCache.Trim(frame);
         shadedCache.Trim(frame);
         resizedCache.Trim(frame);
+        layerCache.Trim(frame);
         if (traceFrame) {
             traceFrame = false;
             TraceStage("first frame drawn");
@@ -973,6 +1081,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 textCache.Clear();
                 spriteCache.Clear();
                 shadedCache.Clear();
+                layerCache.Clear();
                 resizedCache.Clear();
                 if (e.type == SDL_RENDER_DEVICE_RESET) DropKept();
                 keptValid = false;
@@ -1070,6 +1179,7 @@ SdlHost::SdlHost(HostOptions options, ILog& log) : impl(std::make_unique<Impl>(s
     {
         SDL_RendererInfo info{};
         m.softwareRenderer = SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        m.targetsSupported = SDL_RenderTargetSupported(m.renderer) == SDL_TRUE;
         const Uint32 windowFormat = SDL_GetWindowPixelFormat(m.window);
         if (m.softwareRenderer && windowFormat != SDL_PIXELFORMAT_UNKNOWN && SDL_BITSPERPIXEL(windowFormat) == 32) m.canvasFormat = windowFormat;
     }
@@ -1089,6 +1199,7 @@ SdlHost::~SdlHost() {
     m.textCache.Clear();
     m.spriteCache.Clear();
     m.shadedCache.Clear();
+    m.layerCache.Clear();
     m.resizedCache.Clear();
     m.DropKept();
     m.fonts.reset();

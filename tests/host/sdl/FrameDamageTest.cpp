@@ -229,3 +229,83 @@ TEST(FrameDamageTest, DrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingEverythin
 
 }  // namespace
 }  // namespace qb
+
+namespace qb {
+namespace {
+
+// Two overlapping opaque squares in a half-faded group over a white ground.
+struct LayerScene {
+    MemoryLog log;
+    std::unique_ptr<SdlHost> host;
+    std::unique_ptr<ui::Application> app;
+    ui::Node* group = nullptr;
+
+    explicit LayerScene(bool oneLayer) {
+        HostOptions o;
+        o.headless = true;
+        o.windowWidth = 360;
+        o.windowHeight = 640;
+        o.sound = false;
+        host = std::make_unique<SdlHost>(o, log);
+        app = std::make_unique<ui::Application>(log, host->Audio());
+        app->Scenes().Register("built", [this, oneLayer](ui::Application& a) {
+            return std::make_unique<BuiltScene>(a, [this, oneLayer](ui::Node& root) {
+                auto& ground = root.Create<ui::Panel>("Ground");
+                ground.anchor = ground.pivot = {0, 0};
+                ground.size = {720, 1280};
+                ground.color = ui::Color{255, 255, 255, 255};
+                group = &root.Create<ui::Node>("Group");
+                group->anchor = group->pivot = {0, 0};
+                group->position = {100, 100};
+                group->size = {400, 300};
+                group->opacity = 0.5f;
+                group->drawsAsOneLayer = oneLayer;
+                auto& back = group->Create<ui::Panel>("Back");
+                back.anchor = back.pivot = {0, 0};
+                back.size = {300, 200};
+                back.color = ui::Color{200, 0, 0, 255};
+                auto& front = group->Create<ui::Panel>("Front");
+                front.anchor = front.pivot = {0, 0};
+                front.position = {100, 100};
+                front.size = {300, 200};
+                front.color = ui::Color{200, 0, 0, 255};
+            });
+        });
+        app->Scenes().LoadScene("built");
+        app->Frame(0.0);
+        app->Frame(0.0);
+    }
+    static int Red(const CanvasPixels& p, int x, int y) {
+        return p.rgba[(static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4];
+    }
+    static int Green(const CanvasPixels& p, int x, int y) {
+        return p.rgba[(static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4 + 1];
+    }
+};
+
+TEST(FrameDamageTest, AFadedLayerShowsNothingOfItsPartsThroughEachOther) {
+    // Canvas units are half pixels here: the squares overlap from (100, 100) to (200, 150) in pixels.
+    LayerScene layered(true);
+    const CanvasPixels one = layered.host->ReadCanvas(*layered.app);
+    const int alone = LayerScene::Green(one, 70, 70), overlap = LayerScene::Green(one, 150, 120);
+    EXPECT_NEAR(alone, 127, 3);
+    EXPECT_NEAR(overlap, alone, 2) << "the back square shows through the front one";
+    EXPECT_NEAR(LayerScene::Red(one, 150, 120), LayerScene::Red(one, 70, 70), 2);
+
+    // Moved by whole pixels and still the same picture, the layer is one call drawn again where it was
+    // and where it is.
+    layered.group->position.x += 20.0f;
+    layered.app->Frame(1.0 / 60.0);
+    const CanvasPixels moved = layered.host->ReadCanvas(*layered.app);
+    EXPECT_EQ(layered.host->LastFrame().calls, 2);
+    EXPECT_NEAR(LayerScene::Green(moved, 160, 120), alone, 2);
+    EXPECT_EQ(LayerScene::Green(moved, 52, 70), 255) << "where the layer was is uncovered";
+
+    // Drawn part by part, each square is faded on its own and the overlap is darker.
+    LayerScene parts(false);
+    const CanvasPixels two = parts.host->ReadCanvas(*parts.app);
+    EXPECT_LT(LayerScene::Green(two, 150, 120), LayerScene::Green(two, 70, 70) - 40);
+}
+
+}  // namespace
+}  // namespace qb
