@@ -4,6 +4,7 @@
 #include "host/ui/SceneFader.h"
 #include "host/ui/SceneManager.h"
 #include "persistence/GameEnvironment.h"
+#include "play/RunRecord.h"
 #include "presentation/main/MainScreen.h"
 #include "presentation/scenes/RunOverlays.h"
 #include "presentation/scenes/Screens.h"
@@ -92,6 +93,7 @@ void AppFlow::Update(float) {
     if (waitedForAd && !waitingForAd && dynamic_cast<MainScreen*>(app.CurrentScene()) == nullptr) {
         app.Boundary().Run("going on after an ad", [&] { session.Settle(); });
     }
+    if (!waitingForAd) WriteRecords();
     waitedForAd = waitingForAd;
     const ui::Scene* current = app.CurrentScene();
     if (current && current->Name() == pending) pending.clear();
@@ -125,12 +127,48 @@ ActionButton* AppFlow::FindOverlayButton(const std::string& id) {
     return nullptr;
 }
 
+void AppFlow::Act(const std::string& actionId) {
+    session.Act(actionId);
+    Record({{"cmd", "act"}, {"action", actionId}});
+}
+
+void AppFlow::Set(const std::string& key, const nlohmann::json& value) {
+    session.Set(key, value);
+    Record({{"cmd", "set"}, {"key", key}, {"value", value}});
+}
+
+void AppFlow::Record(nlohmann::json request) {
+    if (!options.record) return;
+    unrecorded.push_back(std::move(request));
+    if (!session.Game().IsWaitingForAd()) WriteRecords();
+}
+
+void AppFlow::WriteRecords() {
+    if (!options.record || unrecorded.empty()) return;
+    const std::string digest = session.Digest();
+    for (nlohmann::json& request : unrecorded) *options.record << play::RunRecord::StepLine({std::move(request), true, digest}) << '\n';
+    options.record->flush();
+    unrecorded.clear();
+}
+
+bool AppFlow::LeaveBy(float rate, const std::string& actionId) {
+    if (app.Fader().IsFading()) return false;
+    // The action settles the rules itself, exactly as the same request does in a replay.
+    return app.Fader().FadeWithCallback(
+        [this, actionId] {
+            Act(actionId);
+            Sync(true);
+        },
+        rate);
+}
+
 bool AppFlow::Leave(float rate, std::function<void()> atCover) {
     if (app.Fader().IsFading()) return false;
     return app.Fader().FadeWithCallback(
         [this, fn = std::move(atCover)] {
+            // What changes the rules settles them itself (an action, a jump); a screen of our own changes
+            // nothing, and lets no time pass in the rules, or a record of the game would not replay.
             if (fn) fn();
-            session.Settle();
             Sync(true);
         },
         rate);

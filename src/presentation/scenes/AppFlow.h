@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -45,6 +47,10 @@ public:
         // The sound manager: a button's `select`, and the volumes applied as a slider moves. Silent
         // when null.
         SoundManager* sound = nullptr;
+        // Where the session's record goes (the lines of `play --record`): every action of the scenes
+        // around the run and of the panels over the main scene, and every option changed, each with the
+        // digest of the state once it has settled. None when null.
+        std::ostream* record = nullptr;
     };
 
     AppFlow(ui::Application& app, play::PlaySession& session, Options options);
@@ -64,6 +70,13 @@ public:
     // Changes scene from a screen's button: fades the cover in at `rate`, runs `atCover` (the rules'
     // handler) at full cover, lets the rules settle and shows the new scene's screen.
     bool Leave(float rate, std::function<void()> atCover);
+    // Carries out an action of the play protocol (the one the button stands for) and records it.
+    void Act(const std::string& actionId);
+    // Changes scene by an action of the play protocol: the cover fades in at `rate`, the action is
+    // carried out (and the rules settle) at full cover, and the new scene's screen is shown.
+    bool LeaveBy(float rate, const std::string& actionId);
+    // Writes an option or a setting as the play protocol's `set` does, and records it.
+    void Set(const std::string& key, const nlohmann::json& value);
     // The screens over the title: opened and closed with a fade at rate 3.
     void OpenOver(const std::string& screen);
     void CloseOver();
@@ -109,6 +122,11 @@ private:
     std::unique_ptr<MenuPanel> menu;
     std::string previous;
     std::string pending;  // a screen asked for and not yet showing
+    void Record(nlohmann::json request);
+    void WriteRecords();
+    // Requests carried out while a full-screen ad holds the game: recorded once it has closed and the
+    // game has gone on, as a replay (which has no ads) reaches that state in one request.
+    std::vector<nlohmann::json> unrecorded;
 };
 
 // The flow of the application, found by name among the persistent behaviours.

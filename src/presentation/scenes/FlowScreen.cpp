@@ -105,8 +105,10 @@ bool FlowScreen::LeaveOnce(float rate, std::function<void()> atCover) {
 }
 
 bool FlowScreen::LeaveBy(float rate, const std::string& actionId) {
-    AppFlow* f = &flow;
-    return LeaveOnce(rate, [f, actionId] { f->Session().Act(actionId); });
+    if (isOperated) return false;
+    if (!flow.LeaveBy(rate, actionId)) return false;
+    isOperated = true;
+    return true;
 }
 
 bool FlowScreen::OnBack() {
