@@ -1,6 +1,10 @@
 #include "presentation/scenes/AppFlow.h"
 
+#include "flow/GameScenes.h"
 #include "flow/SceneNames.h"
+
+#include <map>
+#include <stdexcept>
 #include "host/ui/SceneFader.h"
 #include "host/ui/SceneManager.h"
 #include "persistence/GameEnvironment.h"
@@ -28,23 +32,27 @@ Defs::LANGUAGE AppFlow::Language() const {
                                                                                                     : Defs::LANGUAGE::jp;
 }
 
+void AppFlow::CheckDrawnScenes(const std::vector<std::string>& drawn) {
+    for (const std::string& name : drawn)
+        if (!GameScenes::Knows(name))
+            throw std::invalid_argument("AppFlow: a drawn screen is given for the scene \"" + name +
+                                        "\", which the game's scene registry (GameScenes) does not know");
+}
+
 void AppFlow::RegisterScenes() {
-    ui::SceneManager& scenes = app.Scenes();
-    const auto add = [&]<class T>(const std::string& sceneName) {
-        scenes.Register(sceneName, [this, sceneName](ui::Application& a) { return std::make_unique<T>(sceneName, a, *this); });
+    using Factory = std::function<std::unique_ptr<ui::Scene>(ui::Application&)>;
+    const auto make = [this]<class T>(std::string_view sceneName) {
+        return std::pair<std::string, Factory>{
+            std::string(sceneName), [this, scene = std::string(sceneName)](ui::Application& a) { return std::make_unique<T>(scene, a, *this); }};
     };
-    add.operator()<PrivacyScreen>(PRIVACY);
-    add.operator()<TitleScreen>(std::string(SceneNames::TITLE));
-    add.operator()<SettingScreen>(std::string(SceneNames::GAME_SETTING));
-    add.operator()<GameStartScreen>(std::string(SceneNames::GAME_START));
-    add.operator()<ContinueScreen>(std::string(SceneNames::DUMMY));
-    add.operator()<EndingScreen>(std::string(SceneNames::ENDING));
-    add.operator()<StatScreen>(std::string(SceneNames::STAT));
-    add.operator()<HistoryScreen>(std::string(SceneNames::HISTORY));
-    add.operator()<OptionsScreen>(OPTIONS);
-    add.operator()<AchievementsScreen>(ACHIEVEMENTS);
-    add.operator()<CreditsScreen>(CREDITS);
-    scenes.Register(MainScreen::NAME, [this](ui::Application& a) {
+    // The drawn screen of each scene of the rules.
+    std::map<std::string, Factory> drawn{
+        make.operator()<PrivacyScreen>(SceneNames::START_UP),   make.operator()<TitleScreen>(SceneNames::TITLE),
+        make.operator()<SettingScreen>(SceneNames::GAME_SETTING), make.operator()<GameStartScreen>(SceneNames::GAME_START),
+        make.operator()<ContinueScreen>(SceneNames::DUMMY),      make.operator()<EndingScreen>(SceneNames::ENDING),
+        make.operator()<StatScreen>(SceneNames::STAT),           make.operator()<HistoryScreen>(SceneNames::HISTORY),
+    };
+    drawn.emplace(std::string(SceneNames::MAIN), [this](ui::Application& a) -> std::unique_ptr<ui::Scene> {
         auto screen = std::make_unique<MainScreen>(a, session);
         screen->onMenu = [this] {
             OpenMenu();
@@ -53,6 +61,17 @@ void AppFlow::RegisterScenes() {
         if (onMainScreen) onMainScreen(*screen);
         return screen;
     });
+    std::vector<std::string> names;
+    for (const auto& entry : drawn) names.push_back(entry.first);
+    CheckDrawnScenes(names);
+    ui::SceneManager& scenes = app.Scenes();
+    // A screen for every scene the registry knows, under the registry's name.
+    for (const std::string& registered : GameScenes::Names())
+        if (const auto it = drawn.find(registered); it != drawn.end()) scenes.Register(registered, it->second);
+    // The screens of our own over the title, which have no scene of the rules beneath them.
+    for (auto screen : {make.operator()<OptionsScreen>(OPTIONS), make.operator()<AchievementsScreen>(ACHIEVEMENTS),
+                      make.operator()<CreditsScreen>(CREDITS)})
+        scenes.Register(screen.first, screen.second);
 }
 
 void AppFlow::Begin() {

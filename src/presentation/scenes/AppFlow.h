@@ -32,7 +32,8 @@ public:
     // The preference that remembers the accepted privacy notice.
     static constexpr const char* KEY_PRIVACY_OK = "PRIVACY_OK_VER1";
     // Drawn screens that have no scene of the rules beneath them.
-    static constexpr const char* PRIVACY = "privacy";
+    // The privacy notice is the drawn screen of the start-up scene.
+    static constexpr const char* PRIVACY = "startup";
     static constexpr const char* OPTIONS = "options";
     static constexpr const char* ACHIEVEMENTS = "achievements";
     static constexpr const char* CREDITS = "credits";
@@ -56,8 +57,12 @@ public:
     AppFlow(ui::Application& app, play::PlaySession& session, Options options);
     ~AppFlow() override;
 
-    // Registers every drawn screen (the main scene's too) with the application's scene manager.
+    // Registers a drawn screen for every scene of the game's scene registry (GameScenes), under the
+    // registry's names, and the screens of our own over the title. A drawn screen for a scene the
+    // registry does not know is an error (std::invalid_argument naming it).
     void RegisterScenes();
+    // Throws std::invalid_argument for the first of these scene names the registry does not know.
+    static void CheckDrawnScenes(const std::vector<std::string>& drawn);
     // The first screen: the privacy notice until it has been accepted once, else the title.
     void Begin();
 

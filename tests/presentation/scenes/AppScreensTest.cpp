@@ -26,7 +26,11 @@
 #include "play/PlaySession.h"
 #include "player/Player.h"
 #include "text/TipsManager.h"
+#include "presentation/scenes/AppAutoPlayer.h"
 #include "presentation/scenes/AppFlow.h"
+#include "play/RunRecord.h"
+#include "flow/GameScenes.h"
+#include <sstream>
 #include "presentation/Theme.h"
 #include "presentation/main/MainScreen.h"
 #include "presentation/scenes/RunOverlays.h"
@@ -104,6 +108,7 @@ protected:
         AppFlow::Options o;
         o.catalogueDir = QB_DATA_DIR;
         o.saveDir = saveDir ? *saveDir : FreshFolder("shots");
+        o.record = recordTo;
         flow = &app.AddPersistent<AppFlow>(app, *session, o);
         flow->RegisterScenes();
         flow->Begin();
@@ -169,8 +174,60 @@ protected:
     SdlHost host;
     ui::Application app{log, host.Audio(), host.Services([](const std::string&) {})};
     AppFlow* flow = nullptr;
+    std::ostream* recordTo = nullptr;
     std::vector<std::filesystem::path> made;
 };
+
+// ---------------------------------------------------------------- the scene registry
+
+TEST_F(AppFixture, EveryRegisteredSceneHasItsDrawnScreenUnderTheRegistrysName) {
+    Start();
+    ASSERT_FALSE(GameScenes::Names().empty());
+    for (const std::string& name : GameScenes::Names()) EXPECT_TRUE(app.Scenes().IsRegistered(name)) << name;
+}
+
+TEST(AppFlowScenes, ADrawnScreenForASceneTheRegistryDoesNotKnowIsRefusedByName) {
+    EXPECT_NO_THROW(AppFlow::CheckDrawnScenes(GameScenes::Names()));
+    try {
+        AppFlow::CheckDrawnScenes({std::string(SceneNames::TITLE), "titel"});
+        FAIL() << "an unknown scene was taken";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("\"titel\""), std::string::npos) << e.what();
+    }
+}
+
+// The game playing itself from the privacy notice writes a record that the command line's replay
+// plays again headless, every digest matching: the scenes' buttons and the panels over the run are
+// recorded with the main scene's actions.
+TEST_F(AppFixture, ATourFromTheFirstStartIsRecordedSoThatItReplays) {
+    std::ostringstream record;
+    record << play::RunRecord::HeaderLine(11, "en") << '\n';
+    recordTo = &record;
+    Start("en", FreshFolder("tour"), false);
+    AutoPlayer::Options o;
+    o.policy = AppAutoPlayer::TOUR;
+    o.seed = 5;
+    o.record = &record;
+    AppAutoPlayer player(app, *flow, o);
+    for (int32_t i = 0; i < 60 * 60 * 30 && !player.IsFinished(); ++i) {
+        host.PumpEvents(app);
+        app.Frame(FRAME);
+        player.Update(static_cast<float>(FRAME));
+    }
+    ASSERT_TRUE(player.IsFinished());
+    EXPECT_EQ(player.Error(), "");
+    EXPECT_TRUE(player.Won());
+    std::istringstream in(record.str());
+    const play::RunRecord recorded = play::RunRecord::Read(in);
+    // Through the settings, a death and its continue, the ending and the records.
+    std::string ids;
+    for (const auto& step : recorded.steps) ids += step.request.value("action", std::string("?")) + " ";
+    for (const char* id : {"title:start", "setting:decide", "gamestart:start", "gameover:continue", "ending:stats", "stat:return",
+                           "ending:return", "title:history", "history:back"})
+        EXPECT_NE(ids.find(std::string(id) + " "), std::string::npos) << id << " in " << ids;
+    const auto divergence = recorded.Replay(Data());
+    EXPECT_FALSE(divergence.has_value()) << "step " << divergence->step << ": " << divergence->request.dump();
+}
 
 // ---------------------------------------------------------------- start-up
 
@@ -737,6 +794,21 @@ TEST_P(Golden, EveryScreenInItsLanguage) {
     Show(SceneNames::ENDING);
     for (int32_t i = 0; i < 400; ++i) Frames(1);
     ExpectGolden("ending-" + lang);
+}
+
+// The continue passage, held while its full-screen ad shows.
+TEST_P(Golden, TheContinuePassageInItsLanguage) {
+    const std::string lang = GetParam();
+    holdAds = true;
+    heldAds.holding = true;
+    Start(lang);
+    Show(SceneNames::DUMMY);
+    ASSERT_EQ(SceneName(), SceneNames::DUMMY);
+    ExpectGolden("dummy-" + lang);
+    heldAds.holding = false;
+    if (heldAds.onClose) heldAds.onClose();
+    Settle();
+    EXPECT_EQ(SceneName(), SceneNames::MAIN);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Golden, ::testing::Values("en", "jp"), [](const auto& p) { return p.param; });
