@@ -68,10 +68,6 @@ void AppFlow::RegisterScenes() {
     // A screen for every scene the registry knows, under the registry's name.
     for (const std::string& registered : GameScenes::Names())
         if (const auto it = drawn.find(registered); it != drawn.end()) scenes.Register(registered, it->second);
-    // The screens of our own over the title, which have no scene of the rules beneath them.
-    for (auto screen : {make.operator()<OptionsScreen>(OPTIONS), make.operator()<AchievementsScreen>(ACHIEVEMENTS),
-                      make.operator()<CreditsScreen>(CREDITS)})
-        scenes.Register(screen.first, screen.second);
 }
 
 void AppFlow::Begin() {
@@ -120,6 +116,10 @@ void AppFlow::Update(float) {
     if (!app.Fader().IsFading()) ShowWriteFailure();
     Sync(false);
     UpdatePanels();
+    if (window) {
+        window->Update();
+        if (window->IsGone()) window.reset();
+    }
 }
 
 void AppFlow::UpdatePanels() {
@@ -140,6 +140,7 @@ void AppFlow::OpenMenu() {
 }
 
 ActionButton* AppFlow::FindOverlayButton(const std::string& id) {
+    if (window && window->IsOpen()) return window->FindButton(id);
     if (gameOver)
         if (ActionButton* b = gameOver->FindButton(id)) return b;
     if (menu) return menu->FindButton(id);
@@ -193,12 +194,25 @@ bool AppFlow::Leave(float rate, std::function<void()> atCover) {
         rate);
 }
 
-void AppFlow::OpenOver(const std::string& screen) {
-    Leave(3.0f, [this, screen] { over = screen; });
+void AppFlow::OpenOver(const std::string& windowName) {
+    if (window && window->Name() == windowName && window->IsOpen()) return;
+    if (app.Fader().IsFading()) return;
+    std::unique_ptr<OverWindow> made;
+    if (windowName == OPTIONS) made = std::make_unique<OptionsWindow>(windowName, app, *this);
+    else if (windowName == ACHIEVEMENTS) made = std::make_unique<AchievementsWindow>(windowName, app, *this);
+    else if (windowName == CREDITS) made = std::make_unique<CreditsWindow>(windowName, app, *this);
+    else throw std::invalid_argument("AppFlow: no window named \"" + windowName + "\"");
+    window = std::move(made);
+    window->Open();
 }
 
 void AppFlow::CloseOver() {
-    Leave(3.0f, [this] { over.clear(); });
+    if (window) window->Close();
+}
+
+void AppFlow::CloseOverNow() {
+    over.clear();
+    window.reset();
 }
 
 void AppFlow::ShowWriteFailure() {

@@ -20,6 +20,7 @@ namespace qb::presentation {
 class MainScreen;
 class GameOverPanel;
 class MenuPanel;
+class OverWindow;
 
 // The app around the run: which drawn screen shows for the scene the one composition of the rules is
 // in, and the screens of our own that stand over the title (the privacy notice before it, the options,
@@ -31,9 +32,9 @@ public:
     static constexpr const char* NAME = "AppFlow";
     // The preference that remembers the accepted privacy notice.
     static constexpr const char* KEY_PRIVACY_OK = "PRIVACY_OK_VER1";
-    // Drawn screens that have no scene of the rules beneath them.
     // The privacy notice is the drawn screen of the start-up scene.
     static constexpr const char* PRIVACY = "startup";
+    // The windows of our own over a screen.
     static constexpr const char* OPTIONS = "options";
     static constexpr const char* ACHIEVEMENTS = "achievements";
     static constexpr const char* CREDITS = "credits";
@@ -82,15 +83,17 @@ public:
     bool LeaveBy(float rate, const std::string& actionId);
     // Writes an option or a setting as the play protocol's `set` does, and records it.
     void Set(const std::string& key, const nlohmann::json& value);
-    // The screens over the title: opened and closed with a fade at rate 3.
-    void OpenOver(const std::string& screen);
+    // A window over the current screen (OPTIONS, ACHIEVEMENTS, CREDITS), opened and closed with the
+    // window animation; the screen beneath stays as it was.
+    void OpenOver(const std::string& windowName);
     void CloseOver();
-    // Behind a full cover already: the screen over the title goes at once.
-    void CloseOverNow() { over.clear(); }
+    // Behind a full cover already: the privacy notice and any window go at once.
+    void CloseOverNow();
+    // The window open over the screen, if any (also while it closes).
+    OverWindow* Window() { return window.get(); }
     // The screen shown before the current one.
     const std::string& PreviousScene() const { return previous; }
     const std::string& Over() const { return over; }
-    // Where the options return to ("title", or the main scene when opened from the menu).
     void AcceptPrivacy();
 
     play::PlaySession& Session() { return session; }
@@ -120,7 +123,8 @@ private:
     play::PlaySession& session;
     Options options;
     std::unique_ptr<ScreenText> text;
-    std::string over;
+    std::string over;  // the privacy notice, over the title until accepted
+    std::unique_ptr<OverWindow> window;
     void UpdatePanels();
     std::unique_ptr<GameOverPanel> gameOver;
     bool waitedForAd = false;  // an ad was showing at the last frame

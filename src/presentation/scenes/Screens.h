@@ -188,17 +188,17 @@ private:
     int32_t createIndex = 0;
 };
 
-// The options: a switch for every on/off option, sliders for the two volumes (whole numbers 0–10),
+// The options window (ConfigUI), over the title or, from the in-run menu, over the run: a switch for every on/off option, sliders for the two volumes (whole numbers 0–10),
 // the language as a one-of-two group, the reset of shown hints, and moving progress to a new device.
-class OptionsScreen final : public FlowScreen {
+class OptionsWindow final : public OverWindow {
 public:
-    using FlowScreen::FlowScreen;
+    using OverWindow::OverWindow;
     const char* BackAction() const override { return "options:close"; }
     static constexpr const char* TRANSFER_FILE = "QuendrabaskProgress.qbx";
     void OnPushClearRead();
 
 protected:
-    void BuildScreen() override;
+    void BuildWindow() override;
 
 private:
     void Export();
@@ -207,24 +207,24 @@ private:
     ui::Label* transferMessage = nullptr;
 };
 
-// The achievements of the local game-services client: all of them, progress, unlocked and when.
-class AchievementsScreen final : public FlowScreen {
+// The window of the achievements of the local game-services client, over the title: all of them, progress, unlocked and when.
+class AchievementsWindow final : public OverWindow {
 public:
-    using FlowScreen::FlowScreen;
+    using OverWindow::OverWindow;
     const char* BackAction() const override { return "achievements:back"; }
 
 protected:
-    void BuildScreen() override;
+    void BuildWindow() override;
 };
 
-// Who made the pictures, the fonts and the sounds.
-class CreditsScreen final : public FlowScreen {
+// The window of who made the pictures, the fonts and the sounds, over the title.
+class CreditsWindow final : public OverWindow {
 public:
-    using FlowScreen::FlowScreen;
+    using OverWindow::OverWindow;
     const char* BackAction() const override { return "credits:back"; }
 
 protected:
-    void BuildScreen() override;
+    void BuildWindow() override;
 };
 
 }  // namespace qb::presentation

@@ -116,6 +116,15 @@ protected:
     }
 
     FlowScreen* Screen() { return dynamic_cast<FlowScreen*>(app.CurrentScene()); }
+    // The window open over the screen, else the screen.
+    std::string Showing() {
+        if (flow && flow->Window() && flow->Window()->IsOpen()) return flow->Window()->Name();
+        return SceneName();
+    }
+    ui::Node& Top() {
+        if (flow && flow->Window() && flow->Window()->IsOpen()) return flow->Window()->Root();
+        return Screen()->Root();
+    }
     std::string SceneName() { return app.CurrentScene() ? app.CurrentScene()->Name() : std::string(); }
 
     void Frames(int32_t n) {
@@ -127,12 +136,14 @@ protected:
     // Frames until no cover and no load is under way (at most five seconds of game time).
     void Settle() {
         Frames(1);
-        for (int32_t i = 0; i < 300 && (app.Fader().IsFading() || app.Scenes().IsLoading()); ++i) Frames(1);
+        const auto windowMoving = [&] { return flow && flow->Window() && flow->Window()->IsMoving(); };
+        for (int32_t i = 0; i < 300 && (app.Fader().IsFading() || app.Scenes().IsLoading() || windowMoving()); ++i) Frames(1);
         Frames(2);
     }
     bool Tap(const std::string& id) {
         FlowScreen* screen = Screen();
-        ActionButton* button = screen ? screen->FindButton(id) : nullptr;
+        ActionButton* button = flow ? flow->FindOverlayButton(id) : nullptr;
+        if (!button && screen) button = screen->FindButton(id);
         if (!button || !button->enabled) return false;
         const ui::Rect r = button->LocalRect();
         const ui::Vec2 p = button->WorldTransform().Apply({r.w * 0.5f, r.h * 0.5f});
@@ -284,18 +295,40 @@ TEST_F(AppFixture, ASecondPressWhileTheSceneChangesDoesNothing) {
     EXPECT_EQ(session->Game().MainSceneEntries(), entries);
 }
 
-// The Back key takes each screen its own way back, and the title, which has none, keeps it.
+// The Back key takes each screen its own way back and closes a window over the title, and the title,
+// which has none, keeps it.
 TEST_F(AppFixture, TheBackKeyLeavesEachScreenItsOwnWayAndTheTitleKeepsIt) {
     Start();
     EXPECT_FALSE(Screen()->OnBack());
-    for (const char* open : {"title:options", "title:credits", "title:start"}) {
+    for (const char* open : {"title:options", "title:credits", "title:achievements", "title:start"}) {
         ASSERT_TRUE(Tap(open)) << open;
-        const std::string opened = SceneName();
+        const std::string opened = Showing();
         ASSERT_NE(opened, std::string(SceneNames::TITLE)) << open;
-        EXPECT_TRUE(Screen()->OnBack()) << opened;
+        app.Back();
         Settle();
-        EXPECT_EQ(SceneName(), SceneNames::TITLE) << opened;
+        EXPECT_EQ(Showing(), SceneNames::TITLE) << opened;
+        EXPECT_EQ(flow->Window(), nullptr) << opened;  // a closed window is gone
     }
+}
+
+// A window stands over the screen: the title stays beneath it, the window opens and closes with its
+// animation, and presses go to the window only.
+TEST_F(AppFixture, TheOptionsAreAWindowOverTheTitleThatItsCloseButtonCloses) {
+    Start();
+    ui::Scene* title = app.CurrentScene();
+    ASSERT_TRUE(Tap("title:options"));
+    ASSERT_EQ(Showing(), AppFlow::OPTIONS);
+    EXPECT_EQ(app.CurrentScene(), title);
+    EXPECT_FALSE(app.Fader().IsFading());
+    EXPECT_EQ(Screen()->FindButton("title:start") != nullptr, true);
+    // The title's buttons are under the window's shade: a tap on one does not reach it.
+    ActionButton* start = Screen()->FindButton("title:start");
+    const ui::Vec2 p = start->WorldTransform().Apply({start->LocalRect().w * 0.5f, start->LocalRect().h * 0.5f});
+    EXPECT_NE(ui::HitTest(app.Overlay(), p), nullptr);
+    ASSERT_TRUE(Tap("options:close"));
+    EXPECT_EQ(flow->Window(), nullptr);
+    EXPECT_EQ(app.CurrentScene(), title);
+    EXPECT_EQ(SceneName(), SceneNames::TITLE);
 }
 
 TEST_F(AppFixture, AFailedWriteIsToldOnTheNextScreenInItsLanguageOnce) {
@@ -431,8 +464,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, HistoryNone,
 TEST_F(AppFixture, TheVolumeSlidersWriteWholeNumbersAndShowThem) {
     Start();
     ASSERT_TRUE(Tap("title:options"));
-    ASSERT_EQ(SceneName(), AppFlow::OPTIONS);
-    auto* slider = Screen()->Root().FindAs<ui::Slider>("EnvironmentSlider5");
+    ASSERT_EQ(Showing(), AppFlow::OPTIONS);
+    auto* slider = Top().FindAs<ui::Slider>("EnvironmentSlider5");
     ASSERT_NE(slider, nullptr);
     const GameEnvironment env(session->Preferences(), session->Device());
     for (const float t : {0.0f, 0.37f, 0.52f, 1.0f}) {
@@ -448,7 +481,7 @@ TEST_F(AppFixture, TheVolumeSlidersWriteWholeNumbersAndShowThem) {
         EXPECT_LE(v, 10);
         EXPECT_EQ(v, slider->Value());
         EXPECT_EQ(v, static_cast<int32_t>(std::lround(t * 10.0f))) << t;
-        EXPECT_EQ(Screen()->Root().FindAs<ui::Label>("Value5")->text, std::to_string(v));
+        EXPECT_EQ(Top().FindAs<ui::Label>("Value5")->text, std::to_string(v));
     }
 }
 
@@ -457,7 +490,7 @@ TEST_F(AppFixture, TheHintResetReadsClearedAndForgetsTheShownHints) {
     const std::string key = TipsManager::GetKey(static_cast<TipsManager::TipsID>(0));
     session->Preferences().SetInt(key, 1);
     ASSERT_TRUE(Tap("title:options"));
-    ActionButton* reset = Screen()->FindButton("options:clearread");
+    ActionButton* reset = flow->FindOverlayButton("options:clearread");
     EXPECT_EQ(reset->Text().text, "既読クリア");
     ASSERT_TRUE(Tap("options:clearread"));
     EXPECT_EQ(reset->Text().text, "Cleared");
@@ -660,8 +693,10 @@ TEST_F(RunFixture, TheOptionsOpenFromTheMenuAndComeBackToTheSameRun) {
     flow->OpenMenu();
     Frames(1);
     ASSERT_TRUE(TapOverlay("menu:options"));
-    ASSERT_EQ(SceneName(), AppFlow::OPTIONS);
+    ASSERT_EQ(Showing(), AppFlow::OPTIONS);
+    EXPECT_NE(dynamic_cast<MainScreen*>(app.CurrentScene()), nullptr);  // the run stays beneath the window
     ASSERT_TRUE(Tap("options:close"));
+    EXPECT_EQ(flow->Window(), nullptr);
     EXPECT_EQ(SceneName(), SceneNames::MAIN);
     EXPECT_EQ(session->Game().MainSceneEntries(), entries);
     // The same adventurer at the same place (only the run's clock went on).
@@ -703,11 +738,11 @@ TEST_F(AppFixture, AnExportImportedIntoAFreshFolderGivesTheSameProgressAndADamag
     ASSERT_TRUE(session->Game().Persistent().GetHistory().AddData(run, nlohmann::json::object(), true, ""));
     ASSERT_EQ(SceneName(), SceneNames::TITLE) << ::testing::PrintToString(Screen()->OfferedActions());
     ASSERT_TRUE(Tap("title:options")) << ::testing::PrintToString(Screen()->OfferedActions());
-    ASSERT_EQ(SceneName(), AppFlow::OPTIONS) << ::testing::PrintToString(Screen()->OfferedActions());
+    ASSERT_EQ(Showing(), AppFlow::OPTIONS) << ::testing::PrintToString(Screen()->OfferedActions());
     ASSERT_TRUE(Tap("options:export"));
-    ASSERT_EQ(SceneName(), AppFlow::OPTIONS);
+    ASSERT_EQ(Showing(), AppFlow::OPTIONS);
     ASSERT_TRUE(std::filesystem::exists(oldDevice / ProgressTransfer::FILE_PATH))
-        << Screen()->Root().FindAs<ui::Label>("TransferMessage")->text;
+        << Top().FindAs<ui::Label>("TransferMessage")->text;
     std::filesystem::copy_file(oldDevice / ProgressTransfer::FILE_PATH, newDevice / ProgressTransfer::FILE_PATH);
 
     // The new device: a game of its own over the fresh folder.
@@ -726,8 +761,9 @@ TEST_F(AppFixture, AnExportImportedIntoAFreshFolderGivesTheSameProgressAndADamag
     step(3);
     otherFlow.OpenOver(AppFlow::OPTIONS);
     step(60);
-    auto* options = dynamic_cast<FlowScreen*>(other.CurrentScene());
+    OverWindow* options = otherFlow.Window();
     ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(options->IsOpen());
     ASSERT_EQ(options->Name(), AppFlow::OPTIONS);
     ASSERT_TRUE(options->Press("options:import"));
     EXPECT_EQ(options->Root().FindAs<ui::Label>("TransferMessage")->text, "Progress imported (unlocks, achievements, history)");
@@ -772,7 +808,7 @@ TEST_P(Golden, EveryScreenInItsLanguage) {
         Show(SceneNames::TITLE);
         flow->OpenOver(over);
         Settle();
-        ASSERT_EQ(SceneName(), over);
+        ASSERT_EQ(Showing(), over);
         ExpectGolden(std::string(over) + "-" + lang);
         flow->CloseOver();
         Settle();
