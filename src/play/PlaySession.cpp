@@ -334,8 +334,16 @@ void PlaySession::AddSceneActions(std::vector<PlayAction>& actions, bool withLab
     // Back to the settings: the start screen's load of the main scene is given up.
     if (game->GameStart())
         actions.push_back({"gamestart:back", label(ID::SettingCancel), [this] { game->JumpTo(std::string(SceneNames::GAME_SETTING)); }});
-    if (HistorySceneChanges* history = game->History())
+    if (HistorySceneChanges* history = game->History()) {
         actions.push_back({"history:back", label(ID::HistoryBack), [history] { history->OnBack(); }});
+        // A won run's entry returns to the ending (each entry once; the first press leaves).
+        const auto& runs = game->Persistent().GetHistory().GetData().HistoryDatas;
+        if (std::ranges::any_of(runs, [](const HistoryData& h) { return h.win; }))
+            actions.push_back({"history:ending", label(ID::HistoryEnding), [history] {
+                                   bool entryIsOperated = false;
+                                   history->OnEntryReturn(entryIsOperated);
+                               }});
+    }
     if (EndingManager* ending = game->Ending(); ending && !ending->IsTransition()) {
         actions.push_back({"ending:return", label(ID::EndingReturn), [ending] { ending->OnPushReturn(); }});
         actions.push_back({"ending:stats", label(ID::EndingStats), [ending] { ending->OnPushStats(); }});

@@ -157,6 +157,7 @@ constexpr TextSlot PLAY_TEXT_SLOTS[] = {
     {static_cast<int32_t>(ID::SettingDecide), "SettingDecide", 0, false},
     {static_cast<int32_t>(ID::SettingCancel), "SettingCancel", 0, false},
     {static_cast<int32_t>(ID::GameStartStart), "GameStartStart", 0, false},
+    {static_cast<int32_t>(ID::HistoryEnding), "HistoryEnding", 0, false},
 };
 static_assert(SlotsInIdentifierOrder(PLAY_TEXT_SLOTS));
 

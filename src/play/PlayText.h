@@ -164,7 +164,8 @@ public:
         SettingDifficulty = 144,
         SettingDecide = 145,
         SettingCancel = 146,
-        GameStartStart = 147
+        GameStartStart = 147,
+        HistoryEnding = 148
     };
     static constexpr const char* FILE_NAME = "text/Play.json";
 

@@ -82,22 +82,41 @@ std::string AppFlow::WantedScene() const {
     return session.Game().CurrentScene();
 }
 
+void AppFlow::Preload(const std::string& scene) {
+    if (preloaded) app.Scenes().GiveUp(preloaded);
+    preloaded = app.Scenes().LoadSceneAsync(scene);
+    preloaded->allowSceneActivation = false;
+}
+
 void AppFlow::Sync(bool immediate) {
     const std::string want = WantedScene();
     const ui::Scene* current = app.CurrentScene();
+    if (preloaded && (preloaded->IsDone() || preloaded->Failed())) preloaded.reset();
     if (current && current->Name() == want) {
         pending.clear();
         return;
     }
     if (pending == want || !app.Scenes().IsRegistered(want)) return;
+    // A screen loaded ahead for another way out would keep this one waiting behind it.
+    if (preloaded && preloaded->SceneName() != want) {
+        app.Scenes().GiveUp(preloaded);
+        preloaded.reset();
+    }
     previous = current ? current->Name() : std::string();
     if (immediate) {
-        app.Scenes().LoadScene(want);
+        if (preloaded) preloaded->allowSceneActivation = true;
+        else app.Scenes().LoadScene(want);
+        preloaded.reset();
         pending = want;
-    } else if (!app.Fader().IsFading() && !app.Scenes().IsLoading()) {
+    } else if (!app.Fader().IsFading() && !app.Scenes().IsLoadingActively()) {
         // A change the rules made by themselves (the menu, the game over, the end of a won run).
-        if (app.Fader().FadeToScene(want, 3.0f)) pending = want;
-        else previous.clear();
+        const bool fading = preloaded ? app.Fader().FadeToLoaded(preloaded, 3.0f) : app.Fader().FadeToScene(want, 3.0f);
+        if (fading) {
+            pending = want;
+            preloaded.reset();
+        } else {
+            previous.clear();
+        }
     }
 }
 

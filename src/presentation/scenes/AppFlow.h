@@ -9,6 +9,7 @@
 
 #include "host/ui/Application.h"
 #include "host/ui/Behaviour.h"
+#include "host/ui/SceneManager.h"
 #include "play/PlaySession.h"
 #include "presentation/main/ActionButton.h"
 #include "presentation/scenes/ScreenText.h"
@@ -71,8 +72,13 @@ public:
 
     // The drawn screen that should be showing now.
     std::string WantedScene() const;
-    // Loads the wanted screen if another is showing: at once (behind a full cover) or with a fade.
+    // Loads the wanted screen if another is showing: at once (behind a full cover) or with a fade. A
+    // screen preloaded for it is the one shown; a preloaded screen not wanted is given up.
     void Sync(bool immediate);
+    // Loads a screen in the background, its activation held, for the current screen's way out (the
+    // history's title): the next change to that scene shows it.
+    void Preload(const std::string& scene);
+    const std::shared_ptr<ui::LoadOperation>& Preloaded() const { return preloaded; }
     // Changes scene from a screen's button: fades the cover in at `rate`, runs `atCover` (the rules'
     // handler) at full cover, lets the rules settle and shows the new scene's screen.
     bool Leave(float rate, std::function<void()> atCover);
@@ -131,6 +137,7 @@ private:
     std::unique_ptr<MenuPanel> menu;
     std::string previous;
     std::string pending;  // a screen asked for and not yet showing
+    std::shared_ptr<ui::LoadOperation> preloaded;
     void Record(nlohmann::json request);
     void WriteRecords();
     // Requests carried out while a full-screen ad holds the game: recorded once it has closed and the

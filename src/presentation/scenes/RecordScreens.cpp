@@ -142,9 +142,19 @@ void StatScreen::BuildScreen() {
 
 // ---------------------------------------------------------------- history
 
+bool StatsMiniUI::OnReturn() {
+    if (isOperated || !flow.LeaveBy(3.0f, "history:ending")) return false;
+    isOperated = true;
+    return true;
+}
+
 void HistoryScreen::Start() {
+    // The title loads now, its activation held, so the way back finds it ready.
+    flow.Preload(std::string(SceneNames::TITLE));
     data = flow.Session().Game().Persistent().GetHistory().GetData();
     createIndex = 0;
+    entries.clear();
+    for (size_t i = 0; i < data.HistoryDatas.size(); ++i) entries.push_back(std::make_unique<StatsMiniUI>(flow));
     FillTotals();
     const int32_t count = static_cast<int32_t>(data.HistoryDatas.size());
     const Defs::LANGUAGE lang = Lang();
@@ -171,6 +181,13 @@ void HistoryScreen::Start() {
             auto& caption = AddLabel(*row, "TimeCap", {16, 106, L::WIDE_W - 56, 40}, theme::TEXT_SMALL, theme::TEXT,
                                      ui::HorizontalAlign::Left, true);
             caption.text = h.win ? T(ID::HistoryTimeCaption) + "  " + GameString::GetTimeText(h.data.gameTime) : h.deathReason;
+            // A won run's way to the ending.
+            if (h.win) {
+                StatsMiniUI* entry = entries[static_cast<size_t>(i)].get();
+                ActionButton& ending = AddButton(*row, "Ending", "history:ending", {L::WIDE_W - 244, 66, 200, 64}, T(ID::HistoryEnding),
+                                                 [entry] { entry->OnReturn(); });
+                ending.Text().style.size = theme::TEXT_SMALL;
+            }
             // The adventurer at the end of the run (StatsStatusMiniUI), when the record still fits.
             if (h.player.is_object() && !h.player.empty()) {
                 try {

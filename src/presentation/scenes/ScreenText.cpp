@@ -166,7 +166,8 @@ constexpr std::array SLOTS{
         TextSlot{static_cast<int32_t>(ID::AchGroundZero), "AchGroundZero", 0},
         TextSlot{static_cast<int32_t>(ID::AchGroundZeroText), "AchGroundZeroText", 0},
         TextSlot{static_cast<int32_t>(ID::AchWinInParalyze), "AchWinInParalyze", 0},
-        TextSlot{static_cast<int32_t>(ID::AchWinInParalyzeText), "AchWinInParalyzeText", 0}
+        TextSlot{static_cast<int32_t>(ID::AchWinInParalyzeText), "AchWinInParalyzeText", 0},
+        TextSlot{static_cast<int32_t>(ID::HistoryEnding), "HistoryEnding", 0}
 };
 static_assert(SlotsInIdentifierOrder(SLOTS));
 }  // namespace

@@ -172,7 +172,8 @@ public:
         AchGroundZero = 153,
         AchGroundZeroText = 154,
         AchWinInParalyze = 155,
-        AchWinInParalyzeText = 156
+        AchWinInParalyzeText = 156,
+        HistoryEnding = 157
     };
     static std::span<const TextSlot> Slots();
 

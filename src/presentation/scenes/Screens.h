@@ -166,13 +166,28 @@ private:
     std::unique_ptr<ShareShot> shot;
 };
 
-// "history": the lifetime totals and one entry per finished run, made one a frame, newest first.
+// One entry of the history: a won run's return to the ending, once (a second press does nothing).
+class StatsMiniUI {
+public:
+    explicit StatsMiniUI(AppFlow& appFlow) : flow(appFlow) {}
+    bool OnReturn();
+    bool IsOperated() const { return isOperated; }
+
+private:
+    AppFlow& flow;
+    bool isOperated = false;
+};
+
+// "history": the lifetime totals and one entry per finished run, made one a frame, newest first. The
+// title loads behind it while it shows, for its way back.
 class HistoryScreen final : public FlowScreen {
 public:
     using FlowScreen::FlowScreen;
     const char* BackAction() const override { return "history:back"; }
     void Start() override;
     int32_t EntriesMade() const { return createIndex; }
+    // The entry of the run shown at row `row` (0 the newest), once made.
+    StatsMiniUI* Entry(int32_t row) { return row >= 0 && row < static_cast<int32_t>(entries.size()) ? entries[static_cast<size_t>(row)].get() : nullptr; }
     ui::ScrollView* List() { return list; }
     bool IsAnimating() const override { return createIndex < static_cast<int32_t>(data.HistoryDatas.size()); }
 
@@ -183,6 +198,7 @@ protected:
 private:
     void FillTotals();
     HistoryDataContainer data;
+    std::vector<std::unique_ptr<StatsMiniUI>> entries;
     ui::ScrollView* list = nullptr;
     ui::Node* totals = nullptr;
     int32_t createIndex = 0;

@@ -137,7 +137,7 @@ protected:
     void Settle() {
         Frames(1);
         const auto windowMoving = [&] { return flow && flow->Window() && flow->Window()->IsMoving(); };
-        for (int32_t i = 0; i < 300 && (app.Fader().IsFading() || app.Scenes().IsLoading() || windowMoving()); ++i) Frames(1);
+        for (int32_t i = 0; i < 300 && (app.Fader().IsFading() || app.Scenes().IsLoadingActively() || windowMoving()); ++i) Frames(1);
         Frames(2);
     }
     bool Tap(const std::string& id) {
@@ -496,6 +496,66 @@ TEST_F(AppFixture, TheHintResetReadsClearedAndForgetsTheShownHints) {
     EXPECT_EQ(reset->Text().text, "Cleared");
     EXPECT_FALSE(reset->enabled);
     EXPECT_EQ(session->Preferences().GetInt(key, 0), 0);
+}
+
+// ---------------------------------------------------------------- history's title and entries
+
+// The title loads behind the history while it shows, its activation held, and the way back shows that
+// very load; no other load waits behind it meanwhile.
+TEST_F(AppFixture, TheHistorysWayBackShowsTheTitleMadeReadyWhileTheHistoryShowed) {
+    Start();
+    ASSERT_TRUE(Tap("title:history"));
+    ASSERT_EQ(SceneName(), SceneNames::HISTORY);
+    Frames(5);
+    const std::shared_ptr<ui::LoadOperation> title = flow->Preloaded();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->SceneName(), SceneNames::TITLE);
+    EXPECT_TRUE(title->IsReady());
+    EXPECT_FALSE(title->IsDone());
+    EXPECT_FALSE(app.Scenes().IsLoadingActively());
+    EXPECT_EQ(SceneName(), SceneNames::HISTORY);
+    ASSERT_TRUE(Tap("history:back"));
+    EXPECT_EQ(SceneName(), SceneNames::TITLE);
+    EXPECT_TRUE(title->IsDone());
+    EXPECT_FALSE(app.Scenes().IsLoading());
+}
+
+TEST_F(AppFixture, LeavingTheHistoryAnotherWayGivesUpItsTitleAndTheNextScreenShows) {
+    Start();
+    ASSERT_TRUE(Tap("title:history"));
+    Frames(3);
+    const std::shared_ptr<ui::LoadOperation> title = flow->Preloaded();
+    ASSERT_NE(title, nullptr);
+    Show(SceneNames::STAT);
+    EXPECT_EQ(SceneName(), SceneNames::STAT);
+    EXPECT_TRUE(title->Failed());
+    EXPECT_FALSE(app.Scenes().IsLoading());
+}
+
+// A won run's entry returns to the ending once; the title held for the way back is given up.
+TEST_F(AppFixture, AWonRunsEntryReturnsToTheEndingOnce) {
+    Start();
+    StatisticsData run;
+    run.gameTime = 600.0f;
+    ASSERT_TRUE(session->Game().Persistent().GetHistory().AddData(run, nlohmann::json::object(), false, "fell"));
+    ASSERT_TRUE(session->Game().Persistent().GetHistory().AddData(run, nlohmann::json::object(), true, ""));
+    ASSERT_TRUE(Tap("title:history"));
+    Frames(4);
+    auto* history = dynamic_cast<HistoryScreen*>(app.CurrentScene());
+    ASSERT_NE(history, nullptr);
+    // Only the won run (the newest, on top) has the button.
+    EXPECT_NE(history->List()->Content().Find("StatsMiniUI0")->Find("Ending"), nullptr);
+    EXPECT_EQ(history->List()->Content().Find("StatsMiniUI1")->Find("Ending"), nullptr);
+    const std::shared_ptr<ui::LoadOperation> title = flow->Preloaded();
+    StatsMiniUI* entry = history->Entry(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->OnReturn());
+    EXPECT_TRUE(entry->IsOperated());
+    EXPECT_FALSE(entry->OnReturn());  // once
+    Settle();
+    EXPECT_EQ(SceneName(), SceneNames::ENDING);
+    EXPECT_EQ(session->Game().CurrentScene(), SceneNames::ENDING);
+    EXPECT_TRUE(title->Failed());
 }
 
 // ---------------------------------------------------------------- statistics and share
