@@ -583,6 +583,41 @@ TEST_F(AppFixture, SharingTwiceCapturesOnePictureAndLeavingDeletesIt) {
     app.Platform().share = nullptr;
 }
 
+// The same with the real SDL host (offscreen, the software renderer) and its own capture and share
+// services: the picture is a real PNG of the screen in the game's data folder, and it goes when the
+// screen does.
+TEST_F(AppFixture, ShareWithTheRealHostWritesAPngOfTheScreenInTheDataFolderAndLeavingDeletesIt) {
+    const auto folder = FreshFolder("share");
+    Start("en", folder);
+    ASSERT_NE(app.Platform().capture, nullptr);
+    ASSERT_NE(app.Platform().share, nullptr);
+    Show(SceneNames::STAT);
+    ASSERT_EQ(SceneName(), SceneNames::STAT);
+    ASSERT_TRUE(Tap("stat:share"));
+    auto* stat = dynamic_cast<StatScreen*>(app.CurrentScene());
+    ASSERT_NE(stat, nullptr);
+    const std::string picture = stat->Shot()->ImagePath();
+    EXPECT_FALSE(std::filesystem::exists(picture));  // taken when the frame is drawn
+    host.Render(app);
+    Frames(1);
+    ASSERT_TRUE(std::filesystem::exists(picture)) << picture;
+    EXPECT_EQ(std::filesystem::path(picture).parent_path(), folder);
+    const std::optional<CanvasPixels> png = ReadPng(picture);
+    ASSERT_TRUE(png.has_value());
+    const CanvasPixels shown = host.ReadCanvas(app);
+    EXPECT_EQ(png->width, shown.width);
+    EXPECT_EQ(png->height, shown.height);
+    EXPECT_GT(png->width, 0);
+    // A second push shares the same file and takes no new picture.
+    ASSERT_TRUE(Tap("stat:share"));
+    host.Render(app);
+    EXPECT_EQ(stat->Shot()->Captures(), 1);
+    EXPECT_EQ(stat->Shot()->ImagePath(), picture);
+    ASSERT_TRUE(Tap("stat:return"));
+    EXPECT_EQ(SceneName(), SceneNames::ENDING);
+    EXPECT_FALSE(std::filesystem::exists(picture));
+}
+
 // ---------------------------------------------------------------- menu and game over
 
 class RunFixture : public AppFixture {
