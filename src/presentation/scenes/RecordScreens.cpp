@@ -34,7 +34,6 @@ std::string DateText(const LocalDateTime& t, Defs::LANGUAGE language) {
     return std::to_string(t.year) + "/" + Two(t.month) + "/" + Two(t.day) + " " + time;
 }
 
-const ID JOB_NAMES[] = {ID::JobWarrior, ID::JobRogue, ID::JobPriest, ID::JobTourist};
 
 Player::Catalogues CataloguesOf(const play::PlaySession& session) {
     const CatalogueStore& c = session.Data().Catalogues();
@@ -98,7 +97,7 @@ void StatScreen::BuildScreen() {
     ui::Node& panel = AddPanel(Content(), "Numbers", {L::MARGIN, L::stats::FIRST_ROW_Y - 20, L::WIDE_W, 10 * L::stats::ROW_H + 40});
     const std::pair<ID, std::string> rows[] = {
         {ID::StatDifficulty, strings.GetDifficultyText(run.difficulty, run.maniacLevel)},
-        {ID::StatJob, T(JOB_NAMES[static_cast<int32_t>(run.job) % Defs::JOB_TYPE_COUNT])},
+        {ID::StatJob, T(ScreenText::JobName(run.job))},
         {ID::StatTime, GameString::GetTimeText(run.gameTime)},
         {ID::StatEnemies, std::to_string(run.enemyDefeated)},
         {ID::StatDealt, std::to_string(run.damageDealed)},
@@ -175,7 +174,7 @@ void HistoryScreen::Start() {
             AddLabel(*row, "Difficulty", {240, 14, 220, 50}, theme::TEXT_BODY, theme::GOLD, ui::HorizontalAlign::Left).text =
                 strings.GetDifficultyText(h.data.difficulty, h.data.maniacLevel);
             AddLabel(*row, "Job", {460, 14, L::WIDE_W - 500, 50}, theme::TEXT_BODY, theme::TEXT, ui::HorizontalAlign::Right).text =
-                T(JOB_NAMES[static_cast<int32_t>(h.data.job) % Defs::JOB_TYPE_COUNT]);
+                T(ScreenText::JobName(h.data.job));
             AddLabel(*row, "When", {16, 70, L::WIDE_W - 56, 40}, theme::TEXT_SMALL, theme::TEXT_DIM, ui::HorizontalAlign::Left).text =
                 DateText(h.historyWhen, lang);
             auto& caption = AddLabel(*row, "TimeCap", {16, 106, L::WIDE_W - 56, 40}, theme::TEXT_SMALL, theme::TEXT,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -91,8 +92,10 @@ protected:
     }
 
     std::filesystem::path FreshFolder(const std::string& name) {
+        // The process in the name too: other builds of the game run these tests on the same machine.
         const auto dir = std::filesystem::temp_directory_path() /
-                         ("qb-app-" + name + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                         ("qb-app-" + name + "-" + std::to_string(getpid()) + "-" +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         made.push_back(dir);
