@@ -24,8 +24,9 @@ class MenuPanel;
 class OverWindow;
 
 // The app around the run: which drawn screen shows for the scene the one composition of the rules is
-// in, and the screens of our own that stand over the title (the privacy notice before it, the options,
-// the achievements and the credits). It lives across every change of scene. A screen's button that
+// in (one per scene of the scene registry, GameScenes; the privacy notice is the start-up scene's, shown
+// before the title until accepted), and the windows of our own over a screen (the options, the
+// achievements and the credits). It lives across every change of scene. A screen's button that
 // changes the scene fades the cover in at its rate and, at full cover, runs the rules' handler; the
 // screen of the new scene then replaces the old one behind the cover, which fades out.
 class AppFlow final : public ui::Behaviour {
@@ -60,7 +61,7 @@ public:
     ~AppFlow() override;
 
     // Registers a drawn screen for every scene of the game's scene registry (GameScenes), under the
-    // registry's names, and the screens of our own over the title. A drawn screen for a scene the
+    // registry's names. A drawn screen for a scene the
     // registry does not know is an error (std::invalid_argument naming it).
     void RegisterScenes();
     // Throws std::invalid_argument for the first of these scene names the registry does not know.

@@ -204,7 +204,8 @@ private:
     int32_t createIndex = 0;
 };
 
-// The options window (ConfigUI), over the title or, from the in-run menu, over the run: a switch for every on/off option, sliders for the two volumes (whole numbers 0–10),
+// The options window (ConfigUI), over the title or, from the in-run menu, over the run: a switch for
+// every on/off option, sliders for the two volumes (whole numbers 0–10),
 // the language as a one-of-two group, the reset of shown hints, and moving progress to a new device.
 class OptionsWindow final : public OverWindow {
 public:
@@ -223,7 +224,8 @@ private:
     ui::Label* transferMessage = nullptr;
 };
 
-// The window of the achievements of the local game-services client, over the title: all of them, progress, unlocked and when.
+// The window of the achievements of the local game-services client, over the title: all of them,
+// progress, unlocked and when.
 class AchievementsWindow final : public OverWindow {
 public:
     using OverWindow::OverWindow;
