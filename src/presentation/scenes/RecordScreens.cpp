@@ -6,6 +6,8 @@
 #include "flow/SceneNames.h"
 #include "host/ui/Application.h"
 #include "host/ui/IPlatform.h"
+#include "host/ui/Scheduler.h"
+#include "host/ui/Sequence.h"
 #include "persistence/ManiacProgress.h"
 #include "presentation/Theme.h"
 #include "presentation/scenes/ScenesLayout.h"
@@ -55,7 +57,26 @@ struct NoStatistics final : IRunStatisticsSink {
 
 // ---------------------------------------------------------------- share
 
+namespace {
+
+// One push's share: the end of the frame, then frame by frame until the picture is there, then a second.
+ui::Sequence ShareWhenTaken(ui::Application* app, std::string text, std::string path) {
+    co_await ui::WaitFrames{1};
+    // Named, not a temporary of the co_await: the compiler we build with destroys such a temporary twice.
+    ui::WaitUntil taken{[path] {
+        std::error_code error;
+        return std::filesystem::exists(path, error);
+    }};
+    co_await taken;
+    app->Log().Info("imagePath:" + path);
+    co_await ui::WaitSeconds{ShareShot::SHARE_DELAY};
+    if (ui::IShareService* share = app->Platform().share) share->Share(text, path);
+}
+
+}  // namespace
+
 ShareShot::~ShareShot() {
+    for (const int32_t id : waiting) app.Sequences().Stop(id);
     if (imagePath.empty()) return;
     std::error_code error;
     if (std::filesystem::remove(imagePath, error)) app.Log().Info("file deleted successfully");
@@ -63,26 +84,23 @@ ShareShot::~ShareShot() {
 
 void ShareShot::Share(const std::string& text, const LocalDateTime& now) {
     if (imagePath.empty()) {
-        const std::string name = "ScreenShot" + std::to_string(now.year) + Two(now.month) + Two(now.day) + Two(now.hour) +
-                                 Two(now.minute) + Two(now.second) + ".png";
-        imagePath = (folder / name).string();
-        ++captures;
         ui::IScreenCapture* capture = app.Platform().capture;
         if (!capture) {
             app.Log().Warning("no screen capture here: nothing to share");
             return;
         }
+        const std::string name = "ScreenShot" + std::to_string(now.year) + Two(now.month) + Two(now.day) + Two(now.hour) +
+                                 Two(now.minute) + Two(now.second) + ".png";
+        imagePath = (folder / name).string();
+        ++captures;
         ui::Application* a = &app;
         const std::string path = imagePath;
-        capture->CaptureToPng(path, [a, path, text](bool ok) {
-            if (!ok) return;
-            a->Log().Info("imagePath:" + path);
-            if (ui::IShareService* share = a->Platform().share) share->Share(text, path);
+        capture->CaptureToPng(path, [a, path](bool ok) {
+            if (!ok) a->Log().Warning("the screen could not be captured into " + path + ": nothing to share");
         });
-        return;
     }
-    app.Log().Info("imagePath:" + imagePath);
-    if (ui::IShareService* share = app.Platform().share) share->Share(text, imagePath);
+    // A capture that failed leaves no file: the share waits for it until the screen goes.
+    waiting.push_back(app.Sequences().Start("share", ShareWhenTaken(&app, text, imagePath)));
 }
 
 // ---------------------------------------------------------------- statistics

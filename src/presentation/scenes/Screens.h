@@ -136,7 +136,8 @@ private:
 };
 
 // Shares a picture of the screen: the first push captures it into the data folder, a second push
-// shares the same file; the file goes when the screen does.
+// shares the same file; each push waits until the file is there, then a second, then hands the text and
+// the picture to the share service. The file (and any share still waiting) goes when the screen does.
 class ShareShot {
 public:
     ShareShot(ui::Application& application, std::filesystem::path into) : app(application), folder(std::move(into)) {}
@@ -144,11 +145,13 @@ public:
     void Share(const std::string& text, const LocalDateTime& now);
     const std::string& ImagePath() const { return imagePath; }
     int32_t Captures() const { return captures; }
+    static constexpr double SHARE_DELAY = 1.0;
 
 private:
     ui::Application& app;
     std::filesystem::path folder;
     std::string imagePath;
+    std::vector<int32_t> waiting;  // the shares' sequences
     int32_t captures = 0;
 };
 

@@ -572,7 +572,11 @@ TEST_F(AppFixture, SharingTwiceCapturesOnePictureAndLeavingDeletesIt) {
     Show(SceneNames::STAT);
     ASSERT_EQ(SceneName(), SceneNames::STAT);
     ASSERT_TRUE(Tap("stat:share"));
+    EXPECT_EQ(share.shares, 0);  // a second after the picture is there
+    Frames(70);
+    EXPECT_EQ(share.shares, 1);
     ASSERT_TRUE(Tap("stat:share"));
+    Frames(70);
     EXPECT_EQ(capture.captures, 1);
     EXPECT_EQ(share.shares, 2);
     EXPECT_EQ(share.lastText, "今回の到達深度はここ！　#Quendrabask");
@@ -739,6 +743,7 @@ TEST_F(RunFixture, TheGameOverScreenContinuesOnNormalAndSharesOnePicture) {
     EXPECT_EQ(Overlay("gameover:continue")->Text().text, "Continue");
     ASSERT_TRUE(TapOverlay("gameover:share"));
     ASSERT_TRUE(TapOverlay("gameover:share"));
+    Frames(70);
     EXPECT_EQ(capture.captures, 1);
     EXPECT_EQ(share.shares, 2);
     const std::string picture = share.lastPath;
