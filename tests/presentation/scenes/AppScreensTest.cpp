@@ -950,6 +950,17 @@ TEST_P(Golden, TheContinuePassageInItsLanguage) {
     EXPECT_EQ(SceneName(), SceneNames::MAIN);
 }
 
+// The notice of a write that failed, over the next screen.
+TEST_P(Golden, TheNoticeOfAFailedWriteInItsLanguage) {
+    const std::string lang = GetParam();
+    Start(lang);
+    session->Game().Persistent().GetWriteFailureNotice().Report("SaveData/AutoSave.dat", "disk full");
+    ASSERT_TRUE(Tap("title:history"));
+    ASSERT_TRUE(app.Notices().IsShowing());
+    Frames(30);
+    ExpectGolden("writefailure-" + lang);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, Golden, ::testing::Values("en", "jp"), [](const auto& p) { return p.param; });
 
 }  // namespace
