@@ -243,6 +243,31 @@ TEST_F(AppFixture, ATourFromTheFirstStartIsRecordedSoThatItReplays) {
     EXPECT_FALSE(divergence.has_value()) << "step " << divergence->step << ": " << divergence->request.dump();
 }
 
+// The settings chosen on the screens and an option changed in the window are in the record too, so the
+// replay begins the same run.
+TEST_F(AppFixture, TheChoicesOfTheSettingsAndTheOptionsAreRecordedAndReplay) {
+    std::ostringstream record;
+    record << play::RunRecord::HeaderLine(11, "en") << '\n';
+    recordTo = &record;
+    Start("en", FreshFolder("choices"));
+    ASSERT_TRUE(Tap("title:options"));
+    ASSERT_TRUE(Tap("options:language:jp"));
+    ASSERT_TRUE(Tap("options:close"));
+    ASSERT_TRUE(Tap("title:start"));
+    ASSERT_TRUE(Tap("setting:job:2"));
+    ASSERT_TRUE(Tap("setting:decide"));
+    ASSERT_TRUE(Tap("gamestart:start"));
+    ASSERT_EQ(SceneName(), SceneNames::MAIN);
+    std::istringstream in(record.str());
+    const play::RunRecord recorded = play::RunRecord::Read(in);
+    ASSERT_EQ(recorded.steps.size(), 5u) << record.str();
+    EXPECT_EQ(recorded.steps[0].request.value("cmd", ""), "set");
+    EXPECT_EQ(recorded.steps[2].request.value("action", ""), "setting:job:2");
+    EXPECT_EQ(session->State()["player"].value("job", ""), "priest");
+    const auto divergence = recorded.Replay(Data());
+    EXPECT_FALSE(divergence.has_value()) << "step " << divergence->step << ": " << divergence->request.dump();
+}
+
 // ---------------------------------------------------------------- start-up
 
 TEST_F(AppFixture, ThePrivacyNoticeComesUntilAcceptedAndAcceptingStoresItAndGoesToTheTitle) {
