@@ -30,6 +30,7 @@
 #include "play/PlaySession.h"
 #include "play/RunRecord.h"
 #include "presentation/main/AutoPlayer.h"
+#include "presentation/main/DrawnMainSceneScreens.h"
 #include "presentation/main/MainScreen.h"
 #include "presentation/main/UiDump.h"
 #include "presentation/scenes/AppAutoPlayer.h"
@@ -178,6 +179,8 @@ int main(int argc, char** argv) {
         LaterAds laterAds;
         qb::play::PlayOptions playOptions{game.seed, game.lang, saveDir, false, &soundOut, &soundOut};
         playOptions.ads = &laterAds;
+        // The main scenes show themselves on the drawn screens (--sample shows none).
+        if (!game.sample) playOptions.shownScreens = qb::presentation::DrawnMainSceneScreens::Factory();
         qb::play::PlaySession session(data, playOptions);
         qb::ui::Application* appPtr = nullptr;
         qb::ui::PlatformServices services = host.Services([&appPtr](const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "battle/Enemy.h"
 #include "dungeon/DungeonEventEnemy.h"
@@ -16,6 +17,7 @@
 #include "player/Player.h"
 #include "player/Skill.h"
 #include "presentation/Theme.h"
+#include "presentation/main/DrawnMainSceneScreens.h"
 #include "presentation/main/MainSceneLayout.h"
 #include "presentation/dungeon/DungeonScreen.h"
 #include "presentation/shared/SpriteManager.h"
@@ -64,13 +66,12 @@ MainScreen::MainScreen(ui::Application& application, play::PlaySession& playSess
 MainScreen::~MainScreen() { ReleaseBattle(); }
 
 void MainScreen::ReleaseBattle() {
-    // The dungeon's screen lets go of the run's dungeon view the same way.
+    // The dungeon's screen lets go of the run's dungeon view.
     if (dungeon && IsShown(context.Main())) dungeon->Attach(nullptr);
-    if (!battle) return;
-    // The battle presentation belongs to the main scene shown; once the rules have left it (a continue,
-    // a retry, the title) it is gone and must not be told anything.
-    if (IsShown(context.Main())) battle->Drive(nullptr);
-    else battle->Forget();
+    // The drawn screens of the scene shown let go of the parts; once the rules have left the scene (a
+    // continue, a retry, the title) they have gone, and told the parts so.
+    if (drawn) drawn->Hide();
+    drawn = nullptr;
 }
 
 void MainScreen::Build() { BuildRun(); }
@@ -90,7 +91,6 @@ void MainScreen::BuildRun() {
     shownEntry = session.Game().MainSceneEntries();
     menuOpen = false;
     windowIds.clear();
-    infosSeen = main ? main->screens.Info().Shown().size() : 0;
 
     auto& background = Root().Create<ui::Panel>("Background");
     background.fillParent = true;
@@ -223,7 +223,10 @@ void MainScreen::BuildRun() {
         *enemyUI);
 
     if (main) {
-        battle->Drive(&main->screens.Battle());
+        drawn = dynamic_cast<DrawnMainSceneScreens*>(main->Shown());
+        if (!drawn) throw std::logic_error("the main scene was made without drawn screens (DrawnMainSceneScreens::Factory)");
+        drawn->Show({*battle, hands->Touch(), *tips, *infoManager, [this] { Press(TouchScreenUI::ACTION_ID); },
+                     [this] { drawn = nullptr; }});
         dungeon->Attach(main);
         playerUI->InitHP(main->managers.GetPlayer());
         if (const auto& enemy = main->managers.GetBattleManager().GetEnemy();
@@ -370,8 +373,6 @@ void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
             body = session.Game().Texts().Get(*restart == MenuUI::RestartAction::CallContinue
                                                   ? GameOverText::TextID::ConfirmContinue
                                                   : GameOverText::TextID::ConfirmRestart);
-        } else if (main->screens.Touch().IsActive()) {
-            body = main->screens.Touch().GetGuideText();
         } else {
             switch (main->managers.GetGameManager().GetGameState()) {
                 case GameManager::GameState::randomEvent:
@@ -471,16 +472,7 @@ void MainScreen::Update(float dt) {
     windowShade->visible = actionWindow->Anime().IsOpen() || balloon->IsShown() || (infoManager && infoManager->IsOpen());
     if (!pending) RefreshButtons();
     else RefreshSlots();
-    if (HeadlessGame::MainScene* main = context.Main()) {
-        topInfo->Update();
-        tips->Update(main->screens.Tips().Shown(), main->screens.Tips().IsOpen());
-        // The informant (and any rule) may ask for the information window.
-        const auto& infos = main->screens.Info().Shown();
-        if (infos.size() > infosSeen) {
-            infosSeen = infos.size();
-            infoManager->EnterInfo(*infos.back());
-        }
-    }
+    if (context.Main()) topInfo->Update();
 }
 
 void MainScreen::FixedUpdate() {

@@ -19,9 +19,13 @@
 
 namespace qb::presentation {
 
+class DrawnMainSceneScreens;
+
 // The main scene as a player sees it: the top bar, the view with the enemy or the door plates, the two
 // combatant panels, the fight button with its preview box, the slots, and the windows over the view.
-// It draws the one composition of the rules held by the play session and reports presses: every button
+// It draws the one composition of the rules held by the play session, whose main scene shows itself on
+// drawn screens (DrawnMainSceneScreens, made by the factory the session is given) that tell this screen's
+// parts, and reports presses: every button
 // that stands for an action of the play protocol carries its identifier and, when pressed, carries out
 // that action of the session, so a run played here can be replayed headless step for step. Scenes
 // without their own screens yet (title, ending, statistics, history) show their actions in a window.
@@ -85,6 +89,8 @@ private:
     LCContainer localize;
     ScreenContext context;
     const HeadlessGame::MainScene* shownMain = nullptr;
+    // The drawn screens of the scene shown, while it lasts.
+    DrawnMainSceneScreens* drawn = nullptr;
     // The entry of the main scene shown: a continued run may be made where the last one was.
     int32_t shownEntry = -1;
     bool IsShown(const HeadlessGame::MainScene* main) const {
@@ -114,7 +120,6 @@ private:
     std::vector<std::string> offered;  // the session's legal actions, as last read
     std::vector<std::string> windowIds;
     bool menuOpen = false;
-    size_t infosSeen = 0;
     std::optional<std::string> pending;  // an action whose steps are playing
     bool waitedForAd = false;            // a full-screen ad was showing at the last frame
     bool flashWake = false;

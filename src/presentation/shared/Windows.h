@@ -14,6 +14,7 @@
 #include "presentation/draw/Shapes.h"
 #include "presentation/main/ActionButton.h"
 #include "presentation/main/ScreenContext.h"
+#include "presentation/text/Localized.h"
 #include "rules/EnemyParameter.h"
 
 namespace qb::presentation {
@@ -41,36 +42,57 @@ private:
 };
 
 // A marker on an animated element whose animation must end before the player may act: each start
-// counts one running modal animation, its end takes it off.
+// counts one running modal animation on the run's game state machine, its end takes it off. The
+// machine is found again at every use, and a count made on a machine that has gone with its run is
+// never taken off the next one.
 class ModalAnime {
 public:
-    explicit ModalAnime(IModalAnimeCounter& counter) : modal(counter) {}
+    using Finder = std::function<IModalAnimeCounter*()>;
+    explicit ModalAnime(Finder finder) : find(std::move(finder)) {}
     ~ModalAnime();
+    ModalAnime(const ModalAnime&) = delete;
+    ModalAnime& operator=(const ModalAnime&) = delete;
     void OnActive();
     void OnEndAnime();
-    bool IsRunning() const { return running; }
+    bool IsRunning() const { return addedTo != nullptr; }
 
 private:
-    IModalAnimeCounter& modal;
-    bool running = false;
+    Finder find;
+    IModalAnimeCounter* addedTo = nullptr;
 };
 
-// A full-screen layer that catches one touch, with its guide text.
+// A full-screen layer that catches one touch: it dims what lies under it, shows its guide (fading in
+// and out) with a fixed hint under it, and a release on it runs the action it was given. While it is
+// up it carries the action identifier `cancel`, the press the play protocol knows it by.
 class TouchScreenUI {
 public:
-    TouchScreenUI(ui::Node& parent, const std::string& name);
+    static constexpr const char* ACTION_ID = "cancel";
+    // `guideArea` is the guide's panel on the canvas; the hint's words are registered with `localize`.
+    TouchScreenUI(ui::Node& parent, const std::string& name, ui::Rect guideArea, LCContainer& localize,
+                  const std::string& hintJp, const std::string& hintEn);
+    ~TouchScreenUI();
     void Activate(std::function<void()> onTouch, const std::string& guideText);
     void Deactivate();
-    void ActivateOnGameOver() { layer->visible = true; }
-    void DeactivateOnGameOver() { layer->visible = false; }
+    // Only show or hide the layer (the game-over screen's use).
+    void ActivateOnGameOver();
+    void DeactivateOnGameOver();
+    // The layer's place among its siblings (its guide stands just above it).
+    void SetDrawOrder(int32_t order);
     bool IsActive() const { return layer->visible; }
+    bool IsShown() const { return layer->visible; }
     ui::Label& Guide() { return *guide; }
-    ui::Button& Layer() { return *layer; }
+    ui::Label& Hint() { return *hint; }
+    ActionButton& Layer() { return *layer; }
 
 private:
-    ui::Button* layer = nullptr;
+    class Overlay;
+    ActionButton* layer = nullptr;
+    RoundedPanel* guidePanel = nullptr;
     ui::Label* guide = nullptr;
-    int32_t handler = 0;
+    ui::Label* hint = nullptr;
+    LCContainer& localize;
+    std::unique_ptr<LocalizedText> hintText;
+    std::function<void()> action;
 };
 
 // A window of the main scene: the one panel style with a title, a body text and a column of buttons.
@@ -122,20 +144,22 @@ private:
     std::string cancelJp;
 };
 
-// The tips window: opens with a tip's text; a tap puts it away on the screen. The rules' own record of
-// the window (shown tips, open or not) is the headless tips window's and is not changed by looking.
+// The tips window (TipsUI): the tips owner opens it with a tip's text and closes it; a tap puts it
+// away on the screen only (the rules' record of what was shown stays as it is). It stands over the
+// view, under the windows of the hands, so that it never covers the top of a reward, shop or event
+// window: it is kept away from the area those windows take while one is open.
 class TipsUI {
 public:
     explicit TipsUI(ui::Node& parent);
-    // Shows the newest tip when the rules opened one the screen has not shown yet.
-    void Update(const std::vector<std::string>& shown, bool open);
+    void Activate(const std::string& tip);
+    void Deactivate();
     bool IsShown() const { return panel->visible; }
     ui::Node& Root() { return *panel; }
+    ui::Label& Text() { return *text; }
 
 private:
     RoundedPanel* panel = nullptr;
     ui::Label* text = nullptr;
-    size_t seen = 0;
 };
 
 // The enemy information window: a sample of the enemy at base rank 1, made on the cosmetic random
