@@ -9,6 +9,8 @@
 #include "dungeon/DungeonEventRandom.h"
 #include "dungeon/DungeonEventShop.h"
 #include "dungeon/DungeonEventTreasure.h"
+#include "events/ChoiceBossInfo.h"
+#include "events/DungeonManagerPlace.h"
 #include "host/ui/Animator.h"
 #include "host/ui/Application.h"
 #include "host/ui/ICanvas.h"
@@ -212,6 +214,13 @@ void MainScreen::BuildRun() {
     infoUI = std::make_unique<EnemyInfoUI>(*windows, context, [this] { infoManager->LeaveInfo(); });
     infoManager = std::make_unique<InfoManager>(*infoUI);
     balloon = std::make_unique<InstructionBalloon>(*windows, "Back", "キャンセル");
+    // The windows over the view are modal: while one opens, the player may not act.
+    const auto modalCounter = [this]() -> IModalAnimeCounter* {
+        HeadlessGame::MainScene* m = context.Main();
+        return m && IsShown(m) ? &m->managers.GetPorts() : nullptr;
+    };
+    for (WindowAnime* anime : {&actionWindow->Anime(), &balloon->Window().Anime(), &infoUI->Window().Anime()})
+        anime->SetModal(modalCounter);
     // The hands: the slots, the relic bar, the reward, shop and event windows and the touch overlay.
     hands = std::make_unique<HandsUI>(Root(), context, *balloon, [this](const std::string& id) { return Press(id); },
                                       dynamic_cast<ISoundEffectComponent*>(App().Find(SoundManager::OBJECT_NAME)));
@@ -219,8 +228,10 @@ void MainScreen::BuildRun() {
     std::vector<ui::Node*> fadeOut{&bar, &enemyUI->Root(), &playerUI->Root(), fight, bossButton, menuButton, &map};
     for (ui::Node* n : hands->FadeOutNodes()) fadeOut.push_back(n);
     battle = std::make_unique<BattleScreen>(
-        context, BattleScreen::Parts{cam, enemyHolder, textLayer, preview, previewValue, previewImage, fadeOut}, *playerUI,
-        *enemyUI);
+        context,
+        BattleScreen::Parts{cam, enemyHolder, textLayer, preview, previewValue, previewImage, fadeOut,
+                            {&actionWindow->Anime(), &balloon->Window().Anime(), &infoUI->Window().Anime()}},
+        *playerUI, *enemyUI);
 
     if (main) {
         drawn = dynamic_cast<DrawnMainSceneScreens*>(main->Shown());
@@ -267,15 +278,12 @@ void MainScreen::ExplainEffect(const BuffIconRow::Icon& icon) {
 void MainScreen::OpenBossInfo() {
     HeadlessGame::MainScene* main = context.Main();
     if (!main) return;
-    const DungeonManager& progress = main->managers.GetDungeonManager();
-    const DungeonLevelParameter& level =
-        context.Data().Catalogues().GetDungeonData().Level(progress.DungeonID(), progress.DungeonLevel());
-    for (const DungeonBossFloorParameter& floor : level.BossParameters) {
-        if (floor.Position != level.RoomNum || floor.EnemyCandidate.empty()) continue;
-        const size_t pick = static_cast<size_t>(progress.GetBossID()) % floor.EnemyCandidate.size();
-        infoManager->EnterInfo(context.Data().Catalogues().GetEnemyData().At(floor.EnemyCandidate[pick]));
-        return;
-    }
+    // The level's boss as the informant names it (the rules' own search).
+    App().Boundary().Run("the boss information button", [&] {
+        const DungeonManagerPlace place(main->managers.GetDungeonManager());
+        const Defs::ENEMYS boss = ChoiceBossInfo::FindLevelBoss(context.Data().Catalogues().GetDungeonData(), place);
+        infoManager->EnterInfo(context.Data().Catalogues().GetEnemyData().At(boss));
+    });
 }
 
 bool MainScreen::IsFixedAction(const std::string& id) const {

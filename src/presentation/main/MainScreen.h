@@ -68,6 +68,7 @@ public:
     InfoManager* Infos() { return infoManager.get(); }
     InstructionBalloon* Balloon() { return balloon.get(); }
     HandsUI* Hands() { return hands.get(); }
+    TipsUI* Tips() { return tips.get(); }
     LCContainer& Localize() { return localize; }
     // Opens the balloon that explains an effect icon.
     void ExplainEffect(const BuffIconRow::Icon& icon);

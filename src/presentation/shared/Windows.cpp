@@ -44,8 +44,15 @@ void WindowAnime::Activate() {
     window->visible = true;
     window->inputEnabled = true;
     isReservedEnd = false;
-    window->Animation().Play(FADE_IN);
+    if (modal) modal->OnActive();
+    window->Animation().Play(FADE_IN, [this] {
+        if (modal) modal->OnEndAnime();
+    });
 }
+
+void WindowAnime::SetModal(ModalAnime::Finder finder) { modal.emplace(std::move(finder)); }
+
+void WindowAnime::SetSpeed(float speed) { window->Animation().SetSpeed(speed); }
 
 void WindowAnime::Deactivate(std::vector<ui::Node*> objectsToKill) {
     window->inputEnabled = false;
@@ -56,6 +63,8 @@ void WindowAnime::Deactivate(std::vector<ui::Node*> objectsToKill) {
 void WindowAnime::Update() {
     if (!isReservedEnd) return;
     isReservedEnd = false;
+    // A close cuts an opening short: the player may act again.
+    if (modal) modal->OnEndAnime();
     if (!window->visible) return;
     window->Animation().Play(FADE_OUT, [this] { OnAnimeEnd(); });
 }

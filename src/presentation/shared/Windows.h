@@ -19,28 +19,6 @@
 
 namespace qb::presentation {
 
-// The open and close animation of a window: "FadeIn" when it opens, "FadeOut" one frame after a close
-// is reserved, then the window hides and the objects queued with the close are destroyed. An open
-// during a pending close cancels it.
-class WindowAnime {
-public:
-    explicit WindowAnime(ui::Node& window);
-
-    void Activate();
-    void Deactivate(std::vector<ui::Node*> objectsToKill = {});
-    // Once a frame: starts a reserved close.
-    void Update();
-    void OnAnimeEnd();
-    bool IsReservedEnd() const { return isReservedEnd; }
-    bool IsOpen() const;
-    ui::Node& Window() { return *window; }
-
-private:
-    ui::Node* window;
-    bool isReservedEnd = false;
-    std::vector<ui::NodeRef> delayedKillObjects;
-};
-
 // A marker on an animated element whose animation must end before the player may act: each start
 // counts one running modal animation on the run's game state machine, its end takes it off. The
 // machine is found again at every use, and a count made on a machine that has gone with its run is
@@ -59,6 +37,35 @@ public:
 private:
     Finder find;
     IModalAnimeCounter* addedTo = nullptr;
+};
+
+// The open and close animation of a window: "FadeIn" when it opens, "FadeOut" one frame after a close
+// is reserved, then the window hides and the objects queued with the close are destroyed. An open
+// during a pending close cancels it.
+class WindowAnime {
+public:
+    explicit WindowAnime(ui::Node& window);
+
+    // A modal window: while it opens, the player may not act (its opening counts one running modal
+    // animation); it opens and closes at `speed` (the battle's speed).
+    void SetModal(ModalAnime::Finder finder);
+    void SetSpeed(float speed);
+    bool IsModalRunning() const { return modal && modal->IsRunning(); }
+
+    void Activate();
+    void Deactivate(std::vector<ui::Node*> objectsToKill = {});
+    // Once a frame: starts a reserved close.
+    void Update();
+    void OnAnimeEnd();
+    bool IsReservedEnd() const { return isReservedEnd; }
+    bool IsOpen() const;
+    ui::Node& Window() { return *window; }
+
+private:
+    ui::Node* window;
+    std::optional<ModalAnime> modal;
+    bool isReservedEnd = false;
+    std::vector<ui::NodeRef> delayedKillObjects;
 };
 
 // A full-screen layer that catches one touch: it dims what lies under it, shows its guide (fading in

@@ -1,0 +1,122 @@
+// The drawn screens the composition is given: what the rules tell the touch overlay, the tips window and
+// the information window reaches the drawn parts at once and the headless screens inside alike, and
+// the modal windows hold the player's actions while they open.
+#include <gtest/gtest.h>
+
+#include "presentation/hands/HandsUI.h"
+#include "presentation/shared/Windows.h"
+#include "ScreenTestSupport.h"
+
+namespace qb::presentation::test {
+namespace {
+
+class DrawnScreensTest : public ScreenFixture {
+protected:
+    void SetUp() override { Start(11, "en", "warrior", "normal", false); }
+    IMainSceneScreens& Composed() { return Main().managers.GetScreens(); }
+};
+
+TEST_F(DrawnScreensTest, TheCompositionIsGivenTheDrawnScreensOverTheHeadlessOnes) {
+    auto* drawn = dynamic_cast<DrawnMainSceneScreens*>(&Composed());
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(&drawn->Recorded(), &Main().screens);
+    EXPECT_TRUE(drawn->IsShown());
+}
+
+TEST_F(DrawnScreensTest, TheRulesOverlayShowsItsGuideAtOnceAndATouchOnItIsTheCancelAction) {
+    int32_t touched = 0;
+    Composed().TouchScreen().Activate(
+        [&] {
+            ++touched;
+            Composed().TouchScreen().Deactivate();
+        },
+        "Choose an item to discard");
+    // No frame has passed: the overlay was told, not found out.
+    TouchScreenUI& overlay = Screen()->Hands()->Touch();
+    EXPECT_TRUE(overlay.IsShown());
+    EXPECT_EQ(overlay.Guide().text, "Choose an item to discard");
+    EXPECT_EQ(overlay.Hint().text, "Tap here to stop");
+    EXPECT_EQ(overlay.Layer().actionId, "cancel");
+    EXPECT_TRUE(Main().screens.Touch().IsActive());
+    EXPECT_EQ(Screen()->FindButton("cancel"), &overlay.Layer());
+
+    ASSERT_TRUE(Tap("cancel"));
+    EXPECT_EQ(touched, 1);
+    EXPECT_FALSE(overlay.IsShown());
+    EXPECT_FALSE(Main().screens.Touch().IsActive());
+    EXPECT_EQ(Screen()->FindButton("cancel"), nullptr);
+    // Its guide has faded out after it.
+    ui::Node* guide = Screen()->Root().Find("TouchGuidePanel");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_FALSE(guide->visible);
+}
+
+TEST_F(DrawnScreensTest, TheTipsAndTheInformationWindowOpenWhenTheRulesAskAndTheRecordKeepsThem) {
+    ASSERT_NE(Composed().TipsWindow(), nullptr);
+    Composed().TipsWindow()->Activate("Choose left or right.");
+    EXPECT_TRUE(Screen()->Tips()->IsShown());
+    EXPECT_EQ(Screen()->Tips()->Text().text, "Choose left or right.");
+    ASSERT_FALSE(Main().screens.Tips().Shown().empty());
+    EXPECT_EQ(Main().screens.Tips().Shown().back(), "Choose left or right.");
+    Composed().TipsWindow()->Deactivate();
+    EXPECT_FALSE(Screen()->Tips()->IsShown());
+    EXPECT_FALSE(Main().screens.Tips().IsOpen());
+
+    const EnemyParameter& slime = Data().Catalogues().GetEnemyData().At(0);
+    Composed().InfoPanel().EnterInfo(slime);
+    EXPECT_TRUE(Screen()->Infos()->IsOpen());
+    ASSERT_EQ(Main().screens.Info().Shown().size(), 1u);
+    EXPECT_EQ(Main().screens.Info().Shown().front(), &slime);
+}
+
+TEST_F(DrawnScreensTest, AModalWindowHoldsTheFightButtonWhileItOpens) {
+    ASSERT_TRUE(WalkToBattle());
+    Settle();
+    ASSERT_TRUE(Screen()->FindButton("fight")->enabled);
+    GameManager& game = Main().managers.GetGameManager();
+    ASSERT_FALSE(game.IsAnimating());
+    Screen()->ExplainEffect({Defs::EFFECTS::poison, 2, 3});
+    EXPECT_TRUE(game.IsAnimating());
+    Frames(1);
+    EXPECT_FALSE(Screen()->FindButton("fight")->enabled);
+    Settle();
+    EXPECT_FALSE(game.IsAnimating());
+    EXPECT_EQ(game.GetModalAnimeNum(), 0);
+    Screen()->Balloon()->SetShow(false);
+    Settle();
+    EXPECT_TRUE(Screen()->FindButton("fight")->enabled);
+}
+
+struct CountingModal final : IModalAnimeCounter {
+    void AddModalAnime() override { ++added; }
+    void RemoveModalAnime() override { ++removed; }
+    bool IsAnimating() const override { return added > removed; }
+    int32_t added = 0;
+    int32_t removed = 0;
+};
+
+TEST(ModalAnimeTest, ACountMadeOnAMachineThatHasGoneIsNeverTakenOffTheNextOne) {
+    CountingModal gone;
+    CountingModal next;
+    IModalAnimeCounter* current = &gone;
+    {
+        ModalAnime anime([&] { return current; });
+        anime.OnActive();
+        anime.OnActive();  // once per start
+        EXPECT_EQ(gone.added, 1);
+        current = &next;  // the run was left while the element animated
+        anime.OnEndAnime();
+        EXPECT_FALSE(anime.IsRunning());
+        anime.OnActive();
+    }  // destroyed while running: its count is taken off the machine it was made on
+    EXPECT_EQ(gone.removed, 0);
+    EXPECT_EQ(next.added, 1);
+    EXPECT_EQ(next.removed, 1);
+    current = nullptr;
+    ModalAnime idle([&] { return current; });
+    idle.OnActive();  // no run: nothing is counted
+    EXPECT_FALSE(idle.IsRunning());
+}
+
+}  // namespace
+}  // namespace qb::presentation::test
