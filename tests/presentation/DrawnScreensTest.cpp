@@ -87,6 +87,48 @@ TEST_F(DrawnScreensTest, AModalWindowHoldsTheFightButtonWhileItOpens) {
     EXPECT_TRUE(Screen()->FindButton("fight")->enabled);
 }
 
+TEST_F(DrawnScreensTest, SwitchingTheLanguageChangesTheScreensOwnWordsAtOnce) {
+    ASSERT_TRUE(WalkToBattle());
+    session->Set("enableSimpleRegistUI", 0);
+    Screen()->Infos()->EnterInfo(Main().managers.GetBattleManager().GetEnemy()->GetEnemyParameter());
+    Frames(2);
+    ui::Label& close = Screen()->Info()->Exit().Text();
+    ui::Label& hint = Screen()->Hands()->Touch().Hint();
+    auto* caption = Screen()->Player()->Root().FindAs<ui::Label>("Caption");
+    auto* icon = Screen()->Player()->Root().FindAs<ui::Image>("Icon");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(icon, nullptr);
+    struct Words {
+        std::string close;
+        bool closeShrinks;
+        std::string hint;
+        bool captionShown;
+        bool iconShown;
+    };
+    const auto read = [&] { return Words{close.text, close.style.shrinkToFit, hint.text, caption->visible, icon->visible}; };
+    const Words english = read();
+    EXPECT_EQ(english.close, "Close");
+    EXPECT_TRUE(english.closeShrinks);
+    EXPECT_EQ(english.hint, "Tap here to stop");
+    EXPECT_FALSE(english.captionShown);
+    EXPECT_TRUE(english.iconShown);
+
+    session->Set("language", "jp");
+    Frames(1);
+    const Words japanese = read();
+    EXPECT_EQ(japanese.close, "閉じる");
+    EXPECT_FALSE(japanese.closeShrinks);
+    EXPECT_EQ(japanese.hint, "画面をタップでやめる");
+    EXPECT_TRUE(japanese.captionShown);
+    EXPECT_FALSE(japanese.iconShown);
+    EXPECT_EQ(caption->text, "炎");
+
+    session->Set("language", "en");
+    Frames(1);
+    EXPECT_EQ(read().close, "Close");
+    EXPECT_EQ(read().hint, "Tap here to stop");
+}
+
 struct CountingModal final : IModalAnimeCounter {
     void AddModalAnime() override { ++added; }
     void RemoveModalAnime() override { ++removed; }

@@ -21,6 +21,7 @@
 #include "presentation/Theme.h"
 #include "presentation/main/DrawnMainSceneScreens.h"
 #include "presentation/main/MainSceneLayout.h"
+#include "presentation/main/MainScreenTexts.h"
 #include "presentation/dungeon/DungeonScreen.h"
 #include "presentation/shared/SpriteManager.h"
 #include "presentation/sound/SoundManager.h"
@@ -213,7 +214,9 @@ void MainScreen::BuildRun() {
     tips = std::make_unique<TipsUI>(*windows);
     infoUI = std::make_unique<EnemyInfoUI>(*windows, context, [this] { infoManager->LeaveInfo(); });
     infoManager = std::make_unique<InfoManager>(*infoUI);
-    balloon = std::make_unique<InstructionBalloon>(*windows, "Back", "キャンセル");
+    const MainScreenTexts& words = MainScreenTexts::For(context.Data().TextFolder());
+    balloon = std::make_unique<InstructionBalloon>(*windows, words.Get(MainScreenTexts::TextID::BalloonBack, Defs::LANGUAGE::en),
+                                                   words.Get(MainScreenTexts::TextID::BalloonBack, Defs::LANGUAGE::jp));
     // The windows over the view are modal: while one opens, the player may not act.
     const auto modalCounter = [this]() -> IModalAnimeCounter* {
         HeadlessGame::MainScene* m = context.Main();
@@ -481,6 +484,11 @@ void MainScreen::Update(float dt) {
     if (!pending) RefreshButtons();
     else RefreshSlots();
     if (context.Main()) topInfo->Update();
+    // The tips window keeps off the top of an open reward, shop or event window (under the dimming
+    // overlay nothing of the window can be pressed, and the overlay's own guide stands where the tips
+    // would go).
+    const bool handWindowOpen = hands && (hands->Shop().IsOpen() || hands->Event().IsOpen() || hands->Reward().IsEntered());
+    tips->Place(handWindowOpen && !hands->Touch().IsShown());
 }
 
 void MainScreen::FixedUpdate() {

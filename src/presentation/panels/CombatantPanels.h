@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ private:
 class RegistUIEN final : public ILocalize {
 public:
     RegistUIEN(ui::Node& parent, ui::Rect area, LCContainer& localize);
+    ~RegistUIEN() override;
+    RegistUIEN(const RegistUIEN&) = delete;
+    RegistUIEN& operator=(const RegistUIEN&) = delete;
 
     void UpdateData(const Character& character, bool simple);
     void SetNextAttack(const Attack* attack);
@@ -70,9 +74,11 @@ private:
         ui::Label* caption = nullptr;  // Japanese caption
         ui::Label* value = nullptr;
     };
+    LCContainer& localize;
     ui::Node* root = nullptr;
     ActionButton* switchButton = nullptr;
     std::array<Entry, 8> entries{};
+    std::array<std::unique_ptr<LocalizedModeChanger>, 8> modeChangers;
     std::vector<RegistEntry> shown;
     std::optional<Attack> nextAttack;
     bool isModeA = true;

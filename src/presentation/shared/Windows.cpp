@@ -3,6 +3,7 @@
 #include "host/ui/Animation.h"
 #include "host/ui/Animator.h"
 #include "presentation/Theme.h"
+#include "presentation/main/MainScreenTexts.h"
 #include "presentation/panels/CombatantDisplay.h"
 #include "presentation/shared/SpriteManager.h"
 
@@ -273,7 +274,7 @@ bool InstructionBalloon::IsShown() const { return const_cast<ScreenWindow&>(wind
 
 TipsUI::TipsUI(ui::Node& parent) {
     panel = &parent.Create<RoundedPanel>("TipsUI");
-    TopLeft(*panel, {40, 100, 640, 130});
+    TopLeft(*panel, TIPS_TOP);
     panel->color = {0x24, 0x2a, 0x3c, 240};
     panel->frame = theme::LIGHT_BLUE.WithAlpha(0.7f);
     panel->drawOrder = 40;
@@ -299,6 +300,13 @@ void TipsUI::Activate(const std::string& tip) {
     panel->visible = true;
 }
 
+void TipsUI::Place(bool windowOpen) {
+    const ui::Rect r = windowOpen ? TIPS_UNDER_WINDOWS : TIPS_TOP;
+    panel->position = {r.x, r.y};
+    panel->size = {r.w, r.h};
+    text->size.y = r.h - 20;
+}
+
 void TipsUI::Deactivate() { panel->visible = false; }
 
 // ---------------------------------------------------------------- EnemyInfoUI
@@ -311,14 +319,27 @@ int32_t EnemyInfoUI::CosmeticRandom::Range(int32_t a, int32_t b) {
 EnemyInfoUI::EnemyInfoUI(ui::Node& parent, const ScreenContext& screenContext, std::function<void()> onExit)
     : context(screenContext), window(parent, "EnemyInfoUI", {30, 100, 660, 900}), random(screenContext) {
     window.SetButtonsTop(900 - 120);
-    auto& exit = window.AddButton("EnemyInfoExit", std::string(), "OK");
-    exit.click.Connect(std::move(onExit));
+    exit = &window.AddButton("EnemyInfoExit", std::string(), std::string());
+    exit->click.Connect(std::move(onExit));
+    // Its fixed word in the language shown; the longer English one shrinks to fit.
+    const MainScreenTexts& words = MainScreenTexts::For(context.Data().TextFolder());
+    using ID = MainScreenTexts::TextID;
+    exitText = std::make_unique<LocalizedText>(exit->Text(), words.Get(ID::InfoClose, Defs::LANGUAGE::jp),
+                                               words.Get(ID::InfoClose, Defs::LANGUAGE::en));
+    exitFit = std::make_unique<LocalizedBestFit>(exit->Text());
+    context.localize.Add(*exitText);
+    context.localize.Add(*exitFit);
     auto& picture = window.Content().Create<ui::Image>("EnemyInfoImage");
     TopLeft(picture, {470, 20, 160, 160});
     window.Body().style.shrinkToFit = true;
     window.Body().size = {600, 580};
     window.Body().position = {28, 190};
     window.Body().spriteSet.assign(SpriteManager::AttackRowSprites().begin(), SpriteManager::AttackRowSprites().end());
+}
+
+EnemyInfoUI::~EnemyInfoUI() {
+    context.localize.Remove(*exitText);
+    context.localize.Remove(*exitFit);
 }
 
 void EnemyInfoUI::SetData(const EnemyParameter& record) {

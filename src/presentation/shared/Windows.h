@@ -152,14 +152,19 @@ private:
 };
 
 // The tips window (TipsUI): the tips owner opens it with a tip's text and closes it; a tap puts it
-// away on the screen only (the rules' record of what was shown stays as it is). It stands over the
-// view, under the windows of the hands, so that it never covers the top of a reward, shop or event
-// window: it is kept away from the area those windows take while one is open.
+// away on the screen only (the rules' record of what was shown stays as it is). It stands at the top of
+// the view, and while a reward, shop or event window is open it stands under that window, between it
+// and the slots, so that it never covers the window's top.
 class TipsUI {
 public:
+    static constexpr ui::Rect TIPS_TOP{40, 100, 640, 130};
+    static constexpr ui::Rect TIPS_UNDER_WINDOWS{40, 806, 640, 116};  // above the slots (y 928)
+
     explicit TipsUI(ui::Node& parent);
     void Activate(const std::string& tip);
     void Deactivate();
+    // At the top, or under the open window.
+    void Place(bool windowOpen);
     bool IsShown() const { return panel->visible; }
     ui::Node& Root() { return *panel; }
     ui::Label& Text() { return *text; }
@@ -175,6 +180,9 @@ private:
 class EnemyInfoUI {
 public:
     EnemyInfoUI(ui::Node& parent, const ScreenContext& context, std::function<void()> onExit);
+    ~EnemyInfoUI();
+    // The button that puts the window away (no action of the rules).
+    ActionButton& Exit() { return *exit; }
     void SetData(const EnemyParameter& enemy);
     void Activate() { window.Anime().Activate(); }
     void Deactivate() { window.Anime().Deactivate(); }
@@ -198,6 +206,9 @@ private:
     NoTurns turns;
     std::unique_ptr<Enemy> sample;
     std::vector<std::string> rowTexts;
+    ActionButton* exit = nullptr;
+    std::unique_ptr<LocalizedText> exitText;
+    std::unique_ptr<LocalizedBestFit> exitFit;
 };
 
 // Opens and closes the enemy information window.
