@@ -3,7 +3,9 @@
 // the modal windows hold the player's actions while they open.
 #include <gtest/gtest.h>
 
+#include "presentation/draw/Shapes.h"
 #include "presentation/hands/HandsUI.h"
+#include "presentation/panels/CombatantDisplay.h"
 #include "presentation/shared/Windows.h"
 #include "ScreenTestSupport.h"
 
@@ -127,6 +129,46 @@ TEST_F(DrawnScreensTest, SwitchingTheLanguageChangesTheScreensOwnWordsAtOnce) {
     Frames(1);
     EXPECT_EQ(read().close, "Close");
     EXPECT_EQ(read().hint, "Tap here to stop");
+}
+
+TEST_F(DrawnScreensTest, TheComingDamageFlashWakesTheScreenOnlyWhenItsShadeChanges) {
+    ASSERT_TRUE(WalkToBattle());
+    Settle();
+    Screen()->Player()->SetHPDecrease(3);
+    Frames(2);
+    ASSERT_TRUE(Screen()->Player()->IsFlashing());
+    auto* gauge = Screen()->Player()->Root().FindAs<Gauge>("HPGauge");
+    ASSERT_NE(gauge, nullptr);
+    // The host's loop: a frame only while something animates or when a timed sequence is due.
+    constexpr double TICK = 1.0 / 240.0;
+    constexpr double SECONDS = 5.0;
+    double now = 0.0;
+    double lastFrame = 0.0;
+    int32_t drawn = 0;
+    int32_t unchanged = 0;
+    ui::Color shown = gauge->underlayColor;
+    while (now < SECONDS) {
+        now += TICK;
+        const std::optional<double> timeout = app.NextTimeout();
+        if (!app.IsAnimating() && !(timeout && *timeout <= now - lastFrame + 1e-9)) continue;
+        app.Frame(now - lastFrame);
+        lastFrame = now;
+        ++drawn;
+        if (gauge->underlayColor == shown) ++unchanged;
+        shown = gauge->underlayColor;
+    }
+    // Six shades each way, twice a period of 2π/5 s: about 9.5 changes a second, each drawn once.
+    const double changes = SECONDS / (2.0 * 3.14159265358979 / 5.0) * 2 * GaugeFlash::SHADES;
+    EXPECT_GE(drawn, static_cast<int32_t>(changes) - 2);
+    EXPECT_LE(drawn, static_cast<int32_t>(changes) + 2);
+    EXPECT_LE(unchanged, 1);
+    // Once nothing is coming, the flash stops and so do the frames.
+    Screen()->Player()->SetHPDecrease(0);
+    Frames(2);
+    EXPECT_FALSE(Screen()->Player()->IsFlashing());
+    Frames(30);
+    EXPECT_FALSE(app.IsAnimating());
+    EXPECT_FALSE(app.NextTimeout().has_value());
 }
 
 struct CountingModal final : IModalAnimeCounter {

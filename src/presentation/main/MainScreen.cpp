@@ -448,6 +448,7 @@ void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
 }
 
 void MainScreen::Update(float dt) {
+    flashClock += dt;
     // A full-screen ad of the continue or the change of level has closed: the game goes on, on the frame
     // after the ad.
     if (waitedForAd && !session.Game().IsWaitingForAd()) {
@@ -497,15 +498,27 @@ void MainScreen::FixedUpdate() {
     if (dungeon) dungeon->FixedStep(static_cast<float>(ui::Application::FIXED_STEP));
     if (hands) hands->FixedUpdate();
     const Defs::LANGUAGE language = context.Language();
-    playerUI->FixedTick(main->managers.GetPlayer(), App().Time(), &fight->Text());
+    playerUI->FixedTick(main->managers.GetPlayer(), flashClock, &fight->Text());
     enemyUI->FixedTick(main->managers.GetGameString(), language);
     playerUI->Regist().UpdateData(main->managers.GetPlayer(), context.Option(GameEnvironment::EnvID::enableSimpleRegistUI));
-    // While the coming damage flashes, the screen wakes a few times a second to show it; otherwise it
-    // draws nothing while it waits for the player.
-    if (playerUI->IsFlashing() && !flashWake && !IsBusy()) {
-        flashWake = true;
-        Sequences().After(0.125, "the coming damage flashes", [this] { flashWake = false; });
-    }
+    if (!IsBusy()) WakeForFlash();
+}
+
+void MainScreen::WakeForFlash() {
+    // While the coming damage flashes, the screen wakes only when the flashing part's shade changes;
+    // otherwise it draws nothing while it waits for the player.
+    if (flashWake || !playerUI || !playerUI->IsFlashing()) return;
+    flashWake = true;
+    const double delay = playerUI->NextFlashChange(flashClock);
+    const double due = flashClock + delay;
+    Sequences().After(delay, "the coming damage flashes", [this, due] {
+        flashWake = false;
+        // A frame after a long wait counts less than the wait (the frame step is capped): the flash
+        // goes by the wait, so it is drawn in the shade it was woken for.
+        flashClock = std::max(flashClock, due);
+        if (playerUI) playerUI->ShowFlashAt(flashClock);
+        WakeForFlash();
+    });
 }
 
 bool MainScreen::IsAnimating() const {

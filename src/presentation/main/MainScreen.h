@@ -84,6 +84,7 @@ private:
     // A battle's steps or a level change are still being shown: the action is not yet settled.
     bool IsShowingSteps() const;
     void OpenBossInfo();
+    void WakeForFlash();
 
     play::PlaySession& session;
     std::mt19937 cosmetic;
@@ -124,6 +125,9 @@ private:
     std::optional<std::string> pending;  // an action whose steps are playing
     bool waitedForAd = false;            // a full-screen ad was showing at the last frame
     bool flashWake = false;
+    // The clock of the coming damage's flashing: the frames' time, and a wait's whole length after a
+    // wake for the flash.
+    double flashClock = 0.0;
     Defs::LANGUAGE shownLanguage = Defs::LANGUAGE::en;
 };
 

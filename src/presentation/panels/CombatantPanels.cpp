@@ -256,6 +256,8 @@ PlayerUI::PlayerUI(ui::Node& parent, const ScreenContext& screenContext, BuffIco
 
 void PlayerUI::InitHP(const Player& player) { hp.Init(player.GetHP()); }
 
+void PlayerUI::ShowFlashAt(double now) { gauge->underlayColor = flash.ShadeNow(now); }
+
 bool PlayerUI::IsSettled(const Player& player) const { return hp.IsSettled(player.GetHP()); }
 
 void PlayerUI::FixedTick(const Player& player, double now, ui::Label* fightLabel) {

@@ -100,6 +100,10 @@ public:
     void FixedTick(const Player& player, double now, ui::Label* fightLabel);
     bool IsSettled(const Player& player) const;
     bool IsFlashing() const { return flash.IsActive(); }
+    // Seconds from `now` until the flashing part is drawn in its next shade.
+    double NextFlashChange(double now) const { return flash.NextChange(now); }
+    // Draws the flashing part in its shade at `now` (a wake between fixed ticks).
+    void ShowFlashAt(double now);
 
     const SmoothedHP& HP() const { return hp; }
     ui::Node& Root() { return *root; }
