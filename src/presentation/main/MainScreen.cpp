@@ -337,6 +337,11 @@ ActionButton* MainScreen::FindButton(const std::string& id) {
     return FindActionButton(Root(), id);
 }
 
+ui::Button* MainScreen::CloseButtonOfCoveringWindow() {
+    if (infoManager && infoManager->IsOpen() && infoUI) return &infoUI->Exit();
+    return nullptr;
+}
+
 void MainScreen::RefreshButtons() {
     if (!IsShown(context.Main())) BuildRun();
     offered = IsBusy() ? std::vector<std::string>{} : session.ActionIds();

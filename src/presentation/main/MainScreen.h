@@ -51,6 +51,9 @@ public:
     std::vector<std::string> OfferedActions() const;
     // The visible button carrying this action, if any.
     ActionButton* FindButton(const std::string& id);
+    // The button that puts away the window that covers the screen and is no action of the rules (the
+    // enemy information window), while one is open; null otherwise.
+    ui::Button* CloseButtonOfCoveringWindow();
     // Heard once an action has been carried out and its steps have played to their end.
     std::function<void(const std::string& id)> onActionDone;
     DungeonScreen* Dungeon() { return dungeon.get(); }
