@@ -16,6 +16,7 @@ class DrawnScreensTest : public ScreenFixture {
 protected:
     void SetUp() override { Start(11, "en", "warrior", "normal", false); }
     IMainSceneScreens& Composed() { return Main().managers.GetScreens(); }
+    IPreferenceStore& Preferences() { return session->Preferences(); }
 };
 
 TEST_F(DrawnScreensTest, TheCompositionIsGivenTheDrawnScreensOverTheHeadlessOnes) {
@@ -23,6 +24,24 @@ TEST_F(DrawnScreensTest, TheCompositionIsGivenTheDrawnScreensOverTheHeadlessOnes
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(&drawn->Recorded(), &Main().screens);
     EXPECT_TRUE(drawn->IsShown());
+}
+
+TEST_F(DrawnScreensTest, AMainSceneMadeAnewIsShownOnTheDrawnPartsAndWhatItToldBeforeIsBroughtOn) {
+    // A fresh run: its main scene and its drawn screens are made before the main screen sees them,
+    // and its tip is told before any part shows it.
+    session->Set("enableTips", 1);
+    Preferences().SetInt("TIPSbasic_choise", 0);
+    ASSERT_TRUE(session->Handle({{"cmd", "new"}, {"job", "rogue"}, {"difficulty", "hard"}}).value("ok", false));
+    auto* fresh = dynamic_cast<DrawnMainSceneScreens*>(&Composed());
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(fresh->IsShown());
+    ASSERT_TRUE(Main().screens.Tips().IsOpen());
+    Frames(2);
+    EXPECT_TRUE(fresh->IsShown());
+    EXPECT_TRUE(Screen()->Tips()->IsShown());
+    EXPECT_EQ(Screen()->Tips()->Text().text, Main().screens.Tips().Current());
+    EXPECT_NE(Screen()->Tips()->Text().text, "");
+    EXPECT_EQ(app.Boundary().AbandonedCount(), 0);
 }
 
 TEST_F(DrawnScreensTest, TheRulesOverlayShowsItsGuideAtOnceAndATouchOnItIsTheCancelAction) {

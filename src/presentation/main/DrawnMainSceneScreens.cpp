@@ -32,8 +32,7 @@ void DrawnMainSceneScreens::Show(const Parts& shownOn) {
     parts->battle.Drive(&Recorded().Battle());
     if (const HeadlessTouchScreenUI& rules = Recorded().Touch(); rules.IsActive())
         parts->touch.Activate(parts->onTouch, rules.GetGuideText());
-    if (const HeadlessTipsWindow& rules = Recorded().Tips(); rules.IsOpen() && !rules.Shown().empty())
-        parts->tips.Activate(rules.Shown().back());
+    if (const HeadlessTipsWindow& rules = Recorded().Tips(); rules.IsOpen()) parts->tips.Activate(rules.Current());
 }
 
 void DrawnMainSceneScreens::Hide() {
