@@ -23,6 +23,7 @@
 #include "presentation/main/MainSceneLayout.h"
 #include "presentation/main/MainScreenTexts.h"
 #include "presentation/dungeon/DungeonScreen.h"
+#include "presentation/hands/HandsLayout.h"
 #include "presentation/shared/SpriteManager.h"
 #include "presentation/sound/SoundManager.h"
 
@@ -494,7 +495,14 @@ void MainScreen::Update(float dt) {
     // overlay nothing of the window can be pressed, and the overlay's own guide stands where the tips
     // would go).
     const bool handWindowOpen = hands && (hands->Shop().IsOpen() || hands->Event().IsOpen() || hands->Reward().IsEntered());
-    tips->Place(handWindowOpen && !hands->Touch().IsShown());
+    // Nor does it cover the relic bar under the top bar.
+    float underRelics = TipsUI::TIPS_TOP.y;
+    if (hands && hands->Relics().IsShown() && !hands->Relics().Icons().empty()) {
+        namespace H = hands_layout;
+        const auto rows = (hands->Relics().Icons().size() + H::RELICS_PER_ROW - 1) / H::RELICS_PER_ROW;
+        underRelics = H::RELIC_BAR.y + static_cast<float>(rows) * (H::RELIC_SIZE + H::RELIC_GAP);
+    }
+    tips->Place(handWindowOpen && !hands->Touch().IsShown(), underRelics);
 }
 
 void MainScreen::FixedUpdate() {

@@ -1,5 +1,7 @@
 #include "presentation/shared/Windows.h"
 
+#include <algorithm>
+
 #include "host/ui/Animation.h"
 #include "host/ui/Animator.h"
 #include "presentation/Theme.h"
@@ -300,9 +302,9 @@ void TipsUI::Activate(const std::string& tip) {
     panel->visible = true;
 }
 
-void TipsUI::Place(bool windowOpen) {
+void TipsUI::Place(bool windowOpen, float top) {
     const ui::Rect r = windowOpen ? TIPS_UNDER_WINDOWS : TIPS_TOP;
-    panel->position = {r.x, r.y};
+    panel->position = {r.x, windowOpen ? r.y : std::max(r.y, top)};
     panel->size = {r.w, r.h};
     text->size.y = r.h - 20;
 }

@@ -153,8 +153,8 @@ private:
 
 // The tips window (TipsUI): the tips owner opens it with a tip's text and closes it; a tap puts it
 // away on the screen only (the rules' record of what was shown stays as it is). It stands at the top of
-// the view, and while a reward, shop or event window is open it stands under that window, between it
-// and the slots, so that it never covers the window's top.
+// the view, under the relic bar, and while a reward, shop or event window is open it stands under that
+// window, between it and the slots, so that it never covers the window's top.
 class TipsUI {
 public:
     static constexpr ui::Rect TIPS_TOP{40, 100, 640, 130};
@@ -163,8 +163,8 @@ public:
     explicit TipsUI(ui::Node& parent);
     void Activate(const std::string& tip);
     void Deactivate();
-    // At the top, or under the open window.
-    void Place(bool windowOpen);
+    // At the top of the view no higher than `top` (under the relic bar), or under the open window.
+    void Place(bool windowOpen, float top = TIPS_TOP.y);
     bool IsShown() const { return panel->visible; }
     ui::Node& Root() { return *panel; }
     ui::Label& Text() { return *text; }
