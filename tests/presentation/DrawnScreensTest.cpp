@@ -1,8 +1,10 @@
 // The drawn screens the composition is given: what the rules tell the touch overlay, the tips window and
 // the information window reaches the drawn parts at once and the headless screens inside alike, and
-// the modal windows hold the player's actions while they open.
+// the modal windows hold the player's actions while they open, the screen's own words follow the
+// language at once, and the coming damage's flash wakes the screen only when it changes.
 #include <gtest/gtest.h>
 
+#include "host/ui/Animator.h"
 #include "presentation/draw/Shapes.h"
 #include "presentation/hands/HandsUI.h"
 #include "presentation/panels/CombatantDisplay.h"
@@ -91,8 +93,12 @@ TEST_F(DrawnScreensTest, TheTipsAndTheInformationWindowOpenWhenTheRulesAskAndThe
 }
 
 TEST_F(DrawnScreensTest, AModalWindowHoldsTheFightButtonWhileItOpens) {
+    session->Set("enableBattleAnimeAccel", 1);
     ASSERT_TRUE(WalkToBattle());
     Settle();
+    // The modal windows open at the battle's speed.
+    EXPECT_EQ(Screen()->Battle()->Speed(), 3.0f);
+    EXPECT_EQ(Screen()->Balloon()->Window().Root().Animation().Speed(), 3.0f);
     ASSERT_TRUE(Screen()->FindButton("fight")->enabled);
     GameManager& game = Main().managers.GetGameManager();
     ASSERT_FALSE(game.IsAnimating());

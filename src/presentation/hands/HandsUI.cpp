@@ -55,10 +55,11 @@ void HandsUI::Update(const IBattlePresentation::Previews* previews) {
     shop->Update();
     // The overlay of the rest's skill choice (the rules' own overlay is put up by the drawn screens).
     const HeadlessSkillHealSelection& heal = main->screens.SkillHeal();
-    if (heal.IsActive() && !healShown) {
+    if (heal.IsActive()) {
+        // Put up again if the rules' own use of the overlay took it down meanwhile.
+        if (!healShown || !touch->IsShown()) touch->Activate([this] { context.press(TouchScreenUI::ACTION_ID); }, heal.Guide());
         healShown = true;
-        touch->Activate([this] { context.press(TouchScreenUI::ACTION_ID); }, heal.Guide());
-    } else if (!heal.IsActive() && healShown) {
+    } else if (healShown) {
         healShown = false;
         touch->Deactivate();
     }
