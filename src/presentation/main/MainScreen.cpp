@@ -390,18 +390,8 @@ void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
             body = session.Game().Texts().Get(*restart == MenuUI::RestartAction::CallContinue
                                                   ? GameOverText::TextID::ConfirmContinue
                                                   : GameOverText::TextID::ConfirmRestart);
-        } else {
-            switch (main->managers.GetGameManager().GetGameState()) {
-                case GameManager::GameState::randomEvent:
-                    title = main->screens.Event().Content().eventTitle;
-                    body = main->screens.Event().Content().eventDesc;
-                    break;
-                case GameManager::GameState::shop:
-                    body = "<sprite index=0> " + std::to_string(main->managers.GetPlayer().GetMoney());
-                    break;
-                default: break;
-            }
         }
+        // The reward, shop and event windows are the hands' (HandsUI::Owns): their actions never come here.
     } else {
         title = session.Game().CurrentScene();
     }
@@ -422,27 +412,6 @@ void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
         const auto found = std::ranges::find_if(actions, [&](const play::PlayAction& a) { return a.id == id; });
         const std::string label = found != actions.end() ? found->label : id;
         ActionButton& b = actionWindow->AddButton("WindowButton" + std::to_string(n++), id, label);
-        // The offered object's own icon beside its name.
-        std::shared_ptr<PlayerObj> offeredObj;
-        if (main && StartsWith(id, "take:")) {
-            const size_t k = std::stoul(id.substr(5));
-            const auto& buttons = main->screens.Reward().GetButtons();
-            if (k < buttons.size()) offeredObj = buttons[k];
-        } else if (main && StartsWith(id, "buy:")) {
-            const size_t k = std::stoul(id.substr(4));
-            const auto& goods = main->screens.Shop().GetGoods();
-            if (k < goods.size()) offeredObj = goods[k].obj;
-        }
-        if (offeredObj && offeredObj->IsValid()) {
-            const std::string sprite = offeredObj->GetSprite();
-            b.Icon().visible = true;
-            b.Icon().sprite = sprite.empty() ? SpriteManager::GetItemTypeSprite(*offeredObj) : sprite;
-            b.Icon().anchor = {0, 0.5f};
-            b.Icon().pivot = {0, 0.5f};
-            b.Icon().position = {18, 0};
-            b.Icon().size = {60, 60};
-            b.Icon().color = offeredObj->GetRarity() == Defs::RARITY::Rare ? theme::GOLD : theme::LIGHT_BLUE;
-        }
         if (StartsWith(id, "gameover:") || id == "confirm") b.plate = {0x5a, 0x2a, 0x2a, 255};
         b.click.Connect([this, id] { Press(id); });
     }
