@@ -7,6 +7,7 @@
 #include "host/ui/Animator.h"
 #include "presentation/draw/Shapes.h"
 #include "presentation/hands/HandsUI.h"
+#include "presentation/main/AutoPlayer.h"
 #include "presentation/panels/CombatantDisplay.h"
 #include "presentation/shared/Windows.h"
 #include "ScreenTestSupport.h"
@@ -194,6 +195,25 @@ TEST_F(DrawnScreensTest, TheComingDamageFlashWakesTheScreenOnlyWhenItsShadeChang
     Frames(30);
     EXPECT_FALSE(app.IsAnimating());
     EXPECT_FALSE(app.NextTimeout().has_value());
+}
+
+TEST_F(DrawnScreensTest, TheAutoplayerPutsAwayTheInformationTheRulesOpenedByTheButtonTheScreenNames) {
+    Composed().InfoPanel().EnterInfo(Data().Catalogues().GetEnemyData().At(0));
+    Settle();
+    ASSERT_TRUE(Screen()->Infos()->IsOpen());
+    ASSERT_EQ(Screen()->CloseButtonOfCoveringWindow(), &Screen()->Info()->Exit());
+    AutoPlayer::Options options;
+    options.policy = "greedy";
+    options.maxActions = 1;
+    AutoPlayer player(app, *Screen(), options);
+    for (int32_t frame = 0; frame < 2000 && !player.IsFinished(); ++frame) {
+        Frames(1);
+        player.Update(static_cast<float>(FRAME));
+    }
+    EXPECT_EQ(player.Error(), "");
+    EXPECT_EQ(player.Actions(), 1);
+    EXPECT_FALSE(Screen()->Infos()->IsOpen());
+    EXPECT_EQ(Screen()->CloseButtonOfCoveringWindow(), nullptr);
 }
 
 struct CountingModal final : IModalAnimeCounter {
