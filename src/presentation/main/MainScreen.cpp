@@ -362,7 +362,10 @@ void MainScreen::RefreshButtons() {
     menuButton->SetEnabled(has("menu:title"));
     RefreshSlots();
     std::vector<std::string> windowActions;
+    // A menu of the app's own (onMenu) asks its confirmations itself: they are not asked twice.
+    const bool menuAsks = onMenu && main->menu.PendingRestart().has_value();
     for (const std::string& id : offered) {
+        if (menuAsks && (id == "confirm" || id == "cancel")) continue;
         if (!IsFixedAction(id) || (menuOpen && StartsWith(id, "menu:"))) windowActions.push_back(id);
     }
     RefreshWindow(windowActions);
