@@ -127,24 +127,36 @@ Rect Intersect(const Rect& a, const Rect& b) {
 void DrawNode(const Node& node, ICanvas& canvas, const Affine& parentWorld, float parentOpacity, const std::optional<Rect>& clip) {
     if (!node.visible || node.IsDestroyed()) return;
     const Affine world = parentWorld * node.LocalTransform();
-    const float opacity = parentOpacity * node.opacity;
+    float opacity = parentOpacity * node.opacity;
     if (opacity <= 0.0f) return;
-    node.DrawSelf(canvas, world, opacity);
-    if (node.Children().empty()) return;
     std::optional<Rect> inner = clip;
-    if (node.clipChildren) {
+    // A layer takes the group's opacity once; its parts draw at full opacity into it.
+    bool layered = false;
+    if (node.drawsAsOneLayer) {
         const Rect own = world.MapRect(node.LocalRect()).Bounds();
-        inner = clip ? Intersect(*clip, own) : own;
-        canvas.PushClip(own);
-    }
-    for (const Node* child : node.ChildrenInDrawOrder()) {
-        if (node.cullsChildren && inner && child->visible &&
-            !Meets(*inner, (world * child->LocalTransform()).MapRect(child->LocalRect()).Bounds())) {
-            continue;
+        layered = canvas.BeginLayer(own, opacity);
+        if (layered) {
+            opacity = 1.0f;
+            inner = clip ? Intersect(*clip, own) : own;
         }
-        DrawNode(*child, canvas, world, opacity, inner);
     }
-    if (node.clipChildren) canvas.PopClip();
+    node.DrawSelf(canvas, world, opacity);
+    if (!node.Children().empty()) {
+        if (node.clipChildren) {
+            const Rect own = world.MapRect(node.LocalRect()).Bounds();
+            inner = inner ? Intersect(*inner, own) : own;
+            canvas.PushClip(own);
+        }
+        for (const Node* child : node.ChildrenInDrawOrder()) {
+            if (node.cullsChildren && inner && child->visible &&
+                !Meets(*inner, (world * child->LocalTransform()).MapRect(child->LocalRect()).Bounds())) {
+                continue;
+            }
+            DrawNode(*child, canvas, world, opacity, inner);
+        }
+        if (node.clipChildren) canvas.PopClip();
+    }
+    if (layered) canvas.EndLayer();
 }
 
 Node* HitNode(Node& node, Vec2 p) {

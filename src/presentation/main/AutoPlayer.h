@@ -21,7 +21,7 @@ namespace qb::presentation {
 // the browser) and answers when each has arrived; the player waits for it. After every action it can
 // write the record line, a picture and the node tree. It stops at the end of the run, after a number
 // of actions, or with an error naming the action whose button it could not find or press within
-// 10 seconds of game time.
+// PRESS_TIMEOUT seconds of game time.
 class AutoPlayer final : public ui::Behaviour {
 public:
     static constexpr double PRESS_TIMEOUT = 10.0;
