@@ -44,6 +44,11 @@ FontSet::Face* FontSet::Open(Slot& slot, int32_t px) {
         auto face = std::make_unique<Face>();
         face->font = TTF_OpenFontIndex(file->path.c_str(), px, file->index);
         face->px = px;
+#ifdef __EMSCRIPTEN__
+        // In the browser the glyphs are not hinted: FreeType's auto-hinter is most of the time a glyph
+        // takes to load there, and the page draws at the phone's pixel density, where hinting shows little.
+        if (face->font) TTF_SetFontHinting(face->font, TTF_HINTING_NONE);
+#endif
         if (face->font) {
             log.Info("[Text] opened " + file->path + " face " + std::to_string(file->index));
         } else {
