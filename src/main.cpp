@@ -293,44 +293,54 @@ int main(int argc, char** argv) {
         // back on the desktop and one a display frame in the browser (a loop of its own would freeze
         // the page).
         const auto playByItself = [&](SelfPlay& self) -> int {
-            qb::presentation::AutoPlayer::Options o;
-            o.policy = game.autoplay;
-            o.seed = session.Seed() ^ 0x9e3779b97f4a7c15ull;
-            o.maxActions = until;
-            o.record = record.is_open() ? &record : nullptr;
-            o.hand = hand;
-            std::vector<std::string> pendingShots;
+            // What the frames share is kept by them: in the browser the frame of this function is gone
+            // once RunEachFrame has handed the steps to the page (only main's own objects stay).
+            struct Play {
+                qb::presentation::AutoPlayer::Options o;
+                std::vector<std::string> pendingShots;
+                double frame = 1.0 / 60.0;
+                double gameFrame = 0.0;
+                int64_t frames = 0;
+                int32_t shot = 0;
+                int32_t shotWait = 0;
+            };
+            const auto play = std::make_shared<Play>();
+            Play& p = *play;
+            p.o.policy = game.autoplay;
+            p.o.seed = session.Seed() ^ 0x9e3779b97f4a7c15ull;
+            p.o.maxActions = until;
+            p.o.record = record.is_open() ? &record : nullptr;
+            p.o.hand = hand;
             const bool shooting = !game.shots.empty() || !game.uiDump.empty();
             if (shooting) {
-                o.afterAction = [&pendingShots](int32_t, const std::string& id) { pendingShots.push_back(id); };
-                o.hold = [&pendingShots] { return !pendingShots.empty(); };
+                p.o.afterAction = [&p](int32_t, const std::string& id) { p.pendingShots.push_back(id); };
+                p.o.hold = [&p] { return !p.pendingShots.empty(); };
             }
-            const double frame = 1.0 / 60.0;
             app.SetTimeScale(options.timeScale);
-            const double gameFrame = std::min(frame, qb::ui::Application::MAX_FRAME_DELTA) * options.timeScale;
-            int64_t frames = 0;
-            int32_t shot = 0;
-            int32_t shotWait = 0;
-            const auto playFrame = [&]() -> bool {
-                if (self.finished() || app.QuitRequested()) return false;
+            p.gameFrame = std::min(p.frame, qb::ui::Application::MAX_FRAME_DELTA) * options.timeScale;
+            SelfPlay* selfPlay = &self;
+            const auto playFrame = [&, play, selfPlay]() -> bool {
+                Play& state = *play;
+                SelfPlay& playing = *selfPlay;
+                if (playing.finished() || app.QuitRequested()) return false;
                 if (!host.PumpEvents(app)) return false;
                 // While the page brings a touch the game's clock waits for it, so that every press is held
                 // as long as the player holds it, whatever the browser's latency (a long one would be a long press).
                 if (!qb::presentation::AutoPlayer::Touched(hand)) return true;
-                app.Frame(frame);
-                ++frames;
-                self.update(o, static_cast<float>(gameFrame));
-                if (!pendingShots.empty()) ++shotWait;
-                const bool settled = !app.IsAnimating() || shotWait > 90;
-                if (!pendingShots.empty() && !settled && !self.finished()) {
+                app.Frame(state.frame);
+                ++state.frames;
+                playing.update(state.o, static_cast<float>(state.gameFrame));
+                if (!state.pendingShots.empty()) ++state.shotWait;
+                const bool settled = !app.IsAnimating() || state.shotWait > 90;
+                if (!state.pendingShots.empty() && !settled && !playing.finished()) {
                     if (!options.headless) host.Render(app);
                     return true;
                 }
-                shotWait = 0;
-                if (!options.headless || !pendingShots.empty()) host.Render(app);
-                for (const std::string& id : pendingShots) {
+                state.shotWait = 0;
+                if (!options.headless || !state.pendingShots.empty()) host.Render(app);
+                for (const std::string& id : state.pendingShots) {
                     char name[32];
-                    std::snprintf(name, sizeof name, "%05d", ++shot);
+                    std::snprintf(name, sizeof name, "%05d", ++state.shot);
                     if (!game.shots.empty()) qb::WritePng(host.ReadCanvas(app), game.shots + "/" + name + ".png");
                     if (!game.uiDump.empty() && app.CurrentScene()) {
                         std::ofstream dump(game.uiDump + "/" + name + ".json", std::ios::binary | std::ios::trunc);
@@ -339,13 +349,13 @@ int main(int argc, char** argv) {
                         dump << tree.dump(1) << '\n';
                     }
                 }
-                pendingShots.clear();
-                if (self.notStarted && self.notStarted() && frames > 600) throw std::runtime_error("the main scene never started");
-                return !self.finished() && !app.QuitRequested();
+                state.pendingShots.clear();
+                if (playing.notStarted && playing.notStarted() && state.frames > 600) throw std::runtime_error("the main scene never started");
+                return !playing.finished() && !app.QuitRequested();
             };
-            const auto finish = [&]() -> int {
+            const auto finish = [&, selfPlay]() -> int {
                 if (record.is_open()) record.close();  // whole before the page reads it
-                return self.finish();
+                return selfPlay->finish();
             };
             return qb::RunEachFrame(playFrame, finish);
         };
