@@ -1,6 +1,7 @@
 // The browser build in headless Chromium at a phone's size (390 × 844, touch): the page draws its first
-// frame; a tap on a button answers on the next frame; the saves survive a reload; and, when the game
-// has them, an autoplayed run ends and its record passes `quendrabask-cli replay`. Prints the figures
+// frame; a tap on a button answers on the next frame; the saves survive a reload, and a run played in
+// part is loaded again from the title's Load after one; a run played by autoplay through the page's
+// touch events ends and its record passes `quendrabask-cli replay`. Prints the figures
 // docs/performance.md quotes (start-up beside the bare SDL2 page, frame times, download sizes).
 //
 //   node tools/web/test.mjs [--site build/web/game/site] [--cli build/debug/tools/quendrabask-cli]
