@@ -11,11 +11,19 @@
 namespace qb::presentation {
 
 // The main scene's own fixed words (data/text/MainScreen.json), which are no rule's: the information
-// window's close button and the balloon's back label.
+// window's close button, the balloon's back label, the captions of the resistance panel, the remarks of
+// the enemy information window's attack rows and the word before the enemy's announced attack. Which
+// element or ailment shows which text is the code's; the file holds only the words.
 class MainScreenTexts {
 public:
     static constexpr const char* FILE_NAME = "text/MainScreen.json";
-    enum class TextID : int32_t { InfoClose = 0, BalloonBack };
+    enum class TextID : int32_t {
+        InfoClose = 0, BalloonBack,
+        RegistFire, RegistIce, RegistThunder, RegistCurse, RegistSilence, RegistParalyze, RegistPoison, RegistDarkness,
+        RemarkFire, RemarkIce, RemarkThunder, RemarkCurse, RemarkPoison, RemarkDarkness, RemarkParalyze, RemarkSilence,
+        RemarkDeath, RemarkTopple, RemarkPenetration, RemarkBuff, RemarkDebuff, RemarkHeal,
+        EnemyNext
+    };
     static std::span<const TextSlot> Slots();
 
     // Reads and checks the table of a text folder; a missing or broken file throws DataFileError

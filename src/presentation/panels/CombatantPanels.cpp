@@ -51,19 +51,6 @@ ui::Color ElementColour(Defs::ELEMENTS e) {
     }
 }
 
-const char* Caption(const RegistEntry& e) {
-    if (e.kind == RegistEntry::Kind::Element) {
-        constexpr const char* names[] = {"炎", "氷", "雷", "呪"};
-        return names[static_cast<int32_t>(e.element)];
-    }
-    switch (e.ailment) {
-        case Defs::EFFECTS::silence: return "沈黙";
-        case Defs::EFFECTS::paralyze: return "麻痺";
-        case Defs::EFFECTS::poison: return "毒";
-        default: return "暗闇";
-    }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- BuffIconUI
@@ -118,7 +105,8 @@ void BuffIconUI::Rebuild() {
 
 // ---------------------------------------------------------------- RegistUIEN
 
-RegistUIEN::RegistUIEN(ui::Node& parent, ui::Rect area, LCContainer& registry) : localize(registry), box(area) {
+RegistUIEN::RegistUIEN(ui::Node& parent, ui::Rect area, LCContainer& registry, const MainScreenTexts& words)
+    : localize(registry), texts(words), box(area) {
     root = &PlaceAt(parent, parent.Create<ui::Node>("RegistUI"), area);
     for (size_t i = 0; i < entries.size(); ++i) {
         Entry& e = entries[i];
@@ -218,7 +206,7 @@ void RegistUIEN::Layout() {
         cell.icon->color = e.kind == RegistEntry::Kind::Element ? ElementColour(e.element) : ui::Color{0xc8, 0xc0, 0xd8, 255};
         cell.icon->position = {0, (cellH - iconSize) * 0.5f};
         cell.icon->size = {iconSize, iconSize};
-        cell.caption->text = Caption(e);
+        cell.caption->text = texts.Get(RegistCaption(e), english ? Defs::LANGUAGE::en : Defs::LANGUAGE::jp);
         cell.caption->position = {0, 0};
         cell.caption->size = {cellW * 0.55f, cellH};
         // The Japanese caption turns green with its value; in English only the value does.
@@ -251,7 +239,7 @@ PlayerUI::PlayerUI(ui::Node& parent, const ScreenContext& screenContext, BuffIco
         label->size.x -= 32;
     }
     icons.emplace(panel, "PlayerBuffIcons", ui::Rect{18, 80, 400, 44}, std::move(onTap));
-    regist.emplace(panel, ui::Rect{436, 80, 236, 44}, context.localize);
+    regist.emplace(panel, ui::Rect{436, 80, 236, 44}, context.localize, MainScreenTexts::For(context.Data().TextFolder()));
 }
 
 void PlayerUI::InitHP(const Player& player) { hp.Init(player.GetHP()); }
@@ -294,7 +282,7 @@ void PlayerUI::FixedTick(const Player& player, double now, ui::Label* fightLabel
 // ---------------------------------------------------------------- EnemyUI
 
 EnemyUI::EnemyUI(ui::Node& parent, const ScreenContext& screenContext, BuffIconUI::OnTap onTap, std::function<void()> onInfo)
-    : context(screenContext) {
+    : context(screenContext), texts(MainScreenTexts::For(screenContext.Data().TextFolder())) {
     const ui::Rect r = layout::ENEMY_PANEL;
     auto& panel = PlaceAt(parent, parent.Create<RoundedPanel>("EnemyUI"), r);
     panel.color = theme::PANEL;
@@ -330,8 +318,9 @@ void EnemyUI::SetCharacter(const Enemy* enemy) {
 
 bool EnemyUI::IsSettled() const { return !character || hp.IsSettled(character->GetHP()); }
 
-std::string EnemyUI::NextLine(const Enemy& enemy, const GameString& strings, Defs::LANGUAGE language) {
-    std::string line = "<color=lightblue><size=16>Next</size></color> ";
+std::string EnemyUI::NextLine(const Enemy& enemy, const GameString& strings, const MainScreenTexts& texts,
+                              Defs::LANGUAGE language) {
+    std::string line = "<color=lightblue><size=16>" + texts.Get(MainScreenTexts::TextID::EnemyNext, language) + "</size></color> ";
     if (!enemy.canActNext()) return line + strings.CANNOT_ACT();
     const AttackParameter& attack = enemy.NextAttack();
     line += language == Defs::LANGUAGE::en ? attack.NameEN : attack.Name;
@@ -355,7 +344,7 @@ void EnemyUI::FixedTick(const GameString& strings, Defs::LANGUAGE language) {
     const bool strong = character->GetRank() > character->GetBaseRank();
     rank->text = (strong ? "▲" : "") + std::to_string(character->GetRank());
     rank->color = strong ? theme::LIGHT_RED : theme::GOLD;
-    next->text = NextLine(*character, strings, language);
+    next->text = NextLine(*character, strings, texts, language);
 }
 
 // ---------------------------------------------------------------- TopInfoUI

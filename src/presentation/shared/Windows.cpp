@@ -357,7 +357,7 @@ void EnemyInfoUI::SetData(const EnemyParameter& record) {
     std::string body = "HP " + std::to_string(sample->GetHP()) + "   ATK " + std::to_string(sample->GetAtk()) + "   DEF " +
                        std::to_string(sample->GetDef()) + "\n\n";
     rowTexts.clear();
-    for (const AttackRow& row : AttackRows(*sample, english, isNormal)) {
+    for (const AttackRow& row : AttackRows(*sample, MainScreenTexts::For(context.Data().TextFolder()), english, isNormal)) {
         std::string line = "<color=#e8c15a>" + row.name + "</color>";
         if (row.power) line += "  " + std::to_string(*row.power);
         if (!row.remarks.empty()) line += "  " + row.remarks;
