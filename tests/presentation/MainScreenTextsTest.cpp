@@ -38,12 +38,14 @@ std::vector<std::string> ProblemsOf(const Json& file) {
     return {};
 }
 
-// The words of the resistance captions, the attack remarks and the announcement line.
+// The panels' words: the resistance captions, symbols and layout names, the attack remarks, the announcement
+// line's word, the ATK of a player who cannot act and the raised rank's mark.
 constexpr const char* PANEL_WORDS[] = {
     "RegistFire", "RegistIce", "RegistThunder", "RegistCurse", "RegistSilence", "RegistParalyze", "RegistPoison",
     "RegistDarkness", "RemarkFire", "RemarkIce", "RemarkThunder", "RemarkCurse", "RemarkPoison", "RemarkDarkness",
     "RemarkParalyze", "RemarkSilence", "RemarkDeath", "RemarkTopple", "RemarkPenetration", "RemarkBuff", "RemarkDebuff",
-    "RemarkHeal", "EnemyNext",
+    "RemarkHeal", "EnemyNext", "RegistSymbolWeak", "RegistSymbolNone", "RegistSymbolOne", "RegistSymbolStrong",
+    "RegistLayoutA", "RegistLayoutB", "PlayerCannotAct", "EnemyRankAbove",
 };
 
 TEST(MainScreenTextsTest, TheShippedFileLoads) { EXPECT_THAT(ProblemsOf(ShippedFile()), ::testing::IsEmpty()); }

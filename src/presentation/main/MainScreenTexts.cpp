@@ -38,6 +38,14 @@ constexpr TextSlot MAIN_SCREEN_TEXT_SLOTS[] = {
     {static_cast<int32_t>(ID::RemarkDebuff), "RemarkDebuff", 0, false},
     {static_cast<int32_t>(ID::RemarkHeal), "RemarkHeal", 0, false},
     {static_cast<int32_t>(ID::EnemyNext), "EnemyNext", 0, false},
+    {static_cast<int32_t>(ID::RegistSymbolWeak), "RegistSymbolWeak", 0, false},
+    {static_cast<int32_t>(ID::RegistSymbolNone), "RegistSymbolNone", 0, false},
+    {static_cast<int32_t>(ID::RegistSymbolOne), "RegistSymbolOne", 0, false},
+    {static_cast<int32_t>(ID::RegistSymbolStrong), "RegistSymbolStrong", 0, false},
+    {static_cast<int32_t>(ID::RegistLayoutA), "RegistLayoutA", 0, false},
+    {static_cast<int32_t>(ID::RegistLayoutB), "RegistLayoutB", 0, false},
+    {static_cast<int32_t>(ID::PlayerCannotAct), "PlayerCannotAct", 0, false},
+    {static_cast<int32_t>(ID::EnemyRankAbove), "EnemyRankAbove", 0, false},
 };
 static_assert(SlotsInIdentifierOrder(MAIN_SCREEN_TEXT_SLOTS));
 

@@ -11,9 +11,10 @@
 namespace qb::presentation {
 
 // The main scene's own fixed words (data/text/MainScreen.json), which are no rule's: the information
-// window's close button, the balloon's back label, the captions of the resistance panel, the remarks of
-// the enemy information window's attack rows and the word before the enemy's announced attack. Which
-// element or ailment shows which text is the code's; the file holds only the words.
+// window's close button, the balloon's back label, the captions, symbols and layout names of the
+// resistance panel, the remarks of the enemy information window's attack rows, the word before the
+// enemy's announced attack, the player's ATK while they cannot act and the mark of a raised enemy rank.
+// Which element, ailment or value shows which text is the code's; the file holds only the words.
 class MainScreenTexts {
 public:
     static constexpr const char* FILE_NAME = "text/MainScreen.json";
@@ -22,7 +23,8 @@ public:
         RegistFire, RegistIce, RegistThunder, RegistCurse, RegistSilence, RegistParalyze, RegistPoison, RegistDarkness,
         RemarkFire, RemarkIce, RemarkThunder, RemarkCurse, RemarkPoison, RemarkDarkness, RemarkParalyze, RemarkSilence,
         RemarkDeath, RemarkTopple, RemarkPenetration, RemarkBuff, RemarkDebuff, RemarkHeal,
-        EnemyNext
+        EnemyNext, RegistSymbolWeak, RegistSymbolNone, RegistSymbolOne, RegistSymbolStrong, RegistLayoutA, RegistLayoutB,
+        PlayerCannotAct, EnemyRankAbove
     };
     static std::span<const TextSlot> Slots();
 

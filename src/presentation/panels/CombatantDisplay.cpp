@@ -86,11 +86,11 @@ void BuffIconRow::OnDataChange(const std::vector<Effect>& effects) {
     icons = std::move(kept);
 }
 
-std::string RegistSymbol(int32_t value) {
-    if (value < 0) return "×";
-    if (value == 0) return "－";
-    if (value == 1) return "○";
-    return "◎";
+const std::string& RegistSymbol(int32_t value, const MainScreenTexts& texts, Defs::LANGUAGE language) {
+    using ID = MainScreenTexts::TextID;
+    const ID symbol = value < 0 ? ID::RegistSymbolWeak : value == 0 ? ID::RegistSymbolNone : value == 1 ? ID::RegistSymbolOne
+                                                                                                        : ID::RegistSymbolStrong;
+    return texts.Get(symbol, language);
 }
 
 std::vector<RegistEntry> RegistEntries(const Character& character, const Attack* nextAttack, bool simple) {

@@ -80,8 +80,8 @@ private:
     bool rowShown = false;
 };
 
-// A resistance value as its symbol: 1 "○", 0 "－", 2 or more "◎", negative "×".
-std::string RegistSymbol(int32_t value);
+// A resistance value as its symbol in the main scene's texts: 1 "○", 0 "－", 2 or more "◎", negative "×".
+const std::string& RegistSymbol(int32_t value, const MainScreenTexts& texts, Defs::LANGUAGE language);
 
 // One of the eight entries of a resistance panel: four elements, then four ailments.
 struct RegistEntry {

@@ -114,6 +114,7 @@ public:
 
 private:
     const ScreenContext& context;
+    const MainScreenTexts& texts;
     ui::Node* root = nullptr;
     Gauge* gauge = nullptr;
     ui::Label* hpText = nullptr;
