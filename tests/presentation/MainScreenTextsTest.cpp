@@ -39,13 +39,13 @@ std::vector<std::string> ProblemsOf(const Json& file) {
 }
 
 // The panels' words: the resistance captions, symbols and layout names, the attack remarks, the announcement
-// line's word, the ATK of a player who cannot act and the raised rank's mark.
+// line's word, the ATK of a player who cannot act, the raised rank's mark and the information window's labels.
 constexpr const char* PANEL_WORDS[] = {
     "RegistFire", "RegistIce", "RegistThunder", "RegistCurse", "RegistSilence", "RegistParalyze", "RegistPoison",
     "RegistDarkness", "RemarkFire", "RemarkIce", "RemarkThunder", "RemarkCurse", "RemarkPoison", "RemarkDarkness",
     "RemarkParalyze", "RemarkSilence", "RemarkDeath", "RemarkTopple", "RemarkPenetration", "RemarkBuff", "RemarkDebuff",
     "RemarkHeal", "EnemyNext", "RegistSymbolWeak", "RegistSymbolNone", "RegistSymbolOne", "RegistSymbolStrong",
-    "RegistLayoutA", "RegistLayoutB", "PlayerCannotAct", "EnemyRankAbove",
+    "RegistLayoutA", "RegistLayoutB", "PlayerCannotAct", "EnemyRankAbove", "InfoHP", "InfoAtk", "InfoDef",
 };
 
 TEST(MainScreenTextsTest, TheShippedFileLoads) { EXPECT_THAT(ProblemsOf(ShippedFile()), ::testing::IsEmpty()); }

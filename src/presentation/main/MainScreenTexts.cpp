@@ -46,6 +46,9 @@ constexpr TextSlot MAIN_SCREEN_TEXT_SLOTS[] = {
     {static_cast<int32_t>(ID::RegistLayoutB), "RegistLayoutB", 0, false},
     {static_cast<int32_t>(ID::PlayerCannotAct), "PlayerCannotAct", 0, false},
     {static_cast<int32_t>(ID::EnemyRankAbove), "EnemyRankAbove", 0, false},
+    {static_cast<int32_t>(ID::InfoHP), "InfoHP", 0, false},
+    {static_cast<int32_t>(ID::InfoAtk), "InfoAtk", 0, false},
+    {static_cast<int32_t>(ID::InfoDef), "InfoDef", 0, false},
 };
 static_assert(SlotsInIdentifierOrder(MAIN_SCREEN_TEXT_SLOTS));
 

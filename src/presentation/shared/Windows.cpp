@@ -355,8 +355,10 @@ void EnemyInfoUI::SetData(const EnemyParameter& record) {
     const bool isNormal = m.GetPlayer().GetDifficulty() == Defs::DIFFICULTY_TYPE::normal;
     const MainScreenTexts& words = MainScreenTexts::For(context.Data().TextFolder());
     if (auto* picture = window.Content().FindAs<ui::Image>("EnemyInfoImage")) picture->sprite = record.EnemySprite;
-    std::string body = "HP " + std::to_string(sample->GetHP()) + "   ATK " + std::to_string(sample->GetAtk()) + "   DEF " +
-                       std::to_string(sample->GetDef()) + "\n\n";
+    using ID = MainScreenTexts::TextID;
+    std::string body = words.Get(ID::InfoHP, language) + " " + std::to_string(sample->GetHP()) + "   " +
+                       words.Get(ID::InfoAtk, language) + " " + std::to_string(sample->GetAtk()) + "   " +
+                       words.Get(ID::InfoDef, language) + " " + std::to_string(sample->GetDef()) + "\n\n";
     rowTexts.clear();
     for (const AttackRow& row : AttackRows(*sample, words, english, isNormal)) {
         std::string line = "<color=#e8c15a>" + row.name + "</color>";
