@@ -190,7 +190,18 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     TextureCache tintedCache{128};
     // Layers' pictures by their content: a layer that changes every frame leaves no trail of them.
     TextureCache layerCache{16, 2};
-    std::unordered_map<std::string, int64_t> sizesSeen;  // a PNG's drawn sizes, by the frame last seen
+    // The resized and tinted copies asked for, by the frame each was last asked for.
+    std::unordered_map<std::string, int64_t> asked;
+
+    // Notes that a copy is asked for now; true when it was asked for within the last `frames` frames
+    // too (forgotten once a few thousand have been asked for).
+    bool AskedBefore(const std::string& key, int64_t frames) {
+        if (asked.size() > 4096) asked.clear();
+        int64_t& last = asked[key];
+        const bool again = last != 0 && frame - last <= frames;
+        last = frame;
+        return again;
+    }
     bool softwareRenderer = false;
     Uint32 canvasFormat = SDL_PIXELFORMAT_ARGB8888;
     std::unordered_map<std::string, std::optional<std::string>> spriteFiles;
@@ -680,11 +691,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     CachedTexture* Tinted(const CachedTexture& base, const std::string& key, Color c) {
         const std::string tintedKey = TintedKey(key, c);
         if (CachedTexture* t = tintedCache.Find(tintedKey, frame)) return t->texture ? t : nullptr;
-        if (sizesSeen.size() > 2048) sizesSeen.clear();
-        int64_t& seen = sizesSeen[tintedKey];
-        const bool again = seen != 0 && frame - seen <= 120;
-        seen = frame;
-        if (!again) return nullptr;
+        if (!AskedBefore(tintedKey, 120)) return nullptr;
         CachedTexture made;
         made.lastUsed = frame;
         if (SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, base.pixels->w, base.pixels->h, 32, SDL_PIXELFORMAT_ARGB8888)) {
@@ -713,11 +720,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         if (w > 2048 || h > 2048) return nullptr;
         const std::string resizedKey = key + "@" + std::to_string(w) + "x" + std::to_string(h);
         if (CachedTexture* t = resizedCache.Find(resizedKey, frame)) return t->texture ? t : nullptr;
-        if (sizesSeen.size() > 512) sizesSeen.clear();
-        int64_t& seen = sizesSeen[resizedKey];
-        const bool again = seen == frame - 1;
-        seen = frame;
-        if (!again) return nullptr;
+        if (!AskedBefore(resizedKey, 1)) return nullptr;
         CachedTexture made;
         made.lastUsed = frame;
         made.opaque = base.opaque;
