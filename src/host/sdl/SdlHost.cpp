@@ -305,7 +305,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         std::vector<DrawCall>* into = &calls;
         std::vector<DrawnCall>* drawnInto = &drawn;
         if (!layers.empty()) {
-            // A open's calls are kept in its own pixels, so that one moved whole is the same picture.
+            // A layer's calls are kept in its own pixels, so that one moved whole is the same picture.
             OpenLayer& open = layers.back();
             const int ox = open.rect.x, oy = open.rect.y;
             call.rect.x -= ox;
@@ -357,7 +357,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         open.opacity = std::clamp(opacity, 0.0f, 1.0f);
         open.outerClips = clips;
         open.outerBlend = blend;
-        // Inside, drawing is cut to the open's picture; the clips outside apply when it is laid down.
+        // Inside, drawing is cut to the layer's picture; the clips outside apply when it is laid down.
         clips = {open.rect};
         blend = ui::BlendMode::Alpha;
         layers.push_back(std::move(open));
