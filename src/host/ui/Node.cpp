@@ -123,12 +123,10 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// `clip`: the clip in force, on the canvas, if any.
-void DrawNode(const Node& node, ICanvas& canvas, const Affine& parentWorld, float parentOpacity, const std::optional<Rect>& clip) {
-    if (!node.visible || node.IsDestroyed()) return;
-    const Affine world = parentWorld * node.LocalTransform();
-    const float opacity = parentOpacity * node.opacity;
-    if (opacity <= 0.0f) return;
+void DrawNode(const Node& node, ICanvas& canvas, const Affine& parentWorld, float parentOpacity, const std::optional<Rect>& clip);
+
+// The node and its children at `world`, inside `clip` (the clip in force, on the canvas, if any).
+void DrawNodeIn(const Node& node, ICanvas& canvas, const Affine& world, float opacity, const std::optional<Rect>& clip) {
     node.DrawSelf(canvas, world, opacity);
     if (node.Children().empty()) return;
     std::optional<Rect> inner = clip;
@@ -145,6 +143,25 @@ void DrawNode(const Node& node, ICanvas& canvas, const Affine& parentWorld, floa
         DrawNode(*child, canvas, world, opacity, inner);
     }
     if (node.clipChildren) canvas.PopClip();
+}
+
+// `clip`: the clip in force, on the canvas, if any.
+void DrawNode(const Node& node, ICanvas& canvas, const Affine& parentWorld, float parentOpacity, const std::optional<Rect>& clip) {
+    if (!node.visible || node.IsDestroyed()) return;
+    const Affine world = parentWorld * node.LocalTransform();
+    const float opacity = parentOpacity * node.opacity;
+    if (opacity <= 0.0f) return;
+    const std::optional<std::vector<Rect>> regions = node.DrawRegions(canvas, world);
+    if (!regions) {
+        DrawNodeIn(node, canvas, world, opacity, clip);
+        return;
+    }
+    for (const Rect& region : *regions) {
+        if (region.w <= 0.0f || region.h <= 0.0f || (clip && !Meets(*clip, region))) continue;
+        canvas.PushClip(region);
+        DrawNodeIn(node, canvas, world, opacity, clip ? Intersect(*clip, region) : region);
+        canvas.PopClip();
+    }
 }
 
 Node* HitNode(Node& node, Vec2 p) {
