@@ -121,6 +121,12 @@ void DungeonButtonUI::UpdateUI() {
     Tick(0.0f);
 }
 
+void DungeonButtonUI::Relabel() {
+    for (auto& row : buttons)
+        for (MoveButton* b : row) b->SetData(b->Room());
+    UpdateUI();
+}
+
 void DungeonButtonUI::Tick(float dt) {
     idleTime += dt;
     const auto& front = buttons[0];

@@ -483,6 +483,30 @@ TEST_F(DungeonScreenTest, TheFrontPlatesAreTheDoorsAndFollowTheRulesRowsMoveByMo
     }
 }
 
+// A change of language reaches the map button's back label and the plates' faces when it is made,
+// and the map button keeps what it was told between changes.
+TEST_F(DungeonScreenTest, TheMapButtonAndThePlatesTakeTheLanguageWhenItChanges) {
+    Start(21, "en", "warrior", "normal", false);
+    DungeonScreen& dungeon = *Screen()->Dungeon();
+    EXPECT_TRUE(dungeon.MapButton().english);
+    const auto rest = std::make_shared<DungeonEventRandom>(Defs::RANDOM_EVENT_ID::Heal, 1);
+    dungeon.Buttons().Init(DungeonNextData::Rows{DungeonEventList{rest}, {}, {}});
+    const auto& face = dynamic_cast<const MoveButtonRandomUI&>(*dungeon.Buttons().Buttons()[0][0]);
+    const std::string english = face.text->text;
+    session->Set("language", "jp");
+    Frames(1);
+    EXPECT_FALSE(dungeon.MapButton().english);
+    EXPECT_NE(face.text->text, english);
+    EXPECT_EQ(face.text->text, Main().managers.GetGameString().RANDOM_EVENT_NAME_HEAL());
+    dungeon.MapButton().english = true;  // told otherwise: no frame copies the setting over it
+    Frames(2);
+    EXPECT_TRUE(dungeon.MapButton().english);
+    session->Set("language", "en");
+    Frames(1);
+    EXPECT_TRUE(dungeon.MapButton().english);
+    EXPECT_EQ(face.text->text, english);
+}
+
 TEST_F(DungeonScreenTest, WithoutCameraMoveThePlatesStillAdvanceButNothingWalks) {
     Start(21, "en", "warrior", "normal", false);
     session->Set("enableCameraMove", 0);
