@@ -27,7 +27,7 @@ inline constexpr float PLATE_SPACING = 190.0f;
 inline constexpr float ROW_RISE = 70.0f;
 inline constexpr float ROW_SHRINK = 0.1f;
 inline constexpr float PLATE_UNITS = 1.2f;
-inline constexpr Vec2 FRONT_ROW_CENTRE{360, 454};
+inline constexpr Vec2 FRONT_ROW_CENTRE{360, 430};
 inline constexpr Vec2 PLATE_SIZE{176, 150};
 inline constexpr float PLATE_RADIUS = 14.0f;
 // What a plate shows of itself stands in its top part, which the plates in front leave open in the
