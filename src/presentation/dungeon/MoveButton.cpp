@@ -57,6 +57,8 @@ MoveButton::MoveButton(std::string nodeName, const PlateTemplate& look, const Pl
     platePressed = Lit(look.body, 22);
     frame = look.frame;
     radius = L::PLATE_RADIUS;
+    // Drawn in pieces where plates in front hide it, it leaves out the parts outside each piece.
+    cullsChildren = true;
     Text().visible = false;
     if (!look.icon.empty()) {
         Icon().visible = true;

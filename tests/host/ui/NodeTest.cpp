@@ -194,5 +194,49 @@ TEST(NodeTest, ClippingNodesClipTheirChildrenToTheirRectanglesOneInsideTheOther)
     EXPECT_EQ(HitTest(root, {420, 420}), nullptr);
 }
 
+// A panel that draws, with its children, only in the rectangles it names (a card behind others).
+class RegionPanel final : public Panel {
+public:
+    using Panel::Panel;
+    std::optional<std::vector<Rect>> regions;
+    std::optional<std::vector<Rect>> DrawRegions(const ICanvas&, const Affine&) const override { return regions; }
+};
+
+TEST(NodeTest, ANodeThatNamesRegionsIsDrawnWithItsChildrenOnceInsideEachAndNowhereWhenItNamesNone) {
+    Node root("Root");
+    root.anchor = {0, 0};
+    root.pivot = {0, 0};
+    root.size = {720, 1280};
+    root.clipChildren = true;
+    auto& card = root.Create<RegionPanel>("Card");
+    card.Create<Panel>("Face");
+    test::FakeTextEngine text;
+    {
+        RecordingCanvas canvas(text);
+        DrawTree(root, canvas);
+        ASSERT_EQ(canvas.drawn.size(), 2u);  // no regions named: drawn once, wherever it falls
+        EXPECT_EQ(canvas.drawn[0].clip, (Rect{0, 0, 720, 1280}));
+    }
+    // Two regions, one reaching past the root's clip, and one wholly outside it.
+    card.regions = std::vector<Rect>{{10, 10, 100, 50}, {700, 1200, 100, 100}, {800, 0, 10, 10}};
+    {
+        RecordingCanvas canvas(text);
+        DrawTree(root, canvas);
+        ASSERT_EQ(canvas.drawn.size(), 4u);
+        EXPECT_EQ(canvas.drawn[0].clip, (Rect{10, 10, 100, 50}));
+        EXPECT_EQ(canvas.drawn[1].clip, (Rect{10, 10, 100, 50}));  // its child inside the same region
+        EXPECT_EQ(canvas.drawn[2].clip, (Rect{700, 1200, 20, 80}));
+        EXPECT_EQ(canvas.drawn[3].clip, (Rect{700, 1200, 20, 80}));
+        EXPECT_EQ(canvas.unbalancedPops, 0);
+        EXPECT_EQ(canvas.ClipDepth(), 0u);
+    }
+    card.regions = std::vector<Rect>{};
+    {
+        RecordingCanvas canvas(text);
+        DrawTree(root, canvas);
+        EXPECT_TRUE(canvas.drawn.empty());
+    }
+}
+
 }  // namespace
 }  // namespace qb::ui
