@@ -204,13 +204,24 @@ bool NoLineStart(char32_t c) {
 }
 bool NoLineEnd(char32_t c) { return IsIn(c, U"（「『【〈《("); }
 
-// A vowel kana that lengthens the one before it (ケイ, ロウ) rather than beginning a word.
-bool LengthensVowel(char32_t before, char32_t vowel) {
+// A vowel kana that goes on with the one before it (the long vowels of ケイ and ロウ, the ia of
+// ジャイアント) rather than beginning a word.
+bool GoesOnFrom(char32_t before, char32_t vowel) {
     if (vowel == U'イ') return IsIn(before, U"エケセテネヘメレゲゼデベペェ");
     if (vowel == U'ウ') return IsIn(before, U"オコソトノホモヨロゴゾドボポョォウクスツヌフムユルグズヅブプュゥ");
+    if (vowel == U'ア') return IsIn(before, U"イキシチニヒミリギジヂビピィ");
     return false;
 }
-bool BeginsWord(char32_t before, char32_t c) { return IsIn(c, U"アイウエオあいうえお") && !LengthensVowel(before, c); }
+// Where a word of a name written in katakana begins: at a vowel that does not go on from the kana
+// before it (ファイア・エレメント, フローティング・アイ).
+bool BeginsWord(char32_t before, char32_t c) { return IsIn(c, U"アイウエオあいうえお") && !GoesOnFrom(before, c); }
+// Where one ends: after a long vowel mark, ン, or a kana that stands for a closing consonant (-s, -t,
+// -d, -l, -k, -g, -b, -f, -m, -z: マンティス・ロード, ジャイアント・スケルトン), but not inside the
+// clusters nt and nd (ジャイアン・ト).
+bool EndsWord(char32_t last, char32_t next) {
+    if (last == U'ン' && IsIn(next, U"トド")) return false;
+    return IsIn(last, U"ーンストドルクグブフムズ");
+}
 
 // How wide a character is, in ems of the Japanese face (its kana and kanji are a square each).
 float Ems(char32_t c) { return c >= 0x2E80 || (c >= 0x3000 && c <= 0x30FF) ? 1.0f : 0.6f; }
@@ -240,8 +251,8 @@ std::string MoveButtonEnemyUI::NameLines(const std::string& name, Defs::LANGUAGE
         const float second = total - before[atSpace ? i + 1 : i];
         const float size = std::min(L::PLATE_NAME, width / (std::max(first, second) * PIXEL_SLACK));
         if (size < minSize) continue;
-        Choice c{i, atSpace ? 2 : (BeginsWord(cs[i - 1], cs[i]) ? 1 : 0), static_cast<int32_t>(size), -std::abs(first - second),
-                 first >= second};
+        const int32_t word = atSpace ? 3 : (EndsWord(cs[i - 1], cs[i]) ? 1 : 0) + (BeginsWord(cs[i - 1], cs[i]) ? 1 : 0);
+        Choice c{i, word, static_cast<int32_t>(size), -std::abs(first - second), first >= second};
         if (!best || c.Key() > best->Key()) best = c;
     }
     if (!best) return name;

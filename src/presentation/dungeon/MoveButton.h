@@ -111,7 +111,8 @@ public:
     // The name as the plate sets it in a box `width` wide at no less than `minSize`: as it is when it
     // fits on one line, otherwise (a Japanese name, which has no spaces to break at) in two lines
     // broken where they read best: never before a small kana, a long vowel mark, ン or closing
-    // punctuation, rather before a vowel that begins a word, then at the largest size, then evenly.
+    // punctuation; rather at a space, or where a word seems to end and the next to begin, then at the
+    // largest size, then evenly.
     // An English name breaks at its spaces when it must.
     static std::string NameLines(const std::string& name, Defs::LANGUAGE language, float minSize, float width);
 

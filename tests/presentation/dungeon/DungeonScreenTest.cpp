@@ -236,17 +236,27 @@ TEST(PlateNameLines, ALongJapaneseNameBreaksWhereItReadsBestAndAShortOneStaysWho
         const char* name;
         const char* lines;
     };
-    const float minSize = MoveButton::MinTextSize(L::PLATE_UNITS * 0.8f);
     const float width = L::PLATE_NAME_BOX.w;
+    const float back = MoveButton::MinTextSize(L::PLATE_UNITS * 0.8f);
     for (const Case& c : {Case{"ジャイアントスケルトン", "ジャイアント\nスケルトン"}, Case{"ウォーターエレメント", "ウォーター\nエレメント"},
                           Case{"マーダーエレファント", "マーダー\nエレファント"}, Case{"ディメンションイビル", "ディメンション\nイビル"},
                           Case{"ファイアエレメント", "ファイア\nエレメント"}, Case{"スティールスケイル", "スティール\nスケイル"},
-                          Case{"フローティングアイ", "フローティング\nアイ"}, Case{"ゴーレム", "ゴーレム"},
+                          Case{"フローティングアイ", "フローティング\nアイ"}, Case{"サンダーエレメント", "サンダー\nエレメント"},
+                          Case{"ゴーレム", "ゴーレム"},
                           Case{"真・ダ・ムール", "真・ダ・ムール"}, Case{"まものの なまえ", "まものの\nなまえ"}}) {
-        EXPECT_EQ(MoveButtonEnemyUI::NameLines(c.name, Defs::LANGUAGE::jp, minSize, width), c.lines) << c.name;
+        EXPECT_EQ(MoveButtonEnemyUI::NameLines(c.name, Defs::LANGUAGE::jp, back, width), c.lines) << c.name;
     }
+    // The front row may set a name smaller: more of them fit on one line, and a long one has more
+    // places to break, which must still be the right ones.
+    const float front = MoveButton::MinTextSize(L::PLATE_UNITS);
+    for (const Case& c : {Case{"ジャイアントスケルトン", "ジャイアント\nスケルトン"}, Case{"ディメンションイビル", "ディメンション\nイビル"},
+                          Case{"マーダーエレファント", "マーダー\nエレファント"}, Case{"フローティングアイ", "フローティングアイ"},
+                          Case{"マンティスロード", "マンティスロード"}}) {
+        EXPECT_EQ(MoveButtonEnemyUI::NameLines(c.name, Defs::LANGUAGE::jp, front, width), c.lines) << c.name;
+    }
+    EXPECT_EQ(MoveButtonEnemyUI::NameLines("マンティスロード", Defs::LANGUAGE::jp, back, width), "マンティス\nロード");
     // English names are broken at their spaces by the label itself.
-    EXPECT_EQ(MoveButtonEnemyUI::NameLines("Da'Moul Unchained", Defs::LANGUAGE::en, minSize, width), "Da'Moul Unchained");
+    EXPECT_EQ(MoveButtonEnemyUI::NameLines("Da'Moul Unchained", Defs::LANGUAGE::en, 30.0f, width), "Da'Moul Unchained");
 }
 
 // The rows behind stand behind: nothing of a plate of row 1 or 2 is drawn where a plate in front of it
