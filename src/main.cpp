@@ -256,6 +256,7 @@ int main(int argc, char** argv) {
             flowOptions.saveDir = game.saveDir;
             flowOptions.sound = soundOut.Target();
             flowOptions.openRewardWindow = [&rewardWindow](qb::ui::Node& parent) { rewardWindow.Open(parent); };
+            flowOptions.record = record.is_open() ? &record : nullptr;
             auto& flow = app.AddPersistent<qb::presentation::AppFlow>(app, session, flowOptions);
             flow.RegisterScenes();
             flow.Begin();

@@ -2,6 +2,9 @@
 
 #include "flow/SceneNames.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace qb {
 
 GameScenes::Ending::Ending(SceneChanger& scenes, PersistentComponents& persistent)
@@ -28,40 +31,75 @@ void GameScenes::LeaveAll() {
     current.clear();
 }
 
+const GameScenes::Entry GameScenes::ENTRIES[] = {
+    {SceneNames::START_UP, &GameScenes::EnterStartUp},   {SceneNames::TITLE, &GameScenes::EnterTitle},
+    {SceneNames::GAME_SETTING, &GameScenes::EnterSetting}, {SceneNames::GAME_START, &GameScenes::EnterGameStart},
+    {SceneNames::MAIN, &GameScenes::EnterMain},           {SceneNames::DUMMY, &GameScenes::EnterContinue},
+    {SceneNames::ENDING, &GameScenes::EnterEnding},       {SceneNames::STAT, &GameScenes::EnterStat},
+    {SceneNames::HISTORY, &GameScenes::EnterHistory},
+};
+
+const std::vector<std::string>& GameScenes::Names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const Entry& e : ENTRIES) all.emplace_back(e.name);
+        return all;
+    }();
+    return names;
+}
+
+bool GameScenes::Knows(std::string_view name) {
+    return std::ranges::any_of(ENTRIES, [name](const Entry& e) { return e.name == name; });
+}
+
 void GameScenes::Enter(const std::string& name) {
+    const auto entry = std::ranges::find_if(ENTRIES, [&name](const Entry& e) { return e.name == name; });
     LeaveAll();
     // The run-won choice hears of the ending before it starts, so the ending holds its buttons.
     parts.endingRoute.OnSceneLoaded(name);
-    PersistentComponents& persistent = parts.persistent;
-    SaveLoadManager& save = persistent.GetSaveLoadManager();
     current = name;
-    if (name == SceneNames::TITLE) {
-        title = std::make_unique<TitleUI>(
-            TitleUI::Parts{parts.scenes, save, persistent.GetSoundManager(), persistent.GetTrophyManager()});
-        title->Start();
-    } else if (name == SceneNames::GAME_SETTING) {
-        setting = std::make_unique<SettingUI>(parts.scenes, parts.preferences, parts.log);
-        setting->Start();
-    } else if (name == SceneNames::GAME_START) {
-        gameStart = std::make_unique<GameStartManager>(GameStartManager::Parts{parts.scenes, save});
-        gameStart->Start();
-    } else if (name == SceneNames::MAIN) {
-        ++mainSceneEntries;
-        main = makeMain();
-    } else if (name == SceneNames::DUMMY) {
-        continueScene = std::make_unique<ContinueManager>(ContinueManager::Parts{parts.scenes, save, parts.ads});
-        continueScene->Start();
-    } else if (name == SceneNames::ENDING) {
-        ending = std::make_unique<Ending>(parts.scenes, persistent);
-    } else if (name == SceneNames::STAT) {
-        stat = std::make_unique<StatsSceneChanges>(
-            StatsSceneChanges::Parts{parts.scenes, persistent.GetEndingEntry(), persistent.GetStatisticsManager()});
-    } else if (name == SceneNames::HISTORY) {
-        history = std::make_unique<HistorySceneChanges>(parts.scenes);
-        history->Start();
-        persistent.GetHistory().Start();
-    }
+    if (entry != std::end(ENTRIES)) (this->*(entry->enter))();
     if (onEntered) onEntered(name);
+}
+
+void GameScenes::EnterTitle() {
+    PersistentComponents& persistent = parts.persistent;
+    title = std::make_unique<TitleUI>(TitleUI::Parts{parts.scenes, persistent.GetSaveLoadManager(), persistent.GetSoundManager(),
+                                                     persistent.GetTrophyManager()});
+    title->Start();
+}
+
+void GameScenes::EnterSetting() {
+    setting = std::make_unique<SettingUI>(parts.scenes, parts.preferences, parts.log);
+    setting->Start();
+}
+
+void GameScenes::EnterGameStart() {
+    gameStart = std::make_unique<GameStartManager>(GameStartManager::Parts{parts.scenes, parts.persistent.GetSaveLoadManager()});
+    gameStart->Start();
+}
+
+void GameScenes::EnterMain() {
+    ++mainSceneEntries;
+    main = makeMain();
+}
+
+void GameScenes::EnterContinue() {
+    continueScene = std::make_unique<ContinueManager>(ContinueManager::Parts{parts.scenes, parts.persistent.GetSaveLoadManager(), parts.ads});
+    continueScene->Start();
+}
+
+void GameScenes::EnterEnding() { ending = std::make_unique<Ending>(parts.scenes, parts.persistent); }
+
+void GameScenes::EnterStat() {
+    stat = std::make_unique<StatsSceneChanges>(
+        StatsSceneChanges::Parts{parts.scenes, parts.persistent.GetEndingEntry(), parts.persistent.GetStatisticsManager()});
+}
+
+void GameScenes::EnterHistory() {
+    history = std::make_unique<HistorySceneChanges>(parts.scenes);
+    history->Start();
+    parts.persistent.GetHistory().Start();
 }
 
 void GameScenes::Update() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "flow/ContinueManager.h"
@@ -51,6 +52,13 @@ public:
         FadeInNormalText text;
     };
 
+    // Every scene the registry knows, in the order of a first game through them: the start-up scene
+    // (the privacy notice, which has no rules of its own), the title, the settings, the start screen,
+    // the main scene, the continue passage, the ending, the statistics and the history. A front end
+    // shows a screen for each of these and for no other.
+    static const std::vector<std::string>& Names();
+    static bool Knows(std::string_view name);
+
     GameScenes(const Parts& parts, MainSceneFactory makeMainScene);
     ~GameScenes();
     GameScenes(const GameScenes&) = delete;
@@ -58,7 +66,7 @@ public:
 
     // The scene of that name has become current (the scene loader's activation): the rules of the
     // scene before are dropped, then this scene's are made and started. A name without rules of its
-    // own (the privacy notice's "startup") leaves none.
+    // own (the privacy notice's "startup"), or one the registry does not know, leaves none.
     void Enter(const std::string& name);
     // Drops the current scene's rules.
     void LeaveAll();
@@ -97,6 +105,22 @@ public:
     HistorySceneChanges* History() { return history.get(); }
 
 private:
+    struct Entry {
+        std::string_view name;
+        void (GameScenes::*enter)();
+    };
+    // The one table of the scenes: each name with what entering it makes.
+    static const Entry ENTRIES[];
+    void EnterStartUp() {}
+    void EnterTitle();
+    void EnterSetting();
+    void EnterGameStart();
+    void EnterMain();
+    void EnterContinue();
+    void EnterEnding();
+    void EnterStat();
+    void EnterHistory();
+
     Parts parts;
     MainSceneFactory makeMain;
     std::string current;

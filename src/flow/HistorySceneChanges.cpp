@@ -10,4 +10,12 @@ bool HistorySceneChanges::OnBack() {
     return scenes.ChangeToLoaded(SceneTrigger::historyBack, title);
 }
 
+bool HistorySceneChanges::OnEntryReturn(bool& entryIsOperated) {
+    if (isOperated || !scenes.TryBeginOperation(entryIsOperated)) return false;
+    isOperated = true;
+    if (title) scenes.GiveUp(title);
+    title.reset();
+    return scenes.ChangeToLoaded(SceneTrigger::historyEntryReturn, scenes.Preload(SceneTrigger::historyEntryReturn));
+}
+
 }  // namespace qb

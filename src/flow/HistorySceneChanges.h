@@ -15,6 +15,10 @@ public:
     // When the scene starts: the title loads, its activation held.
     void Start();
     bool OnBack();
+    // The return of one entry of the list (StatsMiniUI.OnReturn), once per entry (`entryIsOperated`,
+    // the entry's own flag): the title held for the way back is given up, so it keeps no load waiting,
+    // and the ending loads and is faded into at rate 3.
+    bool OnEntryReturn(bool& entryIsOperated);
     bool IsOperated() const { return isOperated; }
     // The title's load, held until the way back uses it.
     const std::shared_ptr<ISceneLoad>& HeldTitle() const { return title; }

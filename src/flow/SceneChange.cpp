@@ -36,6 +36,7 @@ constexpr SceneChange SCENE_CHANGES[] = {
     {T::endingStats, S::ENDING, S::STAT, 3.0f, "statistics"},
     {T::statReturn, S::STAT, S::ENDING, 3.0f, "return"},
     {T::historyBack, S::HISTORY, S::TITLE, 3.0f, "back"},
+    {T::historyEntryReturn, S::HISTORY, S::ENDING, 3.0f, "an entry's return"},
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ enum class SceneTrigger : int32_t {
     endingStats = 16,
     statReturn = 17,
     historyBack = 18,
+    historyEntryReturn = 19,
 };
 
 // One change of scene: from where, to where, and how fast the cover fades in (opacity per second; full

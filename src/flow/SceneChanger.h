@@ -33,6 +33,8 @@ public:
     // Fades into a load made by Preload for the same trigger. False, with nothing started, while
     // another change is under way; a load of another scene is a std::logic_error.
     bool ChangeToLoaded(SceneTrigger trigger, const std::shared_ptr<ISceneLoad>& load);
+    // Drops a load made by Preload whose change will not be made, so the loads behind it go on.
+    void GiveUp(const std::shared_ptr<ISceneLoad>& load) { loader.GiveUp(load); }
 
 private:
     bool Refuse(const SceneChange& change);

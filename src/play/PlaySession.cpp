@@ -16,6 +16,7 @@
 #include "persistence/GameEnvironment.h"
 #include "play/PlayRequest.h"
 #include "play/PlayStateWriter.h"
+#include "text/GameString.h"
 #include "player/Item.h"
 #include "player/Skill.h"
 
@@ -303,12 +304,46 @@ void PlaySession::Collect(std::vector<PlayAction>& into, Listing listing) {
 void PlaySession::AddSceneActions(std::vector<PlayAction>& actions, bool withLabels) {
     const auto label = [&](ID id) { return withLabels ? text.Get(id) : std::string(); };
     if (TitleUI* title = game->Title()) {
+        actions.push_back({"title:start", label(ID::TitleNew), [title] { title->OnGameStart(); }});
         if (title->IsLoadButtonShown())
             actions.push_back({"title:load", label(ID::TitleLoad), [title] { title->OnGameLoad(); }});
         actions.push_back({"title:history", label(ID::TitleHistory), [title] { title->OnHistory(); }});
     }
-    if (HistorySceneChanges* history = game->History())
+    // The settings scene as its buttons are: a job and a difficulty that can be chosen now, then
+    // decide or back.
+    if (SettingUI* setting = game->Setting()) {
+        const GameString words(data.Texts().GameStringTable(), language);
+        const auto group = [&](SettingButtonGroup& buttons, const char* prefix, ID textId, auto name) {
+            for (size_t i = 0; i < buttons.Buttons().size(); ++i) {
+                if (!buttons.Buttons()[i].IsInteractable()) continue;
+                const auto n = static_cast<int32_t>(i);
+                actions.push_back({prefix + std::to_string(n), withLabels ? text.Format(textId, {name(n)}) : std::string(),
+                                   [&buttons, n] { buttons.OnClick(n); }});
+            }
+        };
+        group(setting->JobGroup(), "setting:job:", ID::SettingJob,
+              [&](int32_t n) { return words.GetJobText(static_cast<Defs::JOB_TYPE>(n)); });
+        group(setting->DifficultyGroup(), "setting:difficulty:", ID::SettingDifficulty,
+              [&](int32_t n) { return words.GetDifficultyText(static_cast<Defs::DIFFICULTY_TYPE>(n), 0); });
+        actions.push_back({"setting:decide", label(ID::SettingDecide), [setting] { setting->OnPushDecide(); }});
+        actions.push_back({"setting:cancel", label(ID::SettingCancel), [setting] { setting->OnPushCancel(); }});
+    }
+    // The start button answers once the main scene has loaded behind the start screen.
+    if (GameStartManager* start = game->GameStart(); start && start->IsStartButtonEnabled())
+        actions.push_back({"gamestart:start", label(ID::GameStartStart), [start] { start->OnPushStart(); }});
+    // Back to the settings: the start screen's load of the main scene is given up.
+    if (game->GameStart())
+        actions.push_back({"gamestart:back", label(ID::SettingCancel), [this] { game->JumpTo(std::string(SceneNames::GAME_SETTING)); }});
+    if (HistorySceneChanges* history = game->History()) {
         actions.push_back({"history:back", label(ID::HistoryBack), [history] { history->OnBack(); }});
+        // A won run's entry returns to the ending (each entry once; the first press leaves).
+        const auto& runs = game->Persistent().GetHistory().GetData().HistoryDatas;
+        if (std::ranges::any_of(runs, [](const HistoryData& h) { return h.win; }))
+            actions.push_back({"history:ending", label(ID::HistoryEnding), [history] {
+                                   bool entryIsOperated = false;
+                                   history->OnEntryReturn(entryIsOperated);
+                               }});
+    }
     if (EndingManager* ending = game->Ending(); ending && !ending->IsTransition()) {
         actions.push_back({"ending:return", label(ID::EndingReturn), [ending] { ending->OnPushReturn(); }});
         actions.push_back({"ending:stats", label(ID::EndingStats), [ending] { ending->OnPushStats(); }});

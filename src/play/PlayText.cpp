@@ -152,6 +152,12 @@ constexpr TextSlot PLAY_TEXT_SLOTS[] = {
     {static_cast<int32_t>(ID::AreaSelling), "AreaSelling", 0, false},
     {static_cast<int32_t>(ID::ErrNoSave), "ErrNoSave", 0, false},
     {static_cast<int32_t>(ID::ErrNoContinue), "ErrNoContinue", 0, false},
+    {static_cast<int32_t>(ID::SettingJob), "SettingJob", 1, false},
+    {static_cast<int32_t>(ID::SettingDifficulty), "SettingDifficulty", 1, false},
+    {static_cast<int32_t>(ID::SettingDecide), "SettingDecide", 0, false},
+    {static_cast<int32_t>(ID::SettingCancel), "SettingCancel", 0, false},
+    {static_cast<int32_t>(ID::GameStartStart), "GameStartStart", 0, false},
+    {static_cast<int32_t>(ID::HistoryEnding), "HistoryEnding", 0, false},
 };
 static_assert(SlotsInIdentifierOrder(PLAY_TEXT_SLOTS));
 

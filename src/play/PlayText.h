@@ -159,7 +159,13 @@ public:
         ViewTheEnemy = 139,
         AreaSelling = 140,
         ErrNoSave = 141,
-        ErrNoContinue = 142
+        ErrNoContinue = 142,
+        SettingJob = 143,
+        SettingDifficulty = 144,
+        SettingDecide = 145,
+        SettingCancel = 146,
+        GameStartStart = 147,
+        HistoryEnding = 148
     };
     static constexpr const char* FILE_NAME = "text/Play.json";
 

@@ -284,6 +284,8 @@ void TextView::Actions(std::string& out, const nlohmann::json& answer) const {
     out += words.Get(ID::ViewActions) + "\n";
     for (const auto& action : answer["actions"]) {
         const std::string id = action.value("id", "");
+        // The title's start is the `new` command here, which names its job and difficulty at once.
+        if (id == "title:start") continue;
         std::string line = "  " + KeyOf(id) + "  " + Str(action, "label");
         std::string detail;
         if (state.contains("player")) detail = Detail(id, state);

@@ -46,5 +46,34 @@ TEST(GameScenesTest, TheLoadsAScenesHoldsForItsWayOutAreNamedUntilUsed) {
     EXPECT_THAT(w.loader.PendingLoads(), IsEmpty());
 }
 
+// The registry's one table names every scene of the game once, the start-up scene first.
+TEST(GameScenesTest, TheRegistryNamesEachSceneOfTheGameOnce) {
+    const std::vector<std::string>& names = GameScenes::Names();
+    EXPECT_THAT(names, ElementsAre("startup", "title", "gamesetting", "gamestart", "main scene", "dummy", "ending", "stat", "history"));
+    for (const std::string& name : names) EXPECT_TRUE(GameScenes::Knows(name)) << name;
+    EXPECT_FALSE(GameScenes::Knows("options"));
+    EXPECT_FALSE(GameScenes::Knows(""));
+}
+
+// An entry's return gives up the title the history holds, so the ending's load is not kept waiting
+// behind it; each entry returns once.
+TEST(GameScenesTest, AHistoryEntrysReturnGivesUpTheHeldTitleAndGoesToTheEnding) {
+    test::LifecycleWorld w;
+    w.Boot();
+    ASSERT_TRUE(w.Title()->OnHistory());
+    w.Frames(1);
+    ASSERT_EQ(w.registry.HeldLoads().size(), 1u);
+    const auto title = w.registry.HeldLoads()[0];
+    bool entryIsOperated = false;
+    ASSERT_TRUE(w.History()->OnEntryReturn(entryIsOperated));
+    EXPECT_TRUE(entryIsOperated);
+    EXPECT_TRUE(title->Failed());
+    bool another = false;
+    EXPECT_FALSE(w.History()->OnEntryReturn(another));  // the change is under way
+    w.Frames(200);
+    EXPECT_EQ(w.Current(), "ending");
+    EXPECT_THAT(w.loader.PendingLoads(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace qb

@@ -46,6 +46,7 @@ const ExpectedChange EXPECTED[] = {
     {T::endingStats, "ending", "stat", 3.0f},
     {T::statReturn, "stat", "ending", 3.0f},
     {T::historyBack, "history", "title", 3.0f},
+    {T::historyEntryReturn, "history", "ending", 3.0f},
 };
 
 class SceneChangerTest : public ::testing::Test {

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> battleFrames;
     std::vector<double> updateTimes;
+    qb::bench::RedrawTally tally;
     int32_t fightsSeen = 0;
     bool wasBusy = false;
     for (int64_t frame = 0; frame < 200000 && !player.IsFinished() && fightsSeen < fights * 8; ++frame) {
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
         const bool inBattle = session.Game().Main() &&
                               session.Game().Main()->managers.GetGameManager().GetGameState() == qb::GameManager::GameState::battle;
         if (busy && inBattle) battleFrames.push_back(spent);
+        if (busy && inBattle && drawn) tally.Add(host.LastFrame());
         if (wasBusy && !busy && inBattle) ++fightsSeen;
         wasBusy = busy;
     }
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
     std::printf("battle frames timed: %zu (720x1280, %s renderer)\n", battleFrames.size(), host.RendererName().c_str());
     std::printf("cpu ms per frame: p50 %.2f  p90 %.2f  p99 %.2f  max %.2f\n", Percentile(battleFrames, 0.5) * 1e3,
                 Percentile(battleFrames, 0.9) * 1e3, Percentile(battleFrames, 0.99) * 1e3, Percentile(battleFrames, 1.0) * 1e3);
+    tally.Print("battle frames");
     std::printf("of which the update: p50 %.2f  p99 %.2f\n", Percentile(updateTimes, 0.5) * 1e3, Percentile(updateTimes, 0.99) * 1e3);
     std::printf("waiting 3 s for the player: %d animating frames, %d timed wakes\n", framesWhileWaiting, wakes);
     return 0;

@@ -36,6 +36,29 @@ inline double Percentile(std::vector<double> v, double p) {
     return v[i];
 }
 
+// What the frames drew: the share drawn whole and the mean share of the canvas drawn again.
+struct RedrawTally {
+    int64_t frames = 0, whole = 0;
+    double share = 0.0;
+    void Add(const SdlHost::FrameStats& s) {
+        ++frames;
+        whole += s.whole ? 1 : 0;
+        share += static_cast<double>(s.pixels) / (720.0 * 1280.0);
+        record.push_back(s.recordMs);
+        compose.push_back(s.composeMs);
+    }
+    std::vector<double> record, compose;
+    void Print(const char* what) const {
+        if (frames == 0) return;
+        std::printf("%s: %.0f %% of frames drawn whole, %.0f %% of the canvas drawn again on average\n", what,
+                    100.0 * static_cast<double>(whole) / static_cast<double>(frames), 100.0 * share / static_cast<double>(frames));
+        std::printf("  asking the nodes: p50 %.2f p99 %.2f ms; comparing and drawing: p50 %.2f p99 %.2f ms\n", Percentile(record, 0.5),
+                    Percentile(record, 0.99), Percentile(compose, 0.5), Percentile(compose, 0.99));
+    }
+};
+
+
+// With QB_BENCH_DRAW_ALL=1 every frame is drawn whole, to compare with drawing only what changed.
 inline HostOptions BenchHostOptions() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -47,6 +70,8 @@ inline HostOptions BenchHostOptions() {
     options.spriteDir = QB_SPRITE_DIR;
     options.fontDir = QB_FONT_DIR;
     options.sound = false;
+    const char* all = std::getenv("QB_BENCH_DRAW_ALL");
+    options.drawChangesOnly = !(all && *all && *all != '0');
     return options;
 }
 

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     std::vector<double> walkFrames;
     std::vector<double> changeFrames;
     int32_t walks = 0;
+    qb::bench::RedrawTally walkTally, changeTally;
     bool wasWalking = false;
     for (int64_t frame = 0; frame < 400000 && !player.IsFinished() && walks < steps; ++frame) {
         for (const std::string& name : hide)
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
         const double spent = CpuSeconds() - start;
         if (walking) walkFrames.push_back(spent);
         if (changing) changeFrames.push_back(spent);
+        if (walking && drawn) walkTally.Add(host.LastFrame());
+        if (changing && drawn) changeTally.Add(host.LastFrame());
         if (walking && !wasWalking) ++walks;
         wasWalking = walking;
     }
@@ -64,6 +67,8 @@ int main(int argc, char** argv) {
                 walkFrames.size(), changeFrames.size(), host.RendererName().c_str());
     std::printf("walking, cpu ms per frame: p50 %.2f  p90 %.2f  p99 %.2f  max %.2f\n", Percentile(walkFrames, 0.5) * 1e3,
                 Percentile(walkFrames, 0.9) * 1e3, Percentile(walkFrames, 0.99) * 1e3, Percentile(walkFrames, 1.0) * 1e3);
+    walkTally.Print("walking");
+    changeTally.Print("changing level");
     if (!changeFrames.empty())
         std::printf("changing level, cpu ms per frame: p50 %.2f  p99 %.2f  max %.2f\n", Percentile(changeFrames, 0.5) * 1e3,
                     Percentile(changeFrames, 0.99) * 1e3, Percentile(changeFrames, 1.0) * 1e3);

@@ -101,6 +101,13 @@ void NullSceneLoader::FailLoad(const std::string& scene) {
     DropFinishedLoads();
 }
 
+void NullSceneLoader::GiveUp(const std::shared_ptr<ISceneLoad>& load) {
+    for (const auto& own : pending) {
+        if (own == load && !own->done) own->failed = true;
+    }
+    DropFinishedLoads();
+}
+
 bool NullSceneLoader::IsFirstInLine(const Load& load) const { return !pending.empty() && pending.front().get() == &load; }
 
 void NullSceneLoader::DropFinishedLoads() {

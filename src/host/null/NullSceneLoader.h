@@ -43,6 +43,7 @@ public:
     // The build progress (0 to 0.9) of the pending loads of that scene.
     void SetProgress(const std::string& scene, float progress);
     void FailLoad(const std::string& scene);
+    void GiveUp(const std::shared_ptr<ISceneLoad>& load) override;
     // One frame of `seconds`: a change without a cover happens first, then the cover moves by
     // rate × seconds, and the held scene is activated once the cover and the load allow it.
     void Frame(float seconds);

@@ -21,6 +21,7 @@
 #include "host/sdl/DesktopShare.h"
 #include "host/sdl/FontLocator.h"
 #include "host/sdl/FontSet.h"
+#include "host/sdl/FrameDamage.h"
 #include "host/sdl/SdlMonotonicClock.h"
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlUrlOpener.h"
@@ -40,12 +41,23 @@ struct CachedTexture {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     int64_t lastUsed = 0;
+    bool opaque = false;  // every pixel of full opacity: drawn at full opacity, it needs no blending
+    // An opaque picture's pixels, kept by the software renderer to make shaded copies of it.
+    SDL_Surface* pixels = nullptr;
 };
+
+void Release(CachedTexture& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    if (t.pixels) SDL_FreeSurface(t.pixels);
+    t.texture = nullptr;
+    t.pixels = nullptr;
+}
 
 // Textures made on demand and dropped when they have not been drawn for a while.
 class TextureCache {
 public:
-    explicit TextureCache(size_t keepAtLeast) : keep(keepAtLeast) {}
+    // Above `keepAtLeast` entries, those not drawn for `maxAge` frames are dropped.
+    explicit TextureCache(size_t keepAtLeast, int64_t maxAge = 120) : keep(keepAtLeast), age(maxAge) {}
     ~TextureCache() { Clear(); }
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -61,8 +73,8 @@ public:
     void Trim(int64_t frame) {
         if (entries.size() <= keep) return;
         for (auto it = entries.begin(); it != entries.end();) {
-            if (frame - it->second.lastUsed > 120) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (frame - it->second.lastUsed > age) {
+                Release(it->second);
                 it = entries.erase(it);
             } else {
                 ++it;
@@ -70,16 +82,37 @@ public:
         }
     }
     void Clear() {
-        for (auto& [key, t] : entries) {
-            if (t.texture) SDL_DestroyTexture(t.texture);
-        }
+        for (auto& [key, t] : entries) Release(t);
         entries.clear();
     }
 
 private:
     size_t keep;
+    int64_t age;
     std::unordered_map<std::string, CachedTexture> entries;
 };
+
+// Whether every pixel of a picture is of full opacity.
+bool IsOpaque(SDL_Surface* surface) {
+    if (!surface) return false;
+    const SDL_PixelFormat* f = surface->format;
+    if (f->palette) return false;
+    if (!SDL_ISPIXELFORMAT_ALPHA(f->format) || f->Amask == 0) return true;
+    if (f->BytesPerPixel != 4) return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & f->Amask) != f->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
+}
 
 SDL_Texture* TextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!surface) return nullptr;
@@ -152,6 +185,13 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     std::unique_ptr<DesktopShare> share;
     TextureCache textCache{512};
     TextureCache spriteCache{256};
+    TextureCache shadedCache{96};
+    TextureCache resizedCache{64};
+    // Layers' pictures by their content: a layer that changes every frame leaves no trail of them.
+    TextureCache layerCache{16, 2};
+    std::unordered_map<std::string, int64_t> sizesSeen;  // a PNG's drawn sizes, by the frame last seen
+    bool softwareRenderer = false;
+    Uint32 canvasFormat = SDL_PIXELFORMAT_ARGB8888;
     std::unordered_map<std::string, std::optional<std::string>> spriteFiles;
     std::unordered_map<std::string, std::optional<Vec2>> naturalSizes;
     ui::BlendMode blend = ui::BlendMode::Alpha;
@@ -171,6 +211,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     };
     std::vector<PendingCapture> captures;
     bool ttfStarted = false;
+    bool keepFailed = false;
     bool soundOpened = false;
     Layer* layer = nullptr;
     SdlMonotonicClock machineClock;
@@ -198,7 +239,6 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         SDL_Rect cut{};
         if (outer.w <= 0 || outer.h <= 0 || !SDL_IntersectRect(&outer, &r, &cut)) cut = SDL_Rect{0, 0, 0, 0};
         clips.push_back(cut);
-        ApplyClip();
     }
     void PopClip() override {
         if (clips.empty()) {
@@ -206,13 +246,6 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             return;
         }
         clips.pop_back();
-        ApplyClip();
-    }
-    void ApplyClip() {
-        const SDL_Rect r = clips.empty() ? CanvasRect() : clips.back();
-        // SDL takes an empty rectangle for no clip at all: an empty clip is a pixel beside the window.
-        const SDL_Rect nothing{-2, -2, 1, 1};
-        SDL_RenderSetClipRect(renderer, r.w > 0 && r.h > 0 ? &r : &nothing);
     }
 
     // --- ICanvas ---
@@ -225,18 +258,182 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         return out;
     }
 
-    void Geometry(SDL_Texture* texture, const Quad& px, Color c) {
+    // --- the frame's calls ---
+    // What the canvas is asked to draw is kept as calls; the calls of two frames are compared, and only
+    // where they differ is the canvas drawn again (into a texture that keeps the last frame).
+    struct DrawCall {
+        enum class Kind : uint8_t { Fill, Copy, Geometry };
+        Kind kind = Kind::Fill;
+        SDL_Texture* texture = nullptr;  // valid during the frame that made the call
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_Color color{255, 255, 255, 255};
+        SDL_Rect rect{};  // Fill and Copy
+        SDL_Rect src{};   // Copy: the part of the picture, or all of it when empty
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        SDL_Rect clip{};
+    };
+    std::vector<DrawCall> calls;
+    std::vector<DrawnCall> drawn, drawnBefore;
+    SDL_Texture* kept = nullptr;  // the canvas as last drawn
+    int keptW = 0, keptH = 0;
+    bool keptValid = false;
+    FrameStats lastFrame;
+
+    SDL_Rect CurrentClip() const { return clips.empty() ? CanvasRect() : clips.back(); }
+
+    static PixelRect ToPixelRect(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+    // Keeps a call with the pixels it can touch and a hash of what decides them (`content`: what
+    // the caller hashed of its picture).
+    void Record(DrawCall&& call, CallHash content, PixelRect bounds) {
+        SDL_Rect clip = CurrentClip();
+        bounds = Intersect(bounds, ToPixelRect(clip));
+        if (bounds.Empty()) return;
+        std::vector<DrawCall>* into = &calls;
+        std::vector<DrawnCall>* drawnInto = &drawn;
+        if (!layers.empty()) {
+            // A open's calls are kept in its own pixels, so that one moved whole is the same picture.
+            OpenLayer& open = layers.back();
+            const int ox = open.rect.x, oy = open.rect.y;
+            call.rect.x -= ox;
+            call.rect.y -= oy;
+            for (SDL_Vertex& v : call.vertices) {
+                v.position.x -= static_cast<float>(ox);
+                v.position.y -= static_cast<float>(oy);
+            }
+            clip.x -= ox;
+            clip.y -= oy;
+            bounds.x -= ox;
+            bounds.y -= oy;
+            into = &open.calls;
+            drawnInto = &open.drawn;
+        }
+        call.clip = clip;
+        content.Value(call.kind);
+        content.Value(call.blend);
+        content.Value(call.color);
+        content.Value(call.rect);
+        content.Value(call.src);
+        content.Value(call.clip);
+        if (!call.vertices.empty()) content.Bytes(call.vertices.data(), call.vertices.size() * sizeof(SDL_Vertex));
+        if (!call.indices.empty()) content.Bytes(call.indices.data(), call.indices.size() * sizeof(int));
+        drawnInto->push_back(DrawnCall{content.Get(), bounds});
+        into->push_back(std::move(call));
+    }
+
+    // --- layers ---
+    struct OpenLayer {
+        SDL_Rect rect{};  // canvas pixels
+        float opacity = 1.0f;
+        std::vector<DrawCall> calls;
+        std::vector<DrawnCall> drawn;
+        std::vector<SDL_Rect> outerClips;
+        ui::BlendMode outerBlend = ui::BlendMode::Alpha;
+    };
+    std::vector<OpenLayer> layers;
+    bool targetsSupported = false;
+
+    bool BeginLayer(const ui::Rect& canvasRect, float opacity) override {
+        if (!targetsSupported || layers.size() >= 8) return false;
+        const Vec2 a = box.ToPixels({canvasRect.x, canvasRect.y});
+        const Vec2 b = box.ToPixels({canvasRect.x + canvasRect.w, canvasRect.y + canvasRect.h});
+        const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
+        const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x))), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+        OpenLayer open;
+        open.rect = SDL_Rect{x0, y0, std::clamp(x1 - x0, 0, 4096), std::clamp(y1 - y0, 0, 4096)};
+        open.opacity = std::clamp(opacity, 0.0f, 1.0f);
+        open.outerClips = clips;
+        open.outerBlend = blend;
+        // Inside, drawing is cut to the open's picture; the clips outside apply when it is laid down.
+        clips = {open.rect};
+        blend = ui::BlendMode::Alpha;
+        layers.push_back(std::move(open));
+        return true;
+    }
+
+    void EndLayer() override {
+        if (layers.empty()) {
+            log.Error("[Canvas] a open was ended that was never begun");
+            return;
+        }
+        OpenLayer open = std::move(layers.back());
+        layers.pop_back();
+        clips = std::move(open.outerClips);
+        blend = open.outerBlend;
+        if (open.calls.empty() || open.rect.w <= 0 || open.rect.h <= 0) return;
+        CallHash content;
+        for (const DrawnCall& d : open.drawn) content.Value(d.hash);
+        char name[64];
+        std::snprintf(name, sizeof name, "open:%016llx:%dx%d", static_cast<unsigned long long>(content.Get()), open.rect.w, open.rect.h);
+        const std::string key = name;
+        CachedTexture* t = layerCache.Find(key, frame);
+        if (!t) {
+            CachedTexture made;
+            made.lastUsed = frame;
+            made.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, open.rect.w, open.rect.h);
+            if (made.texture) {
+                made.w = open.rect.w;
+                made.h = open.rect.h;
+                SDL_Texture* before = SDL_GetRenderTarget(renderer);
+                SDL_SetRenderTarget(renderer, made.texture);
+                SDL_RenderSetClipRect(renderer, nullptr);
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+                SDL_RenderClear(renderer);
+                const SDL_Rect all{0, 0, open.rect.w, open.rect.h};
+                for (const DrawCall& call : open.calls) Execute(call, all);
+                SDL_SetRenderTarget(renderer, before);
+                SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+            } else {
+                log.Warning(std::string("[Canvas] no picture for a open (") + SDL_GetError() + ")");
+            }
+            t = &layerCache.Put(key, made);
+        }
+        if (!t->texture) return;
+        DrawCall call;
+        call.kind = DrawCall::Kind::Copy;
+        call.texture = t->texture;
+        call.blend = SdlBlend();
+        call.color = SDL_Color{255, 255, 255, static_cast<Uint8>(std::lround(open.opacity * 255.0f))};
+        call.rect = open.rect;
+        if (call.color.a == 0) return;
+        Record(std::move(call), PictureHash(key), BoundsOf(open.rect));
+    }
+
+    static PixelRect BoundsOf(const std::vector<SDL_Vertex>& v) {
+        if (v.empty()) return {};
+        float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+        for (const SDL_Vertex& p : v) {
+            x0 = std::min(x0, p.position.x);
+            y0 = std::min(y0, p.position.y);
+            x1 = std::max(x1, p.position.x);
+            y1 = std::max(y1, p.position.y);
+        }
+        // A pixel of margin for the rasterizer's rounding.
+        const int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
+        const int ix1 = static_cast<int>(std::ceil(x1)) + 1, iy1 = static_cast<int>(std::ceil(y1)) + 1;
+        return {ix0, iy0, ix1 - ix0, iy1 - iy0};
+    }
+    static PixelRect BoundsOf(const SDL_Rect& r) { return {r.x - 1, r.y - 1, r.w + 2, r.h + 2}; }
+
+    static CallHash PictureHash(const std::string& key) {
+        CallHash h;
+        h.Bytes(key.data(), key.size());
+        return h;
+    }
+
+    void Geometry(SDL_Texture* texture, const std::string& key, const Quad& px, Color c, SDL_BlendMode mode) {
         const SDL_Color color{c.r, c.g, c.b, c.a};
         const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        SDL_Vertex v[4];
-        for (size_t i = 0; i < 4; ++i) v[i] = SDL_Vertex{{px.p[i].x, px.p[i].y}, color, uv[i]};
-        const int indices[6] = {0, 1, 2, 0, 2, 3};
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, SdlBlend());
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer, SdlBlend());
-        }
-        SDL_RenderGeometry(renderer, texture, v, 4, indices, 6);
+        DrawCall call;
+        call.kind = DrawCall::Kind::Geometry;
+        call.texture = texture;
+        call.blend = mode;
+        for (size_t i = 0; i < 4; ++i) call.vertices.push_back(SDL_Vertex{{px.p[i].x, px.p[i].y}, color, uv[i]});
+        call.indices = {0, 1, 2, 0, 2, 3};
+        const PixelRect bounds = BoundsOf(call.vertices);
+        Record(std::move(call), PictureHash(key), bounds);
     }
 
     void FillQuad(const Quad& quad, Color c) override {
@@ -244,30 +441,71 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         const Quad px = ToPixels(quad);
         if (px.IsAxisAligned()) {
             const int x0 = RoundPx(px.p[0].x), y0 = RoundPx(px.p[0].y);
-            const SDL_Rect r{x0, y0, RoundPx(px.p[2].x) - x0, RoundPx(px.p[2].y) - y0};
+            DrawCall call;
+            call.kind = DrawCall::Kind::Fill;
+            call.rect = SDL_Rect{x0, y0, RoundPx(px.p[2].x) - x0, RoundPx(px.p[2].y) - y0};
             // An opaque fill in the normal mode needs no blending: the same pixels, and the software
             // renderer fills it far faster.
-            SDL_SetRenderDrawBlendMode(renderer, c.a == 255 && SdlBlend() == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : SdlBlend());
-            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRect(renderer, &r);
+            call.blend = c.a == 255 && SdlBlend() == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : SdlBlend();
+            call.color = SDL_Color{c.r, c.g, c.b, c.a};
+            const PixelRect bounds{call.rect.x, call.rect.y, call.rect.w, call.rect.h};
+            Record(std::move(call), CallHash{}, bounds);
             return;
         }
-        Geometry(nullptr, px, c);
+        Geometry(nullptr, {}, px, c, SdlBlend());
     }
 
-    void DrawTexture(const CachedTexture& t, const Quad& px, Color c, bool exactSize) {
-        SDL_SetTextureBlendMode(t.texture, SdlBlend());
-        SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(t.texture, c.a);
+    // The blending a picture needs: none for an opaque picture drawn at full opacity in the normal mode
+    // (the same pixels, copied far faster by the software renderer).
+    SDL_BlendMode PictureBlend(const CachedTexture& t, bool fullOpacity) const {
+        return t.opaque && fullOpacity && SdlBlend() == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : SdlBlend();
+    }
+
+    void DrawTexture(const CachedTexture& t, const std::string& key, const Quad& px, Color c, bool exactSize) {
         if (px.IsAxisAligned()) {
             const int x0 = RoundPx(px.p[0].x), y0 = RoundPx(px.p[0].y);
-            const SDL_Rect r{x0, y0, exactSize ? t.w : RoundPx(px.p[2].x) - x0, exactSize ? t.h : RoundPx(px.p[2].y) - y0};
-            SDL_RenderCopy(renderer, t.texture, nullptr, &r);
+            DrawCall call;
+            call.kind = DrawCall::Kind::Copy;
+            call.texture = t.texture;
+            call.blend = PictureBlend(t, c.a == 255);
+            call.color = SDL_Color{c.r, c.g, c.b, c.a};
+            call.rect = SDL_Rect{x0, y0, exactSize ? t.w : RoundPx(px.p[2].x) - x0, exactSize ? t.h : RoundPx(px.p[2].y) - y0};
+            const PixelRect bounds = BoundsOf(call.rect);
+            Record(std::move(call), PictureHash(key), bounds);
             return;
         }
-        SDL_SetTextureColorMod(t.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(t.texture, 255);
-        Geometry(t.texture, px, c);
+        Geometry(t.texture, key, px, c, PictureBlend(t, c.a == 255));
+    }
+
+    // Draws one call as it was asked for, inside `area` (pixels).
+    void Execute(const DrawCall& call, const SDL_Rect& area) {
+        SDL_Rect clip{};
+        if (!SDL_IntersectRect(&call.clip, &area, &clip)) return;
+        SDL_RenderSetClipRect(renderer, &clip);
+        switch (call.kind) {
+            case DrawCall::Kind::Fill:
+                SDL_SetRenderDrawBlendMode(renderer, call.blend);
+                SDL_SetRenderDrawColor(renderer, call.color.r, call.color.g, call.color.b, call.color.a);
+                SDL_RenderFillRect(renderer, &call.rect);
+                break;
+            case DrawCall::Kind::Copy:
+                SDL_SetTextureBlendMode(call.texture, call.blend);
+                SDL_SetTextureColorMod(call.texture, call.color.r, call.color.g, call.color.b);
+                SDL_SetTextureAlphaMod(call.texture, call.color.a);
+                SDL_RenderCopy(renderer, call.texture, call.src.w > 0 ? &call.src : nullptr, &call.rect);
+                break;
+            case DrawCall::Kind::Geometry:
+                if (call.texture) {
+                    SDL_SetTextureColorMod(call.texture, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(call.texture, 255);
+                    SDL_SetTextureBlendMode(call.texture, call.blend);
+                } else {
+                    SDL_SetRenderDrawBlendMode(renderer, call.blend);
+                }
+                SDL_RenderGeometry(renderer, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
+                                   call.indices.data(), static_cast<int>(call.indices.size()));
+                break;
+        }
     }
 
     std::optional<std::string> SpriteFile(const std::string& name) {
@@ -293,12 +531,19 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         return found;
     }
 
+    // The cache's name of a sprite's texture: an SVG's names its size.
+    std::string SpriteKey(const std::string& sprite, int w, int h) {
+        const std::optional<std::string> file = SpriteFile(sprite);
+        if (file && file->ends_with(".svg")) return sprite + "@" + std::to_string(w) + "x" + std::to_string(h);
+        return sprite;
+    }
+
     // A sprite's texture: an SVG rasterized at w x h, a PNG as it is (scaled by the renderer).
     CachedTexture* SpriteTexture(const std::string& sprite, int w, int h) {
         const std::optional<std::string> file = SpriteFile(sprite);
         if (!file) return nullptr;
         const bool svg = file->ends_with(".svg");
-        const std::string key = svg ? sprite + "@" + std::to_string(w) + "x" + std::to_string(h) : sprite;
+        const std::string key = SpriteKey(sprite, w, h);
         CachedTexture* t = spriteCache.Find(key, frame);
         if (!t) {
             const StageTimer timer(stageTimes.svgRasterMs, stageTimes.svgPictures);
@@ -317,6 +562,11 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             if (surface) {
                 made.w = surface->w;
                 made.h = surface->h;
+                made.opaque = IsOpaque(surface);
+                // The software renderer keeps a PNG's pixels to make shaded and resized copies of it.
+                if (!svg && softwareRenderer) {
+                    made.pixels = SDL_ConvertSurfaceFormat(surface, made.opaque ? canvasFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888), 0);
+                }
             }
             made.texture = TextureFromSurface(renderer, surface);
             made.lastUsed = frame;
@@ -330,8 +580,18 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         const Quad px = ToPixels(quad);
         const int w = std::max(1, RoundPx(Distance(px.p[0], px.p[1])));
         const int h = std::max(1, RoundPx(Distance(px.p[0], px.p[3])));
-        // An SVG is rasterized at the size it is drawn; a PNG is scaled by the renderer.
-        if (CachedTexture* t = SpriteTexture(sprite, w, h)) DrawTexture(*t, px, tint, false);
+        // An SVG is rasterized at the size it is drawn; a PNG is scaled by the renderer, or, drawn at
+        // one size frame after frame on the software renderer, copied at that size once.
+        CachedTexture* t = SpriteTexture(sprite, w, h);
+        if (!t) return;
+        const std::string key = SpriteKey(sprite, w, h);
+        if (t->pixels && (t->w != w || t->h != h) && px.IsAxisAligned()) {
+            if (CachedTexture* resized = Resized(*t, key, w, h)) {
+                DrawTexture(*resized, key + "@" + std::to_string(w) + "x" + std::to_string(h), px, tint, false);
+                return;
+            }
+        }
+        DrawTexture(*t, key, px, tint, false);
     }
 
     // --- richer drawing ---
@@ -364,16 +624,136 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         return size;
     }
 
-    void RenderTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& v, const std::vector<int>& indices) {
-        if (v.empty() || indices.empty()) return;
-        if (texture) {
-            SDL_SetTextureColorMod(texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(texture, 255);
-            SDL_SetTextureBlendMode(texture, SdlBlend());
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer, SdlBlend());
+    // A shaded copy of an opaque picture in the canvas's own pixel format: the software renderer copies
+    // it, unshaded and unblended, many times faster than it shades each pixel as it copies. Shades are
+    // kept to 1/64 steps.
+    CachedTexture* Shaded(const CachedTexture& base, const std::string& key, SDL_Color c) {
+        const auto step = [](Uint8 v) { return static_cast<Uint8>(std::min(255, (v + 2) / 4 * 4)); };
+        const SDL_Color q{step(c.r), step(c.g), step(c.b), 255};
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "#%02x%02x%02x", q.r, q.g, q.b);
+        const std::string shadedKey = key + suffix;
+        if (CachedTexture* t = shadedCache.Find(shadedKey, frame)) return t->texture ? t : nullptr;
+        CachedTexture made;
+        made.lastUsed = frame;
+        made.opaque = true;
+        if (SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, base.pixels->w, base.pixels->h, 32, canvasFormat)) {
+            SDL_SetSurfaceBlendMode(base.pixels, SDL_BLENDMODE_NONE);
+            SDL_SetSurfaceColorMod(base.pixels, q.r, q.g, q.b);
+            if (SDL_BlitSurface(base.pixels, nullptr, out, nullptr) == 0) {
+                made.texture = SDL_CreateTexture(renderer, canvasFormat, SDL_TEXTUREACCESS_STATIC, out->w, out->h);
+                if (made.texture) {
+                    SDL_UpdateTexture(made.texture, nullptr, out->pixels, out->pitch);
+                    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_NONE);
+                    // Nearest texels: the software renderer stretches them several times faster.
+                    SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeNearest);
+                    made.w = out->w;
+                    made.h = out->h;
+                }
+            }
+            SDL_SetSurfaceColorMod(base.pixels, 255, 255, 255);
+            SDL_FreeSurface(out);
         }
-        SDL_RenderGeometry(renderer, texture, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
+        CachedTexture* t = &shadedCache.Put(shadedKey, made);
+        return t->texture ? t : nullptr;
+    }
+
+    // A copy of a PNG at w x h, made once it has been drawn at that size in two frames running (a
+    // picture that grows every frame is scaled by the renderer instead). Null until then.
+    CachedTexture* Resized(const CachedTexture& base, const std::string& key, int w, int h) {
+        if (w > 2048 || h > 2048) return nullptr;
+        const std::string resizedKey = key + "@" + std::to_string(w) + "x" + std::to_string(h);
+        if (CachedTexture* t = resizedCache.Find(resizedKey, frame)) return t->texture ? t : nullptr;
+        if (sizesSeen.size() > 512) sizesSeen.clear();
+        int64_t& seen = sizesSeen[resizedKey];
+        const bool again = seen == frame - 1;
+        seen = frame;
+        if (!again) return nullptr;
+        CachedTexture made;
+        made.lastUsed = frame;
+        made.opaque = base.opaque;
+        if (SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, base.pixels->format->format)) {
+            if (SDL_SoftStretchLinear(base.pixels, nullptr, out, nullptr) == 0) {
+                made.texture = SDL_CreateTexture(renderer, out->format->format, SDL_TEXTUREACCESS_STATIC, w, h);
+                if (made.texture) {
+                    SDL_UpdateTexture(made.texture, nullptr, out->pixels, out->pitch);
+                    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+                    made.w = w;
+                    made.h = h;
+                }
+            }
+            SDL_FreeSurface(out);
+        }
+        CachedTexture* t = &resizedCache.Put(resizedKey, made);
+        return t->texture ? t : nullptr;
+    }
+
+    // Opaque triangles that pair into upright rectangles of one shade, each showing an upright part of
+    // the picture (a corridor's strips), are drawn as copies of a shaded picture on the software
+    // renderer. False when the mesh is not made only of such rectangles.
+    bool RecordShadedStrips(const CachedTexture& texture, const std::string& key, const std::vector<SDL_Vertex>& v,
+                            const std::vector<int>& indices) {
+        if (!softwareRenderer || !texture.pixels || indices.size() % 6 != 0) return false;
+        const auto same = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+        for (size_t i = 0; i < indices.size(); i += 6) {
+            const int a = indices[i];
+            if (a < 0 || static_cast<size_t>(a) + 3 >= v.size() + 0 || indices[i + 1] != a + 1 || indices[i + 2] != a + 2 ||
+                indices[i + 3] != a || indices[i + 4] != a + 2 || indices[i + 5] != a + 3) {
+                return false;
+            }
+            const SDL_Vertex* q = &v[static_cast<size_t>(a)];
+            if (q[0].position.y != q[1].position.y || q[1].position.x != q[2].position.x || q[2].position.y != q[3].position.y ||
+                q[3].position.x != q[0].position.x || q[0].position.x >= q[1].position.x || q[0].position.y >= q[3].position.y) {
+                return false;
+            }
+            if (q[0].tex_coord.y != q[1].tex_coord.y || q[1].tex_coord.x != q[2].tex_coord.x || q[2].tex_coord.y != q[3].tex_coord.y ||
+                q[3].tex_coord.x != q[0].tex_coord.x || q[0].tex_coord.x >= q[1].tex_coord.x || q[0].tex_coord.y >= q[3].tex_coord.y) {
+                return false;
+            }
+            if (!same(q[0].color, q[1].color) || !same(q[0].color, q[2].color) || !same(q[0].color, q[3].color) || q[0].color.a != 255) {
+                return false;
+            }
+        }
+        for (size_t i = 0; i < indices.size(); i += 6) {
+            const SDL_Vertex* q = &v[static_cast<size_t>(indices[i])];
+            CachedTexture* shaded = Shaded(texture, key, q[0].color);
+            if (!shaded) return false;
+            DrawCall call;
+            call.kind = DrawCall::Kind::Copy;
+            call.texture = shaded->texture;
+            call.blend = SDL_BLENDMODE_NONE;
+            const int x0 = RoundPx(q[0].position.x), y0 = RoundPx(q[0].position.y);
+            call.rect = SDL_Rect{x0, y0, std::max(1, RoundPx(q[2].position.x) - x0), std::max(1, RoundPx(q[2].position.y) - y0)};
+            const float tw = static_cast<float>(texture.w), th = static_cast<float>(texture.h);
+            const int sx0 = std::clamp(RoundPx(q[0].tex_coord.x * tw), 0, texture.w - 1);
+            const int sy0 = std::clamp(RoundPx(q[0].tex_coord.y * th), 0, texture.h - 1);
+            const int sx1 = std::clamp(RoundPx(q[2].tex_coord.x * tw), sx0 + 1, texture.w);
+            const int sy1 = std::clamp(RoundPx(q[2].tex_coord.y * th), sy0 + 1, texture.h);
+            call.src = SDL_Rect{sx0, sy0, sx1 - sx0, sy1 - sy0};
+            call.color = SDL_Color{255, 255, 255, 255};
+            CallHash content = PictureHash(key);
+            content.Value(q[0].color);
+            const PixelRect bounds = BoundsOf(call.rect);
+            Record(std::move(call), content, bounds);
+        }
+        return true;
+    }
+
+    void RenderTriangles(const CachedTexture* texture, const std::string& key, std::vector<SDL_Vertex> v, std::vector<int> indices) {
+        if (v.empty() || indices.empty()) return;
+        bool fullOpacity = true;
+        for (const SDL_Vertex& p : v) fullOpacity = fullOpacity && p.color.a == 255;
+        if (texture && fullOpacity && PictureBlend(*texture, true) == SDL_BLENDMODE_NONE && RecordShadedStrips(*texture, key, v, indices)) {
+            return;
+        }
+        DrawCall call;
+        call.kind = DrawCall::Kind::Geometry;
+        call.texture = texture ? texture->texture : nullptr;
+        call.blend = texture ? PictureBlend(*texture, fullOpacity) : SdlBlend();
+        call.vertices = std::move(v);
+        call.indices = std::move(indices);
+        const PixelRect bounds = BoundsOf(call.vertices);
+        Record(std::move(call), PictureHash(key), bounds);
     }
 
     void DrawNineSlice(const std::string& sprite, const Quad& quad, const ui::Insets& slice, const ui::Insets& border,
@@ -405,20 +785,22 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             const Vec2 p = px.p[0] + ux * m.position.x + uy * m.position.y;
             v.push_back(SDL_Vertex{{p.x, p.y}, SDL_Color{tint.r, tint.g, tint.b, tint.a}, {m.uv.x, m.uv.y}});
         }
-        RenderTriangles(t->texture, v, std::vector<int>(indices.begin(), indices.end()));
+        RenderTriangles(t, SpriteKey(sprite, w, h), std::move(v), std::vector<int>(indices.begin(), indices.end()));
     }
 
     void DrawTriangles(const std::string& texture, const std::vector<ui::Vertex>& vertices,
                        const std::vector<int32_t>& indices) override {
         if (ClippedAway()) return;
-        SDL_Texture* tex = nullptr;
+        const CachedTexture* tex = nullptr;
+        std::string key;
         if (!texture.empty()) {
             const std::optional<Vec2> natural = NaturalSize(texture);
             if (!natural) return;
             const int w = std::clamp(RoundPx(natural->x * box.scale), 1, 4096), h = std::clamp(RoundPx(natural->y * box.scale), 1, 4096);
             CachedTexture* t = SpriteTexture(texture, w, h);
             if (!t) return;
-            tex = t->texture;
+            tex = t;
+            key = SpriteKey(texture, w, h);
         }
         std::vector<SDL_Vertex> v;
         v.reserve(vertices.size());
@@ -433,7 +815,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             if (i < 0 || static_cast<size_t>(i) >= v.size()) return;  // a broken mesh draws nothing
             idx.push_back(i);
         }
-        RenderTriangles(tex, v, idx);
+        RenderTriangles(tex, key, std::move(v), std::move(idx));
     }
 
     void DrawText(const std::string& font, int32_t pixelSize, std::string_view utf8, const Quad& quad, Color c) override {
@@ -464,7 +846,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         px.p[1] = px.p[0] + w;
         px.p[2] = px.p[0] + w + h;
         px.p[3] = px.p[0] + h;
-        DrawTexture(*t, px, c, true);
+        DrawTexture(*t, key, px, c, true);
     }
 
     // --- IScreenCapture ---
@@ -483,25 +865,111 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         box = ui::FitCanvas({static_cast<float>(w), static_cast<float>(h)});
         ++frame;
         blend = ui::BlendMode::Alpha;
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        const SDL_Rect canvas = CanvasRect();
-        SDL_RenderSetClipRect(renderer, &canvas);
         clips.clear();
+        layers.clear();
+        calls.clear();
+        drawnBefore.swap(drawn);
+        drawn.clear();
+        const auto recordStart = std::chrono::steady_clock::now();
         app.Draw(*this);
+        const double recordMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - recordStart).count();
+        if (!layers.empty()) {
+            log.Error("[Canvas] " + std::to_string(layers.size()) + " layer(s) were left open at the end of a frame");
+            while (!layers.empty()) EndLayer();
+        }
         if (!clips.empty()) {
             log.Error("[Canvas] " + std::to_string(clips.size()) + " clip(s) were left on at the end of a frame");
             clips.clear();
         }
+        const auto composeStart = std::chrono::steady_clock::now();
+        Compose(w, h);
+        SDL_RenderFlush(renderer);
+        lastFrame.composeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - composeStart).count();
+        lastFrame.recordMs = recordMs;
         SDL_RenderSetClipRect(renderer, nullptr);
         if (layer) layer->DrawOver();
         textCache.Trim(frame);
         spriteCache.Trim(frame);
+        shadedCache.Trim(frame);
+        resizedCache.Trim(frame);
+        layerCache.Trim(frame);
         if (traceFrame) {
             traceFrame = false;
             TraceStage("first frame drawn");
         }
+    }
+
+    // The texture that keeps the canvas between frames, of the output's size; false when the renderer
+    // cannot draw into one (every frame is then drawn whole onto the window).
+    bool EnsureKept(int w, int h) {
+        if (!options.drawChangesOnly || keepFailed) return false;
+        if (kept && keptW == w && keptH == h) return true;
+        DropKept();
+        // The software renderer draws into the window's own pixels: the kept canvas takes their format,
+        // so it blends exactly as the window would and is copied onto it without conversion.
+        kept = SDL_CreateTexture(renderer, canvasFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!kept) {
+            keepFailed = true;
+            log.Warning(std::string("[Canvas] no texture to keep the frame in (") + SDL_GetError() + "); every frame is drawn whole");
+            return false;
+        }
+        SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
+        keptW = w;
+        keptH = h;
+        keptValid = false;
+        return true;
+    }
+    void DropKept() {
+        if (kept) SDL_DestroyTexture(kept);
+        kept = nullptr;
+        keptValid = false;
+    }
+
+    // Draws the frame's calls: into the kept canvas only where they differ from the last frame's, then
+    // the kept canvas onto the window; or, without one, everything onto the window.
+    void Compose(int w, int h) {
+        const SDL_Rect canvas = CanvasRect();
+        const bool keep = EnsureKept(w, h);
+        FrameDamage damage;
+        damage.whole = !keep || !keptValid;
+        if (!damage.whole) damage = CompareFrames(drawnBefore, drawn, ToPixelRect(canvas));
+        std::vector<SDL_Rect> areas;
+        if (damage.whole) {
+            areas.push_back(canvas);
+        } else {
+            for (const PixelRect& r : damage.rects) areas.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+        }
+        lastFrame = FrameStats{};
+        lastFrame.calls = static_cast<int32_t>(calls.size());
+        lastFrame.whole = damage.whole;
+        SDL_SetRenderTarget(renderer, keep ? kept : nullptr);
+        if (!keep) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+        }
+        for (const SDL_Rect& area : areas) {
+            SDL_RenderSetClipRect(renderer, &area);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer, &area);
+            lastFrame.pixels += static_cast<int64_t>(area.w) * area.h;
+            const PixelRect a = ToPixelRect(area);
+            for (size_t i = 0; i < calls.size(); ++i) {
+                if (Intersect(drawn[i].bounds, a).Empty()) continue;
+                Execute(calls[i], area);
+                ++lastFrame.callsDrawn;
+            }
+        }
+        if (!keep) return;
+        keptValid = true;
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        if (canvas.x > 0 || canvas.y > 0 || canvas.w < w || canvas.h < h) {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+        }
+        SDL_RenderCopy(renderer, kept, &canvas, &canvas);
     }
 
     CanvasPixels Read() {
@@ -612,6 +1080,11 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 // they are made again as they are next drawn.
                 textCache.Clear();
                 spriteCache.Clear();
+                shadedCache.Clear();
+                layerCache.Clear();
+                resizedCache.Clear();
+                if (e.type == SDL_RENDER_DEVICE_RESET) DropKept();
+                keptValid = false;
                 return true;
             default: return true;
         }
@@ -703,6 +1176,13 @@ SdlHost::SdlHost(HostOptions options, ILog& log) : impl(std::make_unique<Impl>(s
     }
     TraceStage("renderer made");
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+    {
+        SDL_RendererInfo info{};
+        m.softwareRenderer = SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        m.targetsSupported = SDL_RenderTargetSupported(m.renderer) == SDL_TRUE;
+        const Uint32 windowFormat = SDL_GetWindowPixelFormat(m.window);
+        if (m.softwareRenderer && windowFormat != SDL_PIXELFORMAT_UNKNOWN && SDL_BITSPERPIXEL(windowFormat) == 32) m.canvasFormat = windowFormat;
+    }
     IMG_Init(IMG_INIT_PNG);
     if (fontThread.joinable()) fontThread.join();
     TraceStage("first font open (joined)");
@@ -718,6 +1198,10 @@ SdlHost::~SdlHost() {
     Impl& m = *impl;
     m.textCache.Clear();
     m.spriteCache.Clear();
+    m.shadedCache.Clear();
+    m.layerCache.Clear();
+    m.resizedCache.Clear();
+    m.DropKept();
     m.fonts.reset();
     m.audio.reset();
     if (m.ttfStarted) TTF_Quit();
@@ -746,6 +1230,8 @@ std::string SdlHost::RendererName() const {
     if (SDL_GetRendererInfo(impl->renderer, &info) != 0 || !info.name) return "unknown";
     return info.name;
 }
+
+SdlHost::FrameStats SdlHost::LastFrame() const { return impl->lastFrame; }
 
 ui::Vec2 SdlHost::OutputPixels() const {
     int w = 0, h = 0;

@@ -34,6 +34,9 @@ struct HostOptions {
     // The game's clock runs this many times faster than the machine's (autoplay, quick runs of the real
     // animations); see Application::SetTimeScale. Run() gives it to the application unless it is 1.
     double timeScale = 1.0;
+    // Draw again only where a frame differs from the last one (into a texture that keeps the canvas);
+    // off, every frame is drawn whole.
+    bool drawChangesOnly = true;
     // The clock of the frame loop; null: the machine's. Tests give a stepped clock.
     IMonotonicClock* clock = nullptr;
 };
@@ -90,6 +93,18 @@ public:
     void* NativeRenderer() const;
 
     std::string RendererName() const;
+
+    // What the last frame drew: its calls, how many of them were drawn again, over how many pixels,
+    // and whether the whole canvas was.
+    struct FrameStats {
+        int32_t calls = 0;
+        int32_t callsDrawn = 0;
+        int64_t pixels = 0;
+        bool whole = false;
+        double recordMs = 0.0;   // asking the nodes what to draw
+        double composeMs = 0.0;  // comparing and drawing
+    };
+    FrameStats LastFrame() const;
     ui::Vec2 OutputPixels() const;
 
     struct Impl;

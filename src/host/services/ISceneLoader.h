@@ -47,6 +47,9 @@ public:
     virtual std::shared_ptr<ISceneLoad> LoadSceneHeld(const std::string& name) = 0;
     // Changes to the scene at the next frame boundary, with no cover.
     virtual void LoadSceneImmediate(const std::string& name) = 0;
+    // A held load that will not be used after all: it is dropped (it reports Failed) and the loads
+    // behind it go on. One already activated is left alone.
+    virtual void GiveUp(const std::shared_ptr<ISceneLoad>& load) = 0;
 
     // Fades the cover in, its opacity growing by `rate` per second (full cover after 1 / rate seconds);
     // once it has reached COVERED_OPACITY and the load has passed READY_PROGRESS, the held scene replaces

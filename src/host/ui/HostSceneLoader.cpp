@@ -20,6 +20,10 @@ std::shared_ptr<ISceneLoad> HostSceneLoader::LoadSceneHeld(const std::string& na
 
 void HostSceneLoader::LoadSceneImmediate(const std::string& name) { app.Scenes().LoadScene(name); }
 
+void HostSceneLoader::GiveUp(const std::shared_ptr<ISceneLoad>& load) {
+    app.Scenes().GiveUp(std::dynamic_pointer_cast<LoadOperation>(load));
+}
+
 bool HostSceneLoader::FadeToLoaded(std::shared_ptr<ISceneLoad> load, float rate, FadeColor color) {
     auto op = std::dynamic_pointer_cast<LoadOperation>(load);
     if (!op) throw std::invalid_argument("FadeToLoaded: the load was not made by this scene loader");

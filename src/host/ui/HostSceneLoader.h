@@ -16,6 +16,7 @@ public:
 
     std::shared_ptr<ISceneLoad> LoadSceneHeld(const std::string& name) override;
     void LoadSceneImmediate(const std::string& name) override;
+    void GiveUp(const std::shared_ptr<ISceneLoad>& load) override;
     // A load that this loader did not make is an error (std::invalid_argument).
     bool FadeToLoaded(std::shared_ptr<ISceneLoad> load, float rate, FadeColor color) override;
     bool FadeWithCallback(std::function<void()> atFullCover, float rate, FadeColor color) override;

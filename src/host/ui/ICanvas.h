@@ -82,6 +82,13 @@ public:
     // inside every clip pushed before it. A canvas that cannot clip draws everything.
     virtual void PushClip(const Rect& /*canvasRect*/) {}
     virtual void PopClip() {}
+
+    // Layers: until the matching EndLayer, drawing goes into one picture of `canvasRect` (layout units;
+    // nothing shows outside it), laid over what is below at `opacity` when the layer ends, so the parts
+    // of a see-through group never show through one another. False when the canvas cannot: the caller
+    // then draws the parts one by one at their own opacity and calls no EndLayer.
+    virtual bool BeginLayer(const Rect& /*canvasRect*/, float /*opacity*/) { return false; }
+    virtual void EndLayer() {}
 };
 
 // Sets a blend mode for the drawing of one node and puts the one before back.

@@ -127,22 +127,34 @@ void DrawNode(const Node& node, ICanvas& canvas, const Affine& parentWorld, floa
 
 // The node and its children at `world`, inside `clip` (the clip in force, on the canvas, if any).
 void DrawNodeIn(const Node& node, ICanvas& canvas, const Affine& world, float opacity, const std::optional<Rect>& clip) {
-    node.DrawSelf(canvas, world, opacity);
-    if (node.Children().empty()) return;
     std::optional<Rect> inner = clip;
-    if (node.clipChildren) {
+    // A layer takes the group's opacity once; its parts draw at full opacity into it.
+    bool layered = false;
+    if (node.drawsAsOneLayer) {
         const Rect own = world.MapRect(node.LocalRect()).Bounds();
-        inner = clip ? Intersect(*clip, own) : own;
-        canvas.PushClip(own);
-    }
-    for (const Node* child : node.ChildrenInDrawOrder()) {
-        if (node.cullsChildren && inner && child->visible &&
-            !Meets(*inner, (world * child->LocalTransform()).MapRect(child->LocalRect()).Bounds())) {
-            continue;
+        layered = canvas.BeginLayer(own, opacity);
+        if (layered) {
+            opacity = 1.0f;
+            inner = clip ? Intersect(*clip, own) : own;
         }
-        DrawNode(*child, canvas, world, opacity, inner);
     }
-    if (node.clipChildren) canvas.PopClip();
+    node.DrawSelf(canvas, world, opacity);
+    if (!node.Children().empty()) {
+        if (node.clipChildren) {
+            const Rect own = world.MapRect(node.LocalRect()).Bounds();
+            inner = inner ? Intersect(*inner, own) : own;
+            canvas.PushClip(own);
+        }
+        for (const Node* child : node.ChildrenInDrawOrder()) {
+            if (node.cullsChildren && inner && child->visible &&
+                !Meets(*inner, (world * child->LocalTransform()).MapRect(child->LocalRect()).Bounds())) {
+                continue;
+            }
+            DrawNode(*child, canvas, world, opacity, inner);
+        }
+        if (node.clipChildren) canvas.PopClip();
+    }
+    if (layered) canvas.EndLayer();
 }
 
 // `clip`: the clip in force, on the canvas, if any.
@@ -159,7 +171,10 @@ void DrawNode(const Node& node, ICanvas& canvas, const Affine& parentWorld, floa
     for (const Rect& region : *regions) {
         if (region.w <= 0.0f || region.h <= 0.0f || (clip && !Meets(*clip, region))) continue;
         canvas.PushClip(region);
-        DrawNodeIn(node, canvas, world, opacity, clip ? Intersect(*clip, region) : region);
+        // A layer is cut to the region as it is laid down: its picture is the same whole one in every
+        // region (made once), so nothing of it is left out for the region.
+        const std::optional<Rect> inner = node.drawsAsOneLayer ? clip : (clip ? Intersect(*clip, region) : region);
+        DrawNodeIn(node, canvas, world, opacity, inner);
         canvas.PopClip();
     }
 }

@@ -129,6 +129,11 @@ public:
     // Children whose own rectangle lies wholly outside the clip in force are not drawn at all (the rows
     // of a long list): for children that draw nothing beyond their rectangle.
     bool cullsChildren = false;
+    // The node and everything below it are drawn as one picture inside the node's rectangle, laid over
+    // what is below at the node's opacity in the tree: a faded group shows nothing of its own parts
+    // through each other (a back-row card's words through its face). Where the canvas keeps such
+    // pictures, one that does not change between frames is drawn as a single copy.
+    bool drawsAsOneLayer = false;
 
     // --- per frame ---
     // Called once a frame, after the animations, for nodes that set `ticks` (scrolling, flinging).

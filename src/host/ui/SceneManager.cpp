@@ -37,6 +37,13 @@ std::shared_ptr<LoadOperation> SceneManager::LoadScene(const std::string& name) 
     return op;
 }
 
+void SceneManager::GiveUp(const std::shared_ptr<LoadOperation>& op) {
+    if (!op || op->done) return;
+    op->failed = true;
+    op->scene.reset();
+    std::erase(loads, op);
+}
+
 bool SceneManager::IsLoadingActively() const {
     return !loads.empty() && !loads.front()->failed && (!loads.front()->built || loads.front()->allowSceneActivation);
 }

@@ -54,6 +54,9 @@ public:
     std::shared_ptr<LoadOperation> LoadSceneAsync(const std::string& name);
     // Changes to the scene at the next frame boundary, without a fade.
     std::shared_ptr<LoadOperation> LoadScene(const std::string& name);
+    // A load that will not be used (a held one whose way out was not taken): it is dropped, reporting
+    // Failed, and the loads behind it go on. One already activated is left alone.
+    void GiveUp(const std::shared_ptr<LoadOperation>& op);
 
     Scene* Current() const { return current.get(); }
     bool IsLoading() const { return !loads.empty(); }

@@ -75,7 +75,8 @@ void AppAutoPlayer::Update(float dt) {
         return;
     }
     ui::Scene* current = app.CurrentScene();
-    if (!current || app.Fader().IsFading() || app.Scenes().IsLoading()) return;
+    // (A screen loaded ahead and held, the history's title, is no change under way.)
+    if (!current || app.Fader().IsFading() || app.Scenes().IsLoadingActively()) return;
     if (current->Name() != lastScene) {
         lastScene = current->Name();
         path += (path.empty() ? "" : " ") + lastScene;

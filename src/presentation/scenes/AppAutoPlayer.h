@@ -29,7 +29,7 @@ public:
     int32_t Actions() const { return actions; }
     int32_t Runs() const { return runs; }
     bool Won() const { return won; }
-    // The screens passed through, in order ("privacy title gamesetting …").
+    // The screens passed through, in order ("startup title gamesetting …").
     const std::string& Path() const { return path; }
 
 private:

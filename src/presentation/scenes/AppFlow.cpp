@@ -1,9 +1,14 @@
 #include "presentation/scenes/AppFlow.h"
 
+#include "flow/GameScenes.h"
 #include "flow/SceneNames.h"
+
+#include <map>
+#include <stdexcept>
 #include "host/ui/SceneFader.h"
 #include "host/ui/SceneManager.h"
 #include "persistence/GameEnvironment.h"
+#include "play/RunRecord.h"
 #include "presentation/main/MainScreen.h"
 #include "presentation/scenes/RunOverlays.h"
 #include "presentation/scenes/Screens.h"
@@ -27,23 +32,27 @@ Defs::LANGUAGE AppFlow::Language() const {
                                                                                                     : Defs::LANGUAGE::jp;
 }
 
+void AppFlow::CheckDrawnScenes(const std::vector<std::string>& drawn) {
+    for (const std::string& name : drawn)
+        if (!GameScenes::Knows(name))
+            throw std::invalid_argument("AppFlow: a drawn screen is given for the scene \"" + name +
+                                        "\", which the game's scene registry (GameScenes) does not know");
+}
+
 void AppFlow::RegisterScenes() {
-    ui::SceneManager& scenes = app.Scenes();
-    const auto add = [&]<class T>(const std::string& sceneName) {
-        scenes.Register(sceneName, [this, sceneName](ui::Application& a) { return std::make_unique<T>(sceneName, a, *this); });
+    using Factory = std::function<std::unique_ptr<ui::Scene>(ui::Application&)>;
+    const auto make = [this]<class T>(std::string_view sceneName) {
+        return std::pair<std::string, Factory>{
+            std::string(sceneName), [this, scene = std::string(sceneName)](ui::Application& a) { return std::make_unique<T>(scene, a, *this); }};
     };
-    add.operator()<PrivacyScreen>(PRIVACY);
-    add.operator()<TitleScreen>(std::string(SceneNames::TITLE));
-    add.operator()<SettingScreen>(std::string(SceneNames::GAME_SETTING));
-    add.operator()<GameStartScreen>(std::string(SceneNames::GAME_START));
-    add.operator()<ContinueScreen>(std::string(SceneNames::DUMMY));
-    add.operator()<EndingScreen>(std::string(SceneNames::ENDING));
-    add.operator()<StatScreen>(std::string(SceneNames::STAT));
-    add.operator()<HistoryScreen>(std::string(SceneNames::HISTORY));
-    add.operator()<OptionsScreen>(OPTIONS);
-    add.operator()<AchievementsScreen>(ACHIEVEMENTS);
-    add.operator()<CreditsScreen>(CREDITS);
-    scenes.Register(MainScreen::NAME, [this](ui::Application& a) {
+    // The drawn screen of each scene of the rules.
+    std::map<std::string, Factory> drawn{
+        make.operator()<PrivacyScreen>(SceneNames::START_UP),   make.operator()<TitleScreen>(SceneNames::TITLE),
+        make.operator()<SettingScreen>(SceneNames::GAME_SETTING), make.operator()<GameStartScreen>(SceneNames::GAME_START),
+        make.operator()<ContinueScreen>(SceneNames::DUMMY),      make.operator()<EndingScreen>(SceneNames::ENDING),
+        make.operator()<StatScreen>(SceneNames::STAT),           make.operator()<HistoryScreen>(SceneNames::HISTORY),
+    };
+    drawn.emplace(std::string(SceneNames::MAIN), [this](ui::Application& a) -> std::unique_ptr<ui::Scene> {
         auto screen = std::make_unique<MainScreen>(a, session);
         screen->onMenu = [this] {
             OpenMenu();
@@ -52,6 +61,13 @@ void AppFlow::RegisterScenes() {
         if (onMainScreen) onMainScreen(*screen);
         return screen;
     });
+    std::vector<std::string> names;
+    for (const auto& entry : drawn) names.push_back(entry.first);
+    CheckDrawnScenes(names);
+    ui::SceneManager& scenes = app.Scenes();
+    // A screen for every scene the registry knows, under the registry's name.
+    for (const std::string& registered : GameScenes::Names())
+        if (const auto it = drawn.find(registered); it != drawn.end()) scenes.Register(registered, it->second);
 }
 
 void AppFlow::Begin() {
@@ -66,22 +82,41 @@ std::string AppFlow::WantedScene() const {
     return session.Game().CurrentScene();
 }
 
+void AppFlow::Preload(const std::string& scene) {
+    if (preloaded) app.Scenes().GiveUp(preloaded);
+    preloaded = app.Scenes().LoadSceneAsync(scene);
+    preloaded->allowSceneActivation = false;
+}
+
 void AppFlow::Sync(bool immediate) {
     const std::string want = WantedScene();
     const ui::Scene* current = app.CurrentScene();
+    if (preloaded && (preloaded->IsDone() || preloaded->Failed())) preloaded.reset();
     if (current && current->Name() == want) {
         pending.clear();
         return;
     }
     if (pending == want || !app.Scenes().IsRegistered(want)) return;
+    // A screen loaded ahead for another way out would keep this one waiting behind it.
+    if (preloaded && preloaded->SceneName() != want) {
+        app.Scenes().GiveUp(preloaded);
+        preloaded.reset();
+    }
     previous = current ? current->Name() : std::string();
     if (immediate) {
-        app.Scenes().LoadScene(want);
+        if (preloaded) preloaded->allowSceneActivation = true;
+        else app.Scenes().LoadScene(want);
+        preloaded.reset();
         pending = want;
-    } else if (!app.Fader().IsFading() && !app.Scenes().IsLoading()) {
+    } else if (!app.Fader().IsFading() && !app.Scenes().IsLoadingActively()) {
         // A change the rules made by themselves (the menu, the game over, the end of a won run).
-        if (app.Fader().FadeToScene(want, 3.0f)) pending = want;
-        else previous.clear();
+        const bool fading = preloaded ? app.Fader().FadeToLoaded(preloaded, 3.0f) : app.Fader().FadeToScene(want, 3.0f);
+        if (fading) {
+            pending = want;
+            preloaded.reset();
+        } else {
+            previous.clear();
+        }
     }
 }
 
@@ -92,6 +127,7 @@ void AppFlow::Update(float) {
     if (waitedForAd && !waitingForAd && dynamic_cast<MainScreen*>(app.CurrentScene()) == nullptr) {
         app.Boundary().Run("going on after an ad", [&] { session.Settle(); });
     }
+    if (!waitingForAd) WriteRecords();
     waitedForAd = waitingForAd;
     const ui::Scene* current = app.CurrentScene();
     if (current && current->Name() == pending) pending.clear();
@@ -99,6 +135,10 @@ void AppFlow::Update(float) {
     if (!app.Fader().IsFading()) ShowWriteFailure();
     Sync(false);
     UpdatePanels();
+    if (window) {
+        window->Update();
+        if (window->IsGone()) window.reset();
+    }
 }
 
 void AppFlow::UpdatePanels() {
@@ -119,29 +159,79 @@ void AppFlow::OpenMenu() {
 }
 
 ActionButton* AppFlow::FindOverlayButton(const std::string& id) {
+    if (window && window->IsOpen()) return window->FindButton(id);
     if (gameOver)
         if (ActionButton* b = gameOver->FindButton(id)) return b;
     if (menu) return menu->FindButton(id);
     return nullptr;
 }
 
-bool AppFlow::Leave(float rate, std::function<void()> atCover) {
+void AppFlow::Act(const std::string& actionId) {
+    session.Act(actionId);
+    Record({{"cmd", "act"}, {"action", actionId}});
+}
+
+void AppFlow::Set(const std::string& key, const nlohmann::json& value) {
+    session.Set(key, value);
+    Record({{"cmd", "set"}, {"key", key}, {"value", value}});
+}
+
+void AppFlow::Record(nlohmann::json request) {
+    if (!options.record) return;
+    unrecorded.push_back(std::move(request));
+    if (!session.Game().IsWaitingForAd()) WriteRecords();
+}
+
+void AppFlow::WriteRecords() {
+    if (!options.record || unrecorded.empty()) return;
+    const std::string digest = session.Digest();
+    for (nlohmann::json& request : unrecorded) *options.record << play::RunRecord::StepLine({std::move(request), true, digest}) << '\n';
+    options.record->flush();
+    unrecorded.clear();
+}
+
+bool AppFlow::LeaveBy(float rate, const std::string& actionId) {
     if (app.Fader().IsFading()) return false;
+    // The action settles the rules itself, exactly as the same request does in a replay.
     return app.Fader().FadeWithCallback(
-        [this, fn = std::move(atCover)] {
-            if (fn) fn();
-            session.Settle();
+        [this, actionId] {
+            Act(actionId);
             Sync(true);
         },
         rate);
 }
 
-void AppFlow::OpenOver(const std::string& screen) {
-    Leave(3.0f, [this, screen] { over = screen; });
+bool AppFlow::Leave(float rate, std::function<void()> atCover) {
+    if (app.Fader().IsFading()) return false;
+    return app.Fader().FadeWithCallback(
+        [this, fn = std::move(atCover)] {
+            // What changes the rules settles them itself (an action, a jump); a screen of our own changes
+            // nothing, and lets no time pass in the rules, or a record of the game would not replay.
+            if (fn) fn();
+            Sync(true);
+        },
+        rate);
+}
+
+void AppFlow::OpenOver(const std::string& windowName) {
+    if (window && window->Name() == windowName && window->IsOpen()) return;
+    if (app.Fader().IsFading()) return;
+    std::unique_ptr<OverWindow> made;
+    if (windowName == OPTIONS) made = std::make_unique<OptionsWindow>(windowName, app, *this);
+    else if (windowName == ACHIEVEMENTS) made = std::make_unique<AchievementsWindow>(windowName, app, *this);
+    else if (windowName == CREDITS) made = std::make_unique<CreditsWindow>(windowName, app, *this);
+    else throw std::invalid_argument("AppFlow: no window named \"" + windowName + "\"");
+    window = std::move(made);
+    window->Open();
 }
 
 void AppFlow::CloseOver() {
-    Leave(3.0f, [this] { over.clear(); });
+    if (window) window->Close();
+}
+
+void AppFlow::CloseOverNow() {
+    over.clear();
+    window.reset();
 }
 
 void AppFlow::ShowWriteFailure() {

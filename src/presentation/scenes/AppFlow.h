@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
+#include <vector>
 #include <memory>
 #include <string>
 
 #include "host/ui/Application.h"
 #include "host/ui/Behaviour.h"
+#include "host/ui/SceneManager.h"
 #include "play/PlaySession.h"
 #include "presentation/main/ActionButton.h"
 #include "presentation/scenes/ScreenText.h"
@@ -18,10 +21,12 @@ namespace qb::presentation {
 class MainScreen;
 class GameOverPanel;
 class MenuPanel;
+class OverWindow;
 
 // The app around the run: which drawn screen shows for the scene the one composition of the rules is
-// in, and the screens of our own that stand over the title (the privacy notice before it, the options,
-// the achievements and the credits). It lives across every change of scene. A screen's button that
+// in (one per scene of the scene registry, GameScenes; the privacy notice is the start-up scene's, shown
+// before the title until accepted), and the windows of our own over a screen (the options, the
+// achievements and the credits). It lives across every change of scene. A screen's button that
 // changes the scene fades the cover in at its rate and, at full cover, runs the rules' handler; the
 // screen of the new scene then replaces the old one behind the cover, which fades out.
 class AppFlow final : public ui::Behaviour {
@@ -29,8 +34,9 @@ public:
     static constexpr const char* NAME = "AppFlow";
     // The preference that remembers the accepted privacy notice.
     static constexpr const char* KEY_PRIVACY_OK = "PRIVACY_OK_VER1";
-    // Drawn screens that have no scene of the rules beneath them.
-    static constexpr const char* PRIVACY = "privacy";
+    // The privacy notice is the drawn screen of the start-up scene.
+    static constexpr const char* PRIVACY = "startup";
+    // The windows of our own over a screen.
     static constexpr const char* OPTIONS = "options";
     static constexpr const char* ACHIEVEMENTS = "achievements";
     static constexpr const char* CREDITS = "credits";
@@ -45,13 +51,21 @@ public:
         // The sound manager: a button's `select`, and the volumes applied as a slider moves. Silent
         // when null.
         SoundManager* sound = nullptr;
+        // Where the session's record goes (the lines of `play --record`): every action of the scenes
+        // around the run and of the panels over the main scene, and every option changed, each with the
+        // digest of the state once it has settled. None when null.
+        std::ostream* record = nullptr;
     };
 
     AppFlow(ui::Application& app, play::PlaySession& session, Options options);
     ~AppFlow() override;
 
-    // Registers every drawn screen (the main scene's too) with the application's scene manager.
+    // Registers a drawn screen for every scene of the game's scene registry (GameScenes), under the
+    // registry's names. A drawn screen for a scene the
+    // registry does not know is an error (std::invalid_argument naming it).
     void RegisterScenes();
+    // Throws std::invalid_argument for the first of these scene names the registry does not know.
+    static void CheckDrawnScenes(const std::vector<std::string>& drawn);
     // The first screen: the privacy notice until it has been accepted once, else the title.
     void Begin();
 
@@ -59,20 +73,34 @@ public:
 
     // The drawn screen that should be showing now.
     std::string WantedScene() const;
-    // Loads the wanted screen if another is showing: at once (behind a full cover) or with a fade.
+    // Loads the wanted screen if another is showing: at once (behind a full cover) or with a fade. A
+    // screen preloaded for it is the one shown; a preloaded screen not wanted is given up.
     void Sync(bool immediate);
+    // Loads a screen in the background, its activation held, for the current screen's way out (the
+    // history's title): the next change to that scene shows it.
+    void Preload(const std::string& scene);
+    const std::shared_ptr<ui::LoadOperation>& Preloaded() const { return preloaded; }
     // Changes scene from a screen's button: fades the cover in at `rate`, runs `atCover` (the rules'
     // handler) at full cover, lets the rules settle and shows the new scene's screen.
     bool Leave(float rate, std::function<void()> atCover);
-    // The screens over the title: opened and closed with a fade at rate 3.
-    void OpenOver(const std::string& screen);
+    // Carries out an action of the play protocol (the one the button stands for) and records it.
+    void Act(const std::string& actionId);
+    // Changes scene by an action of the play protocol: the cover fades in at `rate`, the action is
+    // carried out (and the rules settle) at full cover, and the new scene's screen is shown.
+    bool LeaveBy(float rate, const std::string& actionId);
+    // Writes an option or a setting as the play protocol's `set` does, and records it.
+    void Set(const std::string& key, const nlohmann::json& value);
+    // A window over the current screen (OPTIONS, ACHIEVEMENTS, CREDITS), opened and closed with the
+    // window animation; the screen beneath stays as it was.
+    void OpenOver(const std::string& windowName);
     void CloseOver();
-    // Behind a full cover already: the screen over the title goes at once.
-    void CloseOverNow() { over.clear(); }
+    // Behind a full cover already: the privacy notice and any window go at once.
+    void CloseOverNow();
+    // The window open over the screen, if any (also while it closes).
+    OverWindow* Window() { return window.get(); }
     // The screen shown before the current one.
     const std::string& PreviousScene() const { return previous; }
     const std::string& Over() const { return over; }
-    // Where the options return to ("title", or the main scene when opened from the menu).
     void AcceptPrivacy();
 
     play::PlaySession& Session() { return session; }
@@ -102,13 +130,20 @@ private:
     play::PlaySession& session;
     Options options;
     std::unique_ptr<ScreenText> text;
-    std::string over;
+    std::string over;  // the privacy notice, over the title until accepted
+    std::unique_ptr<OverWindow> window;
     void UpdatePanels();
     std::unique_ptr<GameOverPanel> gameOver;
     bool waitedForAd = false;  // an ad was showing at the last frame
     std::unique_ptr<MenuPanel> menu;
     std::string previous;
     std::string pending;  // a screen asked for and not yet showing
+    std::shared_ptr<ui::LoadOperation> preloaded;
+    void Record(nlohmann::json request);
+    void WriteRecords();
+    // Requests carried out while a full-screen ad holds the game: recorded once it has closed and the
+    // game has gone on, as a replay (which has no ads) reaches that state in one request.
+    std::vector<nlohmann::json> unrecorded;
 };
 
 // The flow of the application, found by name among the persistent behaviours.

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "host/ui/Animator.h"
 #include "host/ui/Application.h"
 #include "host/ui/ICanvas.h"
 #include "host/ui/Shapes.h"
 #include "presentation/Theme.h"
+#include "presentation/scenes/ScenesLayout.h"
 #include "presentation/text/Localized.h"
 
 namespace qb::presentation {
@@ -61,7 +63,7 @@ void FlowScreen::Update(float) {
     Refresh();
 }
 
-ui::Label& FlowScreen::AddLabel(ui::Node& parent, const std::string& nodeName, ui::Rect r, float size, ui::Color color,
+ui::Label& ScreenParts::AddLabel(ui::Node& parent, const std::string& nodeName, ui::Rect r, float size, ui::Color color,
                                 ui::HorizontalAlign align, bool wrap) {
     auto& l = Place(parent.Create<ui::Label>(nodeName), r);
     l.style.size = size;
@@ -74,7 +76,7 @@ ui::Label& FlowScreen::AddLabel(ui::Node& parent, const std::string& nodeName, u
     return l;
 }
 
-ActionButton& FlowScreen::AddButton(ui::Node& parent, const std::string& nodeName, const std::string& action, ui::Rect r,
+ActionButton& ScreenParts::AddButton(ui::Node& parent, const std::string& nodeName, const std::string& action, ui::Rect r,
                                     const std::string& text, std::function<void()> onClick) {
     auto& b = Place(parent.Create<ActionButton>(nodeName, action), r);
     b.Text().text = text;
@@ -87,7 +89,7 @@ ActionButton& FlowScreen::AddButton(ui::Node& parent, const std::string& nodeNam
     return b;
 }
 
-ui::Node& FlowScreen::AddPanel(ui::Node& parent, const std::string& nodeName, ui::Rect r) {
+ui::Node& ScreenParts::AddPanel(ui::Node& parent, const std::string& nodeName, ui::Rect r) {
     // A panel in the one style: the frame, then the fill inset by its width.
     auto& frame = Place(parent.Create<ui::Panel>(nodeName), r);
     frame.color = theme::PANEL_FRAME;
@@ -105,8 +107,10 @@ bool FlowScreen::LeaveOnce(float rate, std::function<void()> atCover) {
 }
 
 bool FlowScreen::LeaveBy(float rate, const std::string& actionId) {
-    AppFlow* f = &flow;
-    return LeaveOnce(rate, [f, actionId] { f->Session().Act(actionId); });
+    if (isOperated) return false;
+    if (!flow.LeaveBy(rate, actionId)) return false;
+    isOperated = true;
+    return true;
 }
 
 bool FlowScreen::OnBack() {
@@ -126,6 +130,96 @@ bool FlowScreen::Press(const std::string& id) {
     ActionButton* b = FindButton(id);
     if (!b || !b->enabled || !b->IsInputEnabledInTree()) return false;
     b->click.Emit(App().Boundary(), "press " + id);
+    return true;
+}
+
+// ---------------------------------------------------------------- windows over a screen
+
+OverWindow::OverWindow(std::string name, ui::Application& application, AppFlow& appFlow)
+    : ScreenParts(appFlow), app(application), windowName(std::move(name)) {}
+
+OverWindow::~OverWindow() {
+    app.Windows().Close(stackId);
+    if (ui::Node* n = shade.Get()) n->Destroy();
+}
+
+void OverWindow::Build() {
+    ui::Node* old = shade.Get();
+    const bool wasOpen = IsOpen();
+    if (old) {
+        app.Windows().Close(stackId);
+        old->Destroy();
+    }
+    auto& s = app.Overlay().Create<ui::Panel>(windowName);
+    s.fillParent = true;
+    s.color = {0, 0, 0, 170};
+    s.blocksPointer = true;
+    s.drawOrder = 100;  // over the screen's own windows, under the scene cover and the notices
+    shade = ui::NodeRef(&s);
+    auto& frame = Place(s.Create<ui::Panel>("Window"), {scenes_layout::WINDOW_INSET, scenes_layout::WINDOW_INSET, theme::CANVAS_W - 2 * scenes_layout::WINDOW_INSET,
+                                                       theme::CANVAS_H - 2 * scenes_layout::WINDOW_INSET});
+    frame.color = theme::PANEL_FRAME;
+    auto& fill = Place(frame.Create<ui::Panel>("WindowFill"), {theme::FRAME, theme::FRAME, frame.size.x - 2 * theme::FRAME,
+                                                              frame.size.y - 2 * theme::FRAME});
+    fill.color = {0x1c, 0x21, 0x30, 250};
+    // The content keeps the canvas's coordinates, so a window lays out as a screen does.
+    content = &Place(s.Create<ui::Node>("Content"), {0, 0, theme::CANVAS_W, theme::CANVAS_H});
+    anime = std::make_unique<WindowAnime>(s);
+    builtFor = Lang();
+    BuildWindow();
+    stackId = app.Windows().Open(s, [this] {
+        const char* id = BackAction();
+        return id && Press(id);
+    }, windowName);
+    // A window built again while open (its language changed) stays open; a new one waits for Open.
+    s.visible = wasOpen;
+    s.inputEnabled = wasOpen;
+}
+
+void OverWindow::Open() {
+    if (!shade.Get()) Build();
+    opened = true;
+    anime->Activate();
+}
+
+void OverWindow::Close() {
+    if (anime && IsOpen()) anime->Deactivate();
+}
+
+void OverWindow::Update() {
+    if (!anime) return;
+    anime->Update();
+    if (IsOpen() && builtFor != Lang()) Build();
+}
+
+bool OverWindow::IsOpen() const { return anime && anime->IsOpen(); }
+
+bool OverWindow::IsGone() const {
+    const ui::Node* n = shade.Get();
+    return opened && (!n || !n->visible);
+}
+
+bool OverWindow::IsMoving() const {
+    ui::Node* n = shade.Get();
+    return n && ((anime && anime->IsReservedEnd()) || n->Animation().IsPlaying());
+}
+
+ui::Node& OverWindow::Root() { return *shade.Get(); }
+
+std::vector<std::string> OverWindow::OfferedActions() const {
+    const ui::Node* n = shade.Get();
+    return n && IsOpen() ? OfferedActionIds(*n) : std::vector<std::string>{};
+}
+
+ActionButton* OverWindow::FindButton(const std::string& id) {
+    ui::Node* n = shade.Get();
+    return n && IsOpen() ? FindActionButton(*n, id) : nullptr;
+}
+
+bool OverWindow::Press(const std::string& id) {
+    ActionButton* b = FindButton(id);
+    if (!b || !b->enabled || !b->IsInputEnabledInTree()) return false;
+    b->click.Emit(app.Boundary(), "press " + id);
     return true;
 }
 

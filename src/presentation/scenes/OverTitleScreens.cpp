@@ -1,5 +1,5 @@
-// The screens of our own over the title: the options (also reached from the menu), the achievements
-// and the credits.
+// The windows of our own over a screen: the options (over the title, or over the run from the menu),
+// the achievements and the credits.
 #include <filesystem>
 
 #include "flow/SceneNames.h"
@@ -36,7 +36,7 @@ AchievementIdentifiers LoadIdentifiers(const std::filesystem::path& dir) {
 
 // ---------------------------------------------------------------- options
 
-void OptionsScreen::BuildScreen() {
+void OptionsWindow::BuildWindow() {
     play::PlaySession& session = flow.Session();
     const GameEnvironment env(session.Preferences(), session.Device());
     AddLabel(Content(), "Header", {L::MARGIN, 40, L::WIDE_W, 70}, theme::TEXT_TITLE, theme::GOLD).text = T(ID::OptionsHeader);
@@ -57,7 +57,8 @@ void OptionsScreen::BuildScreen() {
         caption("Caption" + key, text);
         auto& toggle = Place(Content().Create<ui::Toggle>("ConfigParts" + key, env.GetValue(id) != 0),
                              {L::MARGIN + L::WIDE_W - 160, y, 160, rowH});
-        toggle.changed.Connect([&session, which = id](bool on) { GameEnvironment(session.Preferences(), session.Device()).SetValue(which, on ? 1 : 0); });
+        // Written as the play protocol's `set`, so a record of the game carries it.
+        toggle.changed.Connect([f = &flow, which = id](bool on) { f->Set(std::string(GameEnvironment::GetName(which)), on ? 1 : 0); });
         y += rowH + 4;
     }
     // EnvironmentSlider: the two volumes, whole numbers 0 to 10, applied at once.
@@ -71,8 +72,8 @@ void OptionsScreen::BuildScreen() {
         slider.SetValue(env.GetValue(id));
         ui::Label* shown = &value;
         SoundManager* sound = flow.Settings().sound;
-        slider.changed.Connect([&session, which = id, shown, sound](int32_t v) {
-            GameEnvironment(session.Preferences(), session.Device()).SetValue(which, v);
+        slider.changed.Connect([f = &flow, which = id, shown, sound](int32_t v) {
+            f->Set(std::string(GameEnvironment::GetName(which)), v);
             shown->text = std::to_string(v);
             if (!sound) return;
             if (which == EnvID::volumeBGM) sound->UpdateBGMVolume();
@@ -88,8 +89,8 @@ void OptionsScreen::BuildScreen() {
     const int32_t values[] = {static_cast<int32_t>(Defs::LANGUAGE::jp), static_cast<int32_t>(Defs::LANGUAGE::en)};
     for (int32_t i = 0; i < 2; ++i) {
         ActionButton& b = AddButton(Content(), "Language" + std::to_string(i), i == 0 ? "options:language:jp" : "options:language:en",
-                                    {L::MARGIN + 260 + static_cast<float>(i) * 186, y, 174, rowH}, names[i], [&session, v = values[i]] {
-                                        GameEnvironment(session.Preferences(), session.Device()).SetValue(EnvID::language, v);
+                                    {L::MARGIN + 260 + static_cast<float>(i) * 186, y, 174, rowH}, names[i], [f = &flow, v = values[i]] {
+                                        f->Set(std::string(GameEnvironment::GetName(EnvID::language)), v);
                                     });
         b.Text().style.font = i == 0 ? ScreenFont(Defs::LANGUAGE::jp) : ScreenFont(Defs::LANGUAGE::en);
         b.frame = lang == values[i] ? theme::GOLD : ui::Color{0x56, 0x64, 0x8a, 255};
@@ -104,10 +105,11 @@ void OptionsScreen::BuildScreen() {
                            [this] { OnPushClearRead(); });
     y += rowH + 12;
     // Moving to a new device.
-    AddLabel(Content(), "TransferCaption", {L::MARGIN, y, L::WIDE_W, 50}, theme::TEXT_SMALL, theme::TEXT_DIM, ui::HorizontalAlign::Left,
+    // Two lines where the caption needs them (the Japanese one does), clear of the buttons below.
+    AddLabel(Content(), "TransferCaption", {L::MARGIN, y, L::WIDE_W, 64}, theme::TEXT_SMALL, theme::TEXT_DIM, ui::HorizontalAlign::Left,
              true)
         .text = flow.F(ID::OptTransferCaption, {ProgressTransfer::FILE_PATH});
-    y += 48;
+    y += 70;
     const float half = (L::WIDE_W - 12) / 2;
     AddButton(Content(), "Export", "options:export", {L::MARGIN, y, half, rowH}, T(ID::OptExport), [this] { Export(); });
     AddButton(Content(), "Import", "options:import", {L::MARGIN + half + 12, y, half, rowH}, T(ID::OptImport), [this] { Import(); });
@@ -118,7 +120,7 @@ void OptionsScreen::BuildScreen() {
     AddButton(Content(), "Close", "options:close", L::BACK_BUTTON, T(ID::OptClose), [f] { f->CloseOver(); });
 }
 
-void OptionsScreen::OnPushClearRead() {
+void OptionsWindow::OnPushClearRead() {
     if (!clearRead || !clearRead->enabled) return;
     play::PlaySession& session = flow.Session();
     const EnvironmentLanguageSource language(GameEnvironment(session.Preferences(), session.Device()));
@@ -145,7 +147,7 @@ ProgressTransfer MakeTransfer(play::PlaySession& session, ui::Application& app, 
 
 }  // namespace
 
-void OptionsScreen::Export() {
+void OptionsWindow::Export() {
     play::PlaySession& session = flow.Session();
     LocalGameServicesClient client(LocalGameServicesClient::DefinitionsOf(LoadIdentifiers(flow.Settings().catalogueDir)), session.Files(),
                                    session.Clock(), App().Log());
@@ -154,7 +156,7 @@ void OptionsScreen::Export() {
     transferMessage->text = r.ok ? flow.F(ID::OptExported, {ProgressTransfer::FILE_PATH}) : flow.F(ID::OptTransferFailed, {r.message});
 }
 
-void OptionsScreen::Import() {
+void OptionsWindow::Import() {
     play::PlaySession& session = flow.Session();
     LocalGameServicesClient client(LocalGameServicesClient::DefinitionsOf(LoadIdentifiers(flow.Settings().catalogueDir)), session.Files(),
                                    session.Clock(), App().Log());
@@ -170,7 +172,7 @@ void OptionsScreen::Import() {
 
 // ---------------------------------------------------------------- achievements
 
-void AchievementsScreen::BuildScreen() {
+void AchievementsWindow::BuildWindow() {
     play::PlaySession& session = flow.Session();
     LocalGameServicesClient client(LocalGameServicesClient::DefinitionsOf(LoadIdentifiers(flow.Settings().catalogueDir)), session.Files(),
                                    session.Clock(), App().Log());
@@ -217,7 +219,7 @@ void AchievementsScreen::BuildScreen() {
 
 // ---------------------------------------------------------------- credits
 
-void CreditsScreen::BuildScreen() {
+void CreditsWindow::BuildWindow() {
     AddLabel(Content(), "Header", L::HEADER, theme::TEXT_TITLE, theme::GOLD).text = T(ID::CreditsHeader);
     auto& list = Place(Content().Create<ui::ScrollView>("Credits"), {L::MARGIN, 160, L::WIDE_W, 960});
     auto& body = Place(list.Content().Create<ui::Label>("Body"), {0, 0, L::WIDE_W - 24, 960});

@@ -6,6 +6,8 @@
 #include "flow/SceneNames.h"
 #include "host/ui/Application.h"
 #include "host/ui/IPlatform.h"
+#include "host/ui/Scheduler.h"
+#include "host/ui/Sequence.h"
 #include "persistence/ManiacProgress.h"
 #include "presentation/Theme.h"
 #include "presentation/scenes/ScenesLayout.h"
@@ -34,7 +36,6 @@ std::string DateText(const LocalDateTime& t, Defs::LANGUAGE language) {
     return std::to_string(t.year) + "/" + Two(t.month) + "/" + Two(t.day) + " " + time;
 }
 
-const ID JOB_NAMES[] = {ID::JobWarrior, ID::JobRogue, ID::JobPriest, ID::JobTourist};
 
 Player::Catalogues CataloguesOf(const play::PlaySession& session) {
     const CatalogueStore& c = session.Data().Catalogues();
@@ -56,7 +57,26 @@ struct NoStatistics final : IRunStatisticsSink {
 
 // ---------------------------------------------------------------- share
 
+namespace {
+
+// One push's share: the end of the frame, then frame by frame until the picture is there, then a second.
+ui::Sequence ShareWhenTaken(ui::Application* app, std::string text, std::string path) {
+    co_await ui::WaitFrames{1};
+    // Named, not a temporary of the co_await: the compiler we build with destroys such a temporary twice.
+    ui::WaitUntil taken{[path] {
+        std::error_code error;
+        return std::filesystem::exists(path, error);
+    }};
+    co_await taken;
+    app->Log().Info("imagePath:" + path);
+    co_await ui::WaitSeconds{ShareShot::SHARE_DELAY};
+    if (ui::IShareService* share = app->Platform().share) share->Share(text, path);
+}
+
+}  // namespace
+
 ShareShot::~ShareShot() {
+    for (const int32_t id : waiting) app.Sequences().Stop(id);
     if (imagePath.empty()) return;
     std::error_code error;
     if (std::filesystem::remove(imagePath, error)) app.Log().Info("file deleted successfully");
@@ -64,26 +84,23 @@ ShareShot::~ShareShot() {
 
 void ShareShot::Share(const std::string& text, const LocalDateTime& now) {
     if (imagePath.empty()) {
-        const std::string name = "ScreenShot" + std::to_string(now.year) + Two(now.month) + Two(now.day) + Two(now.hour) +
-                                 Two(now.minute) + Two(now.second) + ".png";
-        imagePath = (folder / name).string();
-        ++captures;
         ui::IScreenCapture* capture = app.Platform().capture;
         if (!capture) {
             app.Log().Warning("no screen capture here: nothing to share");
             return;
         }
+        const std::string name = "ScreenShot" + std::to_string(now.year) + Two(now.month) + Two(now.day) + Two(now.hour) +
+                                 Two(now.minute) + Two(now.second) + ".png";
+        imagePath = (folder / name).string();
+        ++captures;
         ui::Application* a = &app;
         const std::string path = imagePath;
-        capture->CaptureToPng(path, [a, path, text](bool ok) {
-            if (!ok) return;
-            a->Log().Info("imagePath:" + path);
-            if (ui::IShareService* share = a->Platform().share) share->Share(text, path);
+        capture->CaptureToPng(path, [a, path](bool ok) {
+            if (!ok) a->Log().Warning("the screen could not be captured into " + path + ": nothing to share");
         });
-        return;
     }
-    app.Log().Info("imagePath:" + imagePath);
-    if (ui::IShareService* share = app.Platform().share) share->Share(text, imagePath);
+    // A capture that failed leaves no file: the share waits for it until the screen goes.
+    waiting.push_back(app.Sequences().Start("share", ShareWhenTaken(&app, text, imagePath)));
 }
 
 // ---------------------------------------------------------------- statistics
@@ -98,7 +115,7 @@ void StatScreen::BuildScreen() {
     ui::Node& panel = AddPanel(Content(), "Numbers", {L::MARGIN, L::stats::FIRST_ROW_Y - 20, L::WIDE_W, 10 * L::stats::ROW_H + 40});
     const std::pair<ID, std::string> rows[] = {
         {ID::StatDifficulty, strings.GetDifficultyText(run.difficulty, run.maniacLevel)},
-        {ID::StatJob, T(JOB_NAMES[static_cast<int32_t>(run.job) % Defs::JOB_TYPE_COUNT])},
+        {ID::StatJob, T(ScreenText::JobName(run.job))},
         {ID::StatTime, GameString::GetTimeText(run.gameTime)},
         {ID::StatEnemies, std::to_string(run.enemyDefeated)},
         {ID::StatDealt, std::to_string(run.damageDealed)},
@@ -142,9 +159,19 @@ void StatScreen::BuildScreen() {
 
 // ---------------------------------------------------------------- history
 
+bool StatsMiniUI::OnReturn() {
+    if (isOperated || !flow.LeaveBy(3.0f, "history:ending")) return false;
+    isOperated = true;
+    return true;
+}
+
 void HistoryScreen::Start() {
+    // The title loads now, its activation held, so the way back finds it ready.
+    flow.Preload(std::string(SceneNames::TITLE));
     data = flow.Session().Game().Persistent().GetHistory().GetData();
     createIndex = 0;
+    entries.clear();
+    for (size_t i = 0; i < data.HistoryDatas.size(); ++i) entries.push_back(std::make_unique<StatsMiniUI>(flow));
     FillTotals();
     const int32_t count = static_cast<int32_t>(data.HistoryDatas.size());
     const Defs::LANGUAGE lang = Lang();
@@ -165,12 +192,19 @@ void HistoryScreen::Start() {
             AddLabel(*row, "Difficulty", {240, 14, 220, 50}, theme::TEXT_BODY, theme::GOLD, ui::HorizontalAlign::Left).text =
                 strings.GetDifficultyText(h.data.difficulty, h.data.maniacLevel);
             AddLabel(*row, "Job", {460, 14, L::WIDE_W - 500, 50}, theme::TEXT_BODY, theme::TEXT, ui::HorizontalAlign::Right).text =
-                T(JOB_NAMES[static_cast<int32_t>(h.data.job) % Defs::JOB_TYPE_COUNT]);
+                T(ScreenText::JobName(h.data.job));
             AddLabel(*row, "When", {16, 70, L::WIDE_W - 56, 40}, theme::TEXT_SMALL, theme::TEXT_DIM, ui::HorizontalAlign::Left).text =
                 DateText(h.historyWhen, lang);
             auto& caption = AddLabel(*row, "TimeCap", {16, 106, L::WIDE_W - 56, 40}, theme::TEXT_SMALL, theme::TEXT,
                                      ui::HorizontalAlign::Left, true);
             caption.text = h.win ? T(ID::HistoryTimeCaption) + "  " + GameString::GetTimeText(h.data.gameTime) : h.deathReason;
+            // A won run's way to the ending.
+            if (h.win) {
+                StatsMiniUI* entry = entries[static_cast<size_t>(i)].get();
+                ActionButton& ending = AddButton(*row, "Ending", "history:ending", {L::WIDE_W - 244, 66, 200, 64}, T(ID::HistoryEnding),
+                                                 [entry] { entry->OnReturn(); });
+                ending.Text().style.size = theme::TEXT_SMALL;
+            }
             // The adventurer at the end of the run (StatsStatusMiniUI), when the record still fits.
             if (h.player.is_object() && !h.player.empty()) {
                 try {

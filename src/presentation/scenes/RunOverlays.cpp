@@ -187,13 +187,13 @@ GameOverPanel::GameOverPanel(ui::Application& application, AppFlow& appFlow, ui:
     retry.platePressed = {0x8a, 0x3a, 0x3a, 255};
     retry.click.Connect([f, operated, retryId] {
         if (*operated) return;
-        if (f->Leave(3.0f, [f, retryId] { f->Session().Act(retryId); })) *operated = true;
+        if (f->LeaveBy(3.0f, retryId)) *operated = true;
     });
     const float half = (L::WIDE_W - 12) / 2;
     ActionButton& title = Button(shade, "Title", "gameover:title", {L::MARGIN, 1020, half, L::BUTTON_H}, LabelOf(session, "gameover:title"), lang);
     title.click.Connect([f, operated] {
         if (*operated) return;
-        if (f->Leave(3.0f, [f] { f->Session().Act("gameover:title"); })) *operated = true;
+        if (f->LeaveBy(3.0f, "gameover:title")) *operated = true;
     });
     ActionButton& share = Button(shade, "Share", "gameover:share", {L::MARGIN + half + 12, 1020, half, L::BUTTON_H},
                                  flow.T(ScreenText::ID::StatShare), lang);
@@ -249,11 +249,11 @@ MenuPanel::MenuPanel(ui::Application& application, AppFlow& appFlow, ui::Node& o
     ActionButton& title = Button(panel, "Title", "menu:title", {40, 110, w, L::BUTTON_H}, LabelOf(session, "menu:title"), lang);
     title.click.Connect([this, f] {
         Close();
-        f->Leave(3.0f, [f] { f->Session().Act("menu:title"); });
+        f->LeaveBy(3.0f, "menu:title");
     });
     ActionButton& restart = Button(panel, "Restart", restartId, {40, 110 + L::BUTTON_STEP, w, L::BUTTON_H}, LabelOf(session, restartId), lang);
     restart.click.Connect([this, f, restartId] {
-        f->Session().Act(restartId);
+        f->Act(restartId);
         Confirm();
     });
     ActionButton& options = Button(panel, "Options", "menu:options", {40, 110 + 2 * L::BUTTON_STEP, w, L::BUTTON_H},
@@ -284,12 +284,12 @@ void MenuPanel::Confirm() {
     yes.click.Connect([this, f] {
         answered = true;
         Close();
-        f->Leave(3.0f, [f] { f->Session().Act("confirm"); });
+        f->LeaveBy(3.0f, "confirm");
     });
     ActionButton& no = Button(box, "No", "cancel", {40 + half, 260, half, 110}, LabelOf(session, "cancel"), lang);
     no.click.Connect([this, f] {
         answered = true;
-        f->Session().Act("cancel");
+        f->Act("cancel");
         Close();
     });
 }
@@ -301,7 +301,7 @@ void MenuPanel::Close() {
     play::PlaySession& session = flow.Session();
     if (!answered && question.Get() && session.Game().Main() && session.Game().Main()->menu.PendingRestart()) {
         const auto ids = session.ActionIds();
-        if (std::ranges::find(ids, std::string("cancel")) != ids.end() && !app.Fader().IsFading()) session.Act("cancel");
+        if (std::ranges::find(ids, std::string("cancel")) != ids.end() && !app.Fader().IsFading()) flow.Act("cancel");
     }
     if (ui::Node* n = root.Get()) n->visible = false;  // a hidden window is passed over by the Back key
 }

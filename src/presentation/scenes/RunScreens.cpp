@@ -75,9 +75,7 @@ void TitleScreen::BuildScreen() {
     };
     AppFlow* f = &flow;
     ActionButton& start = wide("Start", "title:start", ID::TitleStart, [this, f] {
-        LeaveOnce(1.5f, [f] {
-            if (TitleUI* t = f->Session().Game().Title()) t->OnGameStart();
-        });
+        LeaveBy(1.5f, "title:start");
     });
     start.plate = {0x6a, 0x4a, 0x22, 255};
     start.platePressed = {0x8a, 0x62, 0x2e, 255};
@@ -178,17 +176,15 @@ void SettingScreen::BuildScreen() {
     jobs.clear();
     difficulties.clear();
     lockNotes.clear();
-    SettingUI* rules = flow.Session().Game().Setting();
     AddLabel(Content(), "Header", L::HEADER, theme::TEXT_TITLE, theme::GOLD).text = T(ID::SettingHeader);
     AddLabel(Content(), "JobCaption", L::setting::JOB_CAPTION, theme::TEXT_BODY, theme::TEXT_DIM, ui::HorizontalAlign::Left).text =
         T(ID::SettingJob);
-    const ID jobNames[] = {ID::JobWarrior, ID::JobRogue, ID::JobPriest, ID::JobTourist};
     const float half = (L::WIDE_W - 12) / 2;
     for (int32_t i = 0; i < Defs::JOB_TYPE_COUNT; ++i) {
         const ui::Rect r{L::MARGIN + static_cast<float>(i % 2) * (half + 12),
                          L::setting::JOB_Y + static_cast<float>(i / 2) * (L::setting::CHOICE_H + 12), half, L::setting::CHOICE_H};
         ActionButton& b = AddButton(Content(), "Job" + std::to_string(i), "setting:job:" + std::to_string(i), r,
-                                    T(jobNames[i]), [rules, i] { if (rules) rules->JobGroup().OnClick(i); });
+                                    T(ScreenText::JobName(static_cast<Defs::JOB_TYPE>(i))), [f = &flow, i] { f->Act("setting:job:" + std::to_string(i)); });
         jobs.push_back(&b);
     }
     jobText = &AddLabel(Content(), "JobText", L::setting::JOB_TEXT, theme::TEXT_BODY, theme::TEXT, ui::HorizontalAlign::Left, true);
@@ -196,13 +192,12 @@ void SettingScreen::BuildScreen() {
     AddLabel(Content(), "DifficultyCaption", L::setting::DIFFICULTY_CAPTION, theme::TEXT_BODY, theme::TEXT_DIM,
              ui::HorizontalAlign::Left)
         .text = T(ID::SettingDifficulty);
-    const ID diffNames[] = {ID::DifficultyNormal, ID::DifficultyHard, ID::DifficultyManiac};
     const ID lockTexts[] = {ID::DifficultyNormal, ID::LockedHard, ID::LockedManiac};
     const float third = (L::WIDE_W - 24) / 3;
     for (int32_t i = 0; i < Defs::DIFFICULTY_TYPE_COUNT; ++i) {
         const ui::Rect r{L::MARGIN + static_cast<float>(i) * (third + 12), L::setting::DIFFICULTY_Y, third, L::setting::CHOICE_H};
         ActionButton& b = AddButton(Content(), "Difficulty" + std::to_string(i), "setting:difficulty:" + std::to_string(i), r,
-                                    T(diffNames[i]), [rules, i] { if (rules) rules->DifficultyGroup().OnClick(i); });
+                                    T(ScreenText::DifficultyName(static_cast<Defs::DIFFICULTY_TYPE>(i))), [f = &flow, i] { f->Act("setting:difficulty:" + std::to_string(i)); });
         difficulties.push_back(&b);
         ui::Label& note = AddLabel(Content(), "Locked" + std::to_string(i), {r.x - 6, r.y + r.h + 2, r.w + 12, 34}, theme::TEXT_SMALL,
                                    theme::LIGHT_RED);
@@ -225,15 +220,20 @@ void SettingScreen::BuildScreen() {
     }
     maniac = std::make_unique<ManiacLevelUI>(panel, up, down, level, lines, flow.Session().Preferences(), T(ID::ManiacLevel));
     ManiacLevelUI* selector = maniac.get();
-    up.click.Connect([selector] { selector->OnPushUpDown(true); });
-    down.click.Connect([selector] { selector->OnPushUpDown(false); });
+    // The level chosen is recorded as the setting it writes.
+    const auto push = [selector, f = &flow](bool isUp) {
+        selector->OnPushUpDown(isUp);
+        f->Set(ManiacProgress::KEY_SETTING_MANIAC_LEVEL, f->Session().Preferences().GetInt(ManiacProgress::KEY_SETTING_MANIAC_LEVEL, 1));
+    };
+    up.click.Connect([push] { push(true); });
+    down.click.Connect([push] { push(false); });
 
     AppFlow* f = &flow;
     AddButton(Content(), "Cancel", "setting:cancel", L::setting::CANCEL, T(ID::SettingCancel), [this, f] {
-        LeaveOnce(3.0f, [f] { if (SettingUI* s = f->Session().Game().Setting()) s->OnPushCancel(); });
+        LeaveBy(3.0f, "setting:cancel");
     });
     ActionButton& decide = AddButton(Content(), "Decide", "setting:decide", L::setting::DECIDE, T(ID::SettingDecide), [this, f] {
-        LeaveOnce(3.0f, [f] { if (SettingUI* s = f->Session().Game().Setting()) s->OnPushDecide(); });
+        LeaveBy(3.0f, "setting:decide");
     });
     decide.plate = {0x6a, 0x4a, 0x22, 255};
     decide.platePressed = {0x8a, 0x62, 0x2e, 255};
@@ -271,15 +271,13 @@ void SettingScreen::Refresh() {
 
 void GameStartScreen::BuildScreen() {
     IPreferenceStore& prefs = flow.Session().Preferences();
-    const ID jobNames[] = {ID::JobWarrior, ID::JobRogue, ID::JobPriest, ID::JobTourist};
-    const ID diffNames[] = {ID::DifficultyNormal, ID::DifficultyHard, ID::DifficultyManiac};
     const int32_t job = std::clamp(prefs.GetInt(Player::KEY_SETTING_JOB, 0), 0, Defs::JOB_TYPE_COUNT - 1);
     const int32_t diff = std::clamp(prefs.GetInt(Player::KEY_SETTING_DIFFICULTY, 0), 0, Defs::DIFFICULTY_TYPE_COUNT - 1);
-    std::string difficulty = T(diffNames[diff]);
+    std::string difficulty = T(ScreenText::DifficultyName(static_cast<Defs::DIFFICULTY_TYPE>(diff)));
     if (diff == static_cast<int32_t>(Defs::DIFFICULTY_TYPE::maniac))
         difficulty += " " + std::to_string(ManiacProgress(prefs).GetSelectedLevel());
     AddLabel(Content(), "Chosen", {L::MARGIN, 330, L::WIDE_W, 80}, theme::TEXT_TITLE, theme::GOLD).text =
-        flow.F(ID::GameStartTitle, {T(jobNames[job]), difficulty});
+        flow.F(ID::GameStartTitle, {T(ScreenText::JobName(static_cast<Defs::JOB_TYPE>(job))), difficulty});
     auto& door = Content().Create<ui::Image>("Door");
     door.anchor = {0, 0};
     door.position = {theme::CANVAS_W * 0.5f, 600};
@@ -290,12 +288,12 @@ void GameStartScreen::BuildScreen() {
     loading->text = T(ID::GameStartLoading);
     AppFlow* f = &flow;
     start = &AddButton(Content(), "Start", "gamestart:start", {L::MARGIN, 1000, L::WIDE_W, 110}, T(ID::GameStartStart), [this, f] {
-        LeaveOnce(3.0f, [f] { if (GameStartManager* g = f->Session().Game().GameStart()) g->OnPushStart(); });
+        LeaveBy(3.0f, "gamestart:start");
     });
     start->plate = {0x6a, 0x4a, 0x22, 255};
     start->platePressed = {0x8a, 0x62, 0x2e, 255};
     AddButton(Content(), "Back", "gamestart:back", L::BACK_BUTTON, T(ID::Back), [this, f] {
-        LeaveOnce(3.0f, [f] { f->Session().Game().JumpTo(std::string(SceneNames::GAME_SETTING)); });
+        LeaveBy(3.0f, "gamestart:back");
     });
 }
 

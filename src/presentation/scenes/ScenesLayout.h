@@ -13,6 +13,8 @@ inline constexpr float BUTTON_H = 96.0f;
 inline constexpr float BUTTON_STEP = 112.0f;  // a button and the gap to the next
 inline constexpr Rect HEADER{MARGIN, 56, WIDE_W, 80};
 inline constexpr Rect BACK_BUTTON{MARGIN, 1150, WIDE_W, BUTTON_H};
+// The panel of a window over a screen stands this far inside the canvas's edges.
+inline constexpr float WINDOW_INSET = 16.0f;
 
 namespace privacy {
 inline constexpr Rect PANEL{MARGIN, 240, WIDE_W, 500};

@@ -1,5 +1,8 @@
 #include "presentation/scenes/ScreenText.h"
 
+#include <stdexcept>
+#include <string>
+
 #include <array>
 #include <vector>
 
@@ -166,7 +169,8 @@ constexpr std::array SLOTS{
         TextSlot{static_cast<int32_t>(ID::AchGroundZero), "AchGroundZero", 0},
         TextSlot{static_cast<int32_t>(ID::AchGroundZeroText), "AchGroundZeroText", 0},
         TextSlot{static_cast<int32_t>(ID::AchWinInParalyze), "AchWinInParalyze", 0},
-        TextSlot{static_cast<int32_t>(ID::AchWinInParalyzeText), "AchWinInParalyzeText", 0}
+        TextSlot{static_cast<int32_t>(ID::AchWinInParalyzeText), "AchWinInParalyzeText", 0},
+        TextSlot{static_cast<int32_t>(ID::HistoryEnding), "HistoryEnding", 0}
 };
 static_assert(SlotsInIdentifierOrder(SLOTS));
 }  // namespace
@@ -184,6 +188,21 @@ std::string ScreenText::Format(ID id, Defs::LANGUAGE language, std::initializer_
     std::vector<FormatValue> v;
     for (const std::string& s : values) v.emplace_back(s);
     return table.Format(static_cast<int32_t>(id), language, v);
+}
+
+ScreenText::ID ScreenText::JobName(Defs::JOB_TYPE job) {
+    static_assert(static_cast<int32_t>(ID::JobTourist) - static_cast<int32_t>(ID::JobWarrior) + 1 == Defs::JOB_TYPE_COUNT);
+    const auto n = static_cast<int32_t>(job);
+    if (n < 0 || n >= Defs::JOB_TYPE_COUNT) throw std::out_of_range("ScreenText: no name for job " + std::to_string(n));
+    return static_cast<ID>(static_cast<int32_t>(ID::JobWarrior) + n);
+}
+
+ScreenText::ID ScreenText::DifficultyName(Defs::DIFFICULTY_TYPE difficulty) {
+    static_assert(static_cast<int32_t>(ID::DifficultyManiac) - static_cast<int32_t>(ID::DifficultyNormal) + 1 ==
+                  Defs::DIFFICULTY_TYPE_COUNT);
+    const auto n = static_cast<int32_t>(difficulty);
+    if (n < 0 || n >= Defs::DIFFICULTY_TYPE_COUNT) throw std::out_of_range("ScreenText: no name for difficulty " + std::to_string(n));
+    return static_cast<ID>(static_cast<int32_t>(ID::DifficultyNormal) + n);
 }
 
 }  // namespace qb::presentation

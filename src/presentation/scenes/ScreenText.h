@@ -172,7 +172,8 @@ public:
         AchGroundZero = 153,
         AchGroundZeroText = 154,
         AchWinInParalyze = 155,
-        AchWinInParalyzeText = 156
+        AchWinInParalyzeText = 156,
+        HistoryEnding = 157
     };
     static std::span<const TextSlot> Slots();
 
@@ -180,6 +181,11 @@ public:
     explicit ScreenText(const std::filesystem::path& dataDir);
 
     const std::string& Get(ID id, Defs::LANGUAGE language) const;
+    // The name of a job and of a difficulty on the screens: the rows JobWarrior… and
+    // DifficultyNormal… of the table, in the enumerations' order; a value outside them is a
+    // std::out_of_range.
+    static ID JobName(Defs::JOB_TYPE job);
+    static ID DifficultyName(Defs::DIFFICULTY_TYPE difficulty);
     std::string Format(ID id, Defs::LANGUAGE language, std::initializer_list<std::string> values) const;
 
 private:

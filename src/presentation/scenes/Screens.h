@@ -136,7 +136,8 @@ private:
 };
 
 // Shares a picture of the screen: the first push captures it into the data folder, a second push
-// shares the same file; the file goes when the screen does.
+// shares the same file; each push waits until the file is there, then a second, then hands the text and
+// the picture to the share service. The file (and any share still waiting) goes when the screen does.
 class ShareShot {
 public:
     ShareShot(ui::Application& application, std::filesystem::path into) : app(application), folder(std::move(into)) {}
@@ -144,11 +145,13 @@ public:
     void Share(const std::string& text, const LocalDateTime& now);
     const std::string& ImagePath() const { return imagePath; }
     int32_t Captures() const { return captures; }
+    static constexpr double SHARE_DELAY = 1.0;
 
 private:
     ui::Application& app;
     std::filesystem::path folder;
     std::string imagePath;
+    std::vector<int32_t> waiting;  // the shares' sequences
     int32_t captures = 0;
 };
 
@@ -166,13 +169,28 @@ private:
     std::unique_ptr<ShareShot> shot;
 };
 
-// "history": the lifetime totals and one entry per finished run, made one a frame, newest first.
+// One entry of the history: a won run's return to the ending, once (a second press does nothing).
+class StatsMiniUI {
+public:
+    explicit StatsMiniUI(AppFlow& appFlow) : flow(appFlow) {}
+    bool OnReturn();
+    bool IsOperated() const { return isOperated; }
+
+private:
+    AppFlow& flow;
+    bool isOperated = false;
+};
+
+// "history": the lifetime totals and one entry per finished run, made one a frame, newest first. The
+// title loads behind it while it shows, for its way back.
 class HistoryScreen final : public FlowScreen {
 public:
     using FlowScreen::FlowScreen;
     const char* BackAction() const override { return "history:back"; }
     void Start() override;
     int32_t EntriesMade() const { return createIndex; }
+    // The entry of the run shown at row `row` (0 the newest), once made.
+    StatsMiniUI* Entry(int32_t row) { return row >= 0 && row < static_cast<int32_t>(entries.size()) ? entries[static_cast<size_t>(row)].get() : nullptr; }
     ui::ScrollView* List() { return list; }
     bool IsAnimating() const override { return createIndex < static_cast<int32_t>(data.HistoryDatas.size()); }
 
@@ -183,22 +201,24 @@ protected:
 private:
     void FillTotals();
     HistoryDataContainer data;
+    std::vector<std::unique_ptr<StatsMiniUI>> entries;
     ui::ScrollView* list = nullptr;
     ui::Node* totals = nullptr;
     int32_t createIndex = 0;
 };
 
-// The options: a switch for every on/off option, sliders for the two volumes (whole numbers 0–10),
+// The options window (ConfigUI), over the title or, from the in-run menu, over the run: a switch for
+// every on/off option, sliders for the two volumes (whole numbers 0–10),
 // the language as a one-of-two group, the reset of shown hints, and moving progress to a new device.
-class OptionsScreen final : public FlowScreen {
+class OptionsWindow final : public OverWindow {
 public:
-    using FlowScreen::FlowScreen;
+    using OverWindow::OverWindow;
     const char* BackAction() const override { return "options:close"; }
     static constexpr const char* TRANSFER_FILE = "QuendrabaskProgress.qbx";
     void OnPushClearRead();
 
 protected:
-    void BuildScreen() override;
+    void BuildWindow() override;
 
 private:
     void Export();
@@ -207,24 +227,25 @@ private:
     ui::Label* transferMessage = nullptr;
 };
 
-// The achievements of the local game-services client: all of them, progress, unlocked and when.
-class AchievementsScreen final : public FlowScreen {
+// The window of the achievements of the local game-services client, over the title: all of them,
+// progress, unlocked and when.
+class AchievementsWindow final : public OverWindow {
 public:
-    using FlowScreen::FlowScreen;
+    using OverWindow::OverWindow;
     const char* BackAction() const override { return "achievements:back"; }
 
 protected:
-    void BuildScreen() override;
+    void BuildWindow() override;
 };
 
-// Who made the pictures, the fonts and the sounds.
-class CreditsScreen final : public FlowScreen {
+// The window of who made the pictures, the fonts and the sounds, over the title.
+class CreditsWindow final : public OverWindow {
 public:
-    using FlowScreen::FlowScreen;
+    using OverWindow::OverWindow;
     const char* BackAction() const override { return "credits:back"; }
 
 protected:
-    void BuildScreen() override;
+    void BuildWindow() override;
 };
 
 }  // namespace qb::presentation

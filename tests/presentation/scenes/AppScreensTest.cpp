@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -26,7 +27,11 @@
 #include "play/PlaySession.h"
 #include "player/Player.h"
 #include "text/TipsManager.h"
+#include "presentation/scenes/AppAutoPlayer.h"
 #include "presentation/scenes/AppFlow.h"
+#include "play/RunRecord.h"
+#include "flow/GameScenes.h"
+#include <sstream>
 #include "presentation/Theme.h"
 #include "presentation/main/MainScreen.h"
 #include "presentation/scenes/RunOverlays.h"
@@ -87,8 +92,10 @@ protected:
     }
 
     std::filesystem::path FreshFolder(const std::string& name) {
+        // The process in the name too: other builds of the game run these tests on the same machine.
         const auto dir = std::filesystem::temp_directory_path() /
-                         ("qb-app-" + name + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                         ("qb-app-" + name + "-" + std::to_string(getpid()) + "-" +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         made.push_back(dir);
@@ -104,6 +111,7 @@ protected:
         AppFlow::Options o;
         o.catalogueDir = QB_DATA_DIR;
         o.saveDir = saveDir ? *saveDir : FreshFolder("shots");
+        o.record = recordTo;
         flow = &app.AddPersistent<AppFlow>(app, *session, o);
         flow->RegisterScenes();
         flow->Begin();
@@ -111,6 +119,15 @@ protected:
     }
 
     FlowScreen* Screen() { return dynamic_cast<FlowScreen*>(app.CurrentScene()); }
+    // The window open over the screen, else the screen.
+    std::string Showing() {
+        if (flow && flow->Window() && flow->Window()->IsOpen()) return flow->Window()->Name();
+        return SceneName();
+    }
+    ui::Node& Top() {
+        if (flow && flow->Window() && flow->Window()->IsOpen()) return flow->Window()->Root();
+        return Screen()->Root();
+    }
     std::string SceneName() { return app.CurrentScene() ? app.CurrentScene()->Name() : std::string(); }
 
     void Frames(int32_t n) {
@@ -122,12 +139,14 @@ protected:
     // Frames until no cover and no load is under way (at most five seconds of game time).
     void Settle() {
         Frames(1);
-        for (int32_t i = 0; i < 300 && (app.Fader().IsFading() || app.Scenes().IsLoading()); ++i) Frames(1);
+        const auto windowMoving = [&] { return flow && flow->Window() && flow->Window()->IsMoving(); };
+        for (int32_t i = 0; i < 300 && (app.Fader().IsFading() || app.Scenes().IsLoadingActively() || windowMoving()); ++i) Frames(1);
         Frames(2);
     }
     bool Tap(const std::string& id) {
         FlowScreen* screen = Screen();
-        ActionButton* button = screen ? screen->FindButton(id) : nullptr;
+        ActionButton* button = flow ? flow->FindOverlayButton(id) : nullptr;
+        if (!button && screen) button = screen->FindButton(id);
         if (!button || !button->enabled) return false;
         const ui::Rect r = button->LocalRect();
         const ui::Vec2 p = button->WorldTransform().Apply({r.w * 0.5f, r.h * 0.5f});
@@ -169,8 +188,85 @@ protected:
     SdlHost host;
     ui::Application app{log, host.Audio(), host.Services([](const std::string&) {})};
     AppFlow* flow = nullptr;
+    std::ostream* recordTo = nullptr;
     std::vector<std::filesystem::path> made;
 };
+
+// ---------------------------------------------------------------- the scene registry
+
+TEST_F(AppFixture, EveryRegisteredSceneHasItsDrawnScreenUnderTheRegistrysName) {
+    Start();
+    ASSERT_FALSE(GameScenes::Names().empty());
+    for (const std::string& name : GameScenes::Names()) EXPECT_TRUE(app.Scenes().IsRegistered(name)) << name;
+}
+
+TEST(AppFlowScenes, ADrawnScreenForASceneTheRegistryDoesNotKnowIsRefusedByName) {
+    EXPECT_NO_THROW(AppFlow::CheckDrawnScenes(GameScenes::Names()));
+    try {
+        AppFlow::CheckDrawnScenes({std::string(SceneNames::TITLE), "titel"});
+        FAIL() << "an unknown scene was taken";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("\"titel\""), std::string::npos) << e.what();
+    }
+}
+
+// The game playing itself from the privacy notice writes a record that the command line's replay
+// plays again headless, every digest matching: the scenes' buttons and the panels over the run are
+// recorded with the main scene's actions.
+TEST_F(AppFixture, ATourFromTheFirstStartIsRecordedSoThatItReplays) {
+    std::ostringstream record;
+    record << play::RunRecord::HeaderLine(11, "en") << '\n';
+    recordTo = &record;
+    Start("en", FreshFolder("tour"), false);
+    AutoPlayer::Options o;
+    o.policy = AppAutoPlayer::TOUR;
+    o.seed = 5;
+    o.record = &record;
+    AppAutoPlayer player(app, *flow, o);
+    for (int32_t i = 0; i < 60 * 60 * 30 && !player.IsFinished(); ++i) {
+        host.PumpEvents(app);
+        app.Frame(FRAME);
+        player.Update(static_cast<float>(FRAME));
+    }
+    ASSERT_TRUE(player.IsFinished());
+    EXPECT_EQ(player.Error(), "");
+    EXPECT_TRUE(player.Won());
+    std::istringstream in(record.str());
+    const play::RunRecord recorded = play::RunRecord::Read(in);
+    // Through the settings, a death and its continue, the ending and the records.
+    std::string ids;
+    for (const auto& step : recorded.steps) ids += step.request.value("action", std::string("?")) + " ";
+    for (const char* id : {"title:start", "setting:decide", "gamestart:start", "gameover:continue", "ending:stats", "stat:return",
+                           "ending:return", "title:history", "history:back"})
+        EXPECT_NE(ids.find(std::string(id) + " "), std::string::npos) << id << " in " << ids;
+    const auto divergence = recorded.Replay(Data());
+    EXPECT_FALSE(divergence.has_value()) << "step " << divergence->step << ": " << divergence->request.dump();
+}
+
+// The settings chosen on the screens and an option changed in the window are in the record too, so the
+// replay begins the same run.
+TEST_F(AppFixture, TheChoicesOfTheSettingsAndTheOptionsAreRecordedAndReplay) {
+    std::ostringstream record;
+    record << play::RunRecord::HeaderLine(11, "en") << '\n';
+    recordTo = &record;
+    Start("en", FreshFolder("choices"));
+    ASSERT_TRUE(Tap("title:options"));
+    ASSERT_TRUE(Tap("options:language:jp"));
+    ASSERT_TRUE(Tap("options:close"));
+    ASSERT_TRUE(Tap("title:start"));
+    ASSERT_TRUE(Tap("setting:job:2"));
+    ASSERT_TRUE(Tap("setting:decide"));
+    ASSERT_TRUE(Tap("gamestart:start"));
+    ASSERT_EQ(SceneName(), SceneNames::MAIN);
+    std::istringstream in(record.str());
+    const play::RunRecord recorded = play::RunRecord::Read(in);
+    ASSERT_EQ(recorded.steps.size(), 5u) << record.str();
+    EXPECT_EQ(recorded.steps[0].request.value("cmd", ""), "set");
+    EXPECT_EQ(recorded.steps[2].request.value("action", ""), "setting:job:2");
+    EXPECT_EQ(session->State()["player"].value("job", ""), "priest");
+    const auto divergence = recorded.Replay(Data());
+    EXPECT_FALSE(divergence.has_value()) << "step " << divergence->step << ": " << divergence->request.dump();
+}
 
 // ---------------------------------------------------------------- start-up
 
@@ -227,18 +323,40 @@ TEST_F(AppFixture, ASecondPressWhileTheSceneChangesDoesNothing) {
     EXPECT_EQ(session->Game().MainSceneEntries(), entries);
 }
 
-// The Back key takes each screen its own way back, and the title, which has none, keeps it.
+// The Back key takes each screen its own way back and closes a window over the title, and the title,
+// which has none, keeps it.
 TEST_F(AppFixture, TheBackKeyLeavesEachScreenItsOwnWayAndTheTitleKeepsIt) {
     Start();
     EXPECT_FALSE(Screen()->OnBack());
-    for (const char* open : {"title:options", "title:credits", "title:start"}) {
+    for (const char* open : {"title:options", "title:credits", "title:achievements", "title:start"}) {
         ASSERT_TRUE(Tap(open)) << open;
-        const std::string opened = SceneName();
+        const std::string opened = Showing();
         ASSERT_NE(opened, std::string(SceneNames::TITLE)) << open;
-        EXPECT_TRUE(Screen()->OnBack()) << opened;
+        app.Back();
         Settle();
-        EXPECT_EQ(SceneName(), SceneNames::TITLE) << opened;
+        EXPECT_EQ(Showing(), SceneNames::TITLE) << opened;
+        EXPECT_EQ(flow->Window(), nullptr) << opened;  // a closed window is gone
     }
+}
+
+// A window stands over the screen: the title stays beneath it, the window opens and closes with its
+// animation, and presses go to the window only.
+TEST_F(AppFixture, TheOptionsAreAWindowOverTheTitleThatItsCloseButtonCloses) {
+    Start();
+    ui::Scene* title = app.CurrentScene();
+    ASSERT_TRUE(Tap("title:options"));
+    ASSERT_EQ(Showing(), AppFlow::OPTIONS);
+    EXPECT_EQ(app.CurrentScene(), title);
+    EXPECT_FALSE(app.Fader().IsFading());
+    EXPECT_EQ(Screen()->FindButton("title:start") != nullptr, true);
+    // The title's buttons are under the window's shade: a tap on one does not reach it.
+    ActionButton* start = Screen()->FindButton("title:start");
+    const ui::Vec2 p = start->WorldTransform().Apply({start->LocalRect().w * 0.5f, start->LocalRect().h * 0.5f});
+    EXPECT_NE(ui::HitTest(app.Overlay(), p), nullptr);
+    ASSERT_TRUE(Tap("options:close"));
+    EXPECT_EQ(flow->Window(), nullptr);
+    EXPECT_EQ(app.CurrentScene(), title);
+    EXPECT_EQ(SceneName(), SceneNames::TITLE);
 }
 
 TEST_F(AppFixture, AFailedWriteIsToldOnTheNextScreenInItsLanguageOnce) {
@@ -374,8 +492,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, HistoryNone,
 TEST_F(AppFixture, TheVolumeSlidersWriteWholeNumbersAndShowThem) {
     Start();
     ASSERT_TRUE(Tap("title:options"));
-    ASSERT_EQ(SceneName(), AppFlow::OPTIONS);
-    auto* slider = Screen()->Root().FindAs<ui::Slider>("EnvironmentSlider5");
+    ASSERT_EQ(Showing(), AppFlow::OPTIONS);
+    auto* slider = Top().FindAs<ui::Slider>("EnvironmentSlider5");
     ASSERT_NE(slider, nullptr);
     const GameEnvironment env(session->Preferences(), session->Device());
     for (const float t : {0.0f, 0.37f, 0.52f, 1.0f}) {
@@ -391,7 +509,7 @@ TEST_F(AppFixture, TheVolumeSlidersWriteWholeNumbersAndShowThem) {
         EXPECT_LE(v, 10);
         EXPECT_EQ(v, slider->Value());
         EXPECT_EQ(v, static_cast<int32_t>(std::lround(t * 10.0f))) << t;
-        EXPECT_EQ(Screen()->Root().FindAs<ui::Label>("Value5")->text, std::to_string(v));
+        EXPECT_EQ(Top().FindAs<ui::Label>("Value5")->text, std::to_string(v));
     }
 }
 
@@ -400,12 +518,72 @@ TEST_F(AppFixture, TheHintResetReadsClearedAndForgetsTheShownHints) {
     const std::string key = TipsManager::GetKey(static_cast<TipsManager::TipsID>(0));
     session->Preferences().SetInt(key, 1);
     ASSERT_TRUE(Tap("title:options"));
-    ActionButton* reset = Screen()->FindButton("options:clearread");
+    ActionButton* reset = flow->FindOverlayButton("options:clearread");
     EXPECT_EQ(reset->Text().text, "既読クリア");
     ASSERT_TRUE(Tap("options:clearread"));
     EXPECT_EQ(reset->Text().text, "Cleared");
     EXPECT_FALSE(reset->enabled);
     EXPECT_EQ(session->Preferences().GetInt(key, 0), 0);
+}
+
+// ---------------------------------------------------------------- history's title and entries
+
+// The title loads behind the history while it shows, its activation held, and the way back shows that
+// very load; no other load waits behind it meanwhile.
+TEST_F(AppFixture, TheHistorysWayBackShowsTheTitleMadeReadyWhileTheHistoryShowed) {
+    Start();
+    ASSERT_TRUE(Tap("title:history"));
+    ASSERT_EQ(SceneName(), SceneNames::HISTORY);
+    Frames(5);
+    const std::shared_ptr<ui::LoadOperation> title = flow->Preloaded();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->SceneName(), SceneNames::TITLE);
+    EXPECT_TRUE(title->IsReady());
+    EXPECT_FALSE(title->IsDone());
+    EXPECT_FALSE(app.Scenes().IsLoadingActively());
+    EXPECT_EQ(SceneName(), SceneNames::HISTORY);
+    ASSERT_TRUE(Tap("history:back"));
+    EXPECT_EQ(SceneName(), SceneNames::TITLE);
+    EXPECT_TRUE(title->IsDone());
+    EXPECT_FALSE(app.Scenes().IsLoading());
+}
+
+TEST_F(AppFixture, LeavingTheHistoryAnotherWayGivesUpItsTitleAndTheNextScreenShows) {
+    Start();
+    ASSERT_TRUE(Tap("title:history"));
+    Frames(3);
+    const std::shared_ptr<ui::LoadOperation> title = flow->Preloaded();
+    ASSERT_NE(title, nullptr);
+    Show(SceneNames::STAT);
+    EXPECT_EQ(SceneName(), SceneNames::STAT);
+    EXPECT_TRUE(title->Failed());
+    EXPECT_FALSE(app.Scenes().IsLoading());
+}
+
+// A won run's entry returns to the ending once; the title held for the way back is given up.
+TEST_F(AppFixture, AWonRunsEntryReturnsToTheEndingOnce) {
+    Start();
+    StatisticsData run;
+    run.gameTime = 600.0f;
+    ASSERT_TRUE(session->Game().Persistent().GetHistory().AddData(run, nlohmann::json::object(), false, "fell"));
+    ASSERT_TRUE(session->Game().Persistent().GetHistory().AddData(run, nlohmann::json::object(), true, ""));
+    ASSERT_TRUE(Tap("title:history"));
+    Frames(4);
+    auto* history = dynamic_cast<HistoryScreen*>(app.CurrentScene());
+    ASSERT_NE(history, nullptr);
+    // Only the won run (the newest, on top) has the button.
+    EXPECT_NE(history->List()->Content().Find("StatsMiniUI0")->Find("Ending"), nullptr);
+    EXPECT_EQ(history->List()->Content().Find("StatsMiniUI1")->Find("Ending"), nullptr);
+    const std::shared_ptr<ui::LoadOperation> title = flow->Preloaded();
+    StatsMiniUI* entry = history->Entry(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->OnReturn());
+    EXPECT_TRUE(entry->IsOperated());
+    EXPECT_FALSE(entry->OnReturn());  // once
+    Settle();
+    EXPECT_EQ(SceneName(), SceneNames::ENDING);
+    EXPECT_EQ(session->Game().CurrentScene(), SceneNames::ENDING);
+    EXPECT_TRUE(title->Failed());
 }
 
 // ---------------------------------------------------------------- statistics and share
@@ -419,7 +597,11 @@ TEST_F(AppFixture, SharingTwiceCapturesOnePictureAndLeavingDeletesIt) {
     Show(SceneNames::STAT);
     ASSERT_EQ(SceneName(), SceneNames::STAT);
     ASSERT_TRUE(Tap("stat:share"));
+    EXPECT_EQ(share.shares, 0);  // a second after the picture is there
+    Frames(70);
+    EXPECT_EQ(share.shares, 1);
     ASSERT_TRUE(Tap("stat:share"));
+    Frames(70);
     EXPECT_EQ(capture.captures, 1);
     EXPECT_EQ(share.shares, 2);
     EXPECT_EQ(share.lastText, "今回の到達深度はここ！　#Quendrabask");
@@ -431,6 +613,41 @@ TEST_F(AppFixture, SharingTwiceCapturesOnePictureAndLeavingDeletesIt) {
     EXPECT_FALSE(std::filesystem::exists(picture));
     app.Platform().capture = nullptr;
     app.Platform().share = nullptr;
+}
+
+// The same with the real SDL host (offscreen, the software renderer) and its own capture and share
+// services: the picture is a real PNG of the screen in the game's data folder, and it goes when the
+// screen does.
+TEST_F(AppFixture, ShareWithTheRealHostWritesAPngOfTheScreenInTheDataFolderAndLeavingDeletesIt) {
+    const auto folder = FreshFolder("share");
+    Start("en", folder);
+    ASSERT_NE(app.Platform().capture, nullptr);
+    ASSERT_NE(app.Platform().share, nullptr);
+    Show(SceneNames::STAT);
+    ASSERT_EQ(SceneName(), SceneNames::STAT);
+    ASSERT_TRUE(Tap("stat:share"));
+    auto* stat = dynamic_cast<StatScreen*>(app.CurrentScene());
+    ASSERT_NE(stat, nullptr);
+    const std::string picture = stat->Shot()->ImagePath();
+    EXPECT_FALSE(std::filesystem::exists(picture));  // taken when the frame is drawn
+    host.Render(app);
+    Frames(1);
+    ASSERT_TRUE(std::filesystem::exists(picture)) << picture;
+    EXPECT_EQ(std::filesystem::path(picture).parent_path(), folder);
+    const std::optional<CanvasPixels> png = ReadPng(picture);
+    ASSERT_TRUE(png.has_value());
+    const CanvasPixels shown = host.ReadCanvas(app);
+    EXPECT_EQ(png->width, shown.width);
+    EXPECT_EQ(png->height, shown.height);
+    EXPECT_GT(png->width, 0);
+    // A second push shares the same file and takes no new picture.
+    ASSERT_TRUE(Tap("stat:share"));
+    host.Render(app);
+    EXPECT_EQ(stat->Shot()->Captures(), 1);
+    EXPECT_EQ(stat->Shot()->ImagePath(), picture);
+    ASSERT_TRUE(Tap("stat:return"));
+    EXPECT_EQ(SceneName(), SceneNames::ENDING);
+    EXPECT_FALSE(std::filesystem::exists(picture));
 }
 
 // ---------------------------------------------------------------- menu and game over
@@ -551,6 +768,7 @@ TEST_F(RunFixture, TheGameOverScreenContinuesOnNormalAndSharesOnePicture) {
     EXPECT_EQ(Overlay("gameover:continue")->Text().text, "Continue");
     ASSERT_TRUE(TapOverlay("gameover:share"));
     ASSERT_TRUE(TapOverlay("gameover:share"));
+    Frames(70);
     EXPECT_EQ(capture.captures, 1);
     EXPECT_EQ(share.shares, 2);
     const std::string picture = share.lastPath;
@@ -603,8 +821,10 @@ TEST_F(RunFixture, TheOptionsOpenFromTheMenuAndComeBackToTheSameRun) {
     flow->OpenMenu();
     Frames(1);
     ASSERT_TRUE(TapOverlay("menu:options"));
-    ASSERT_EQ(SceneName(), AppFlow::OPTIONS);
+    ASSERT_EQ(Showing(), AppFlow::OPTIONS);
+    EXPECT_NE(dynamic_cast<MainScreen*>(app.CurrentScene()), nullptr);  // the run stays beneath the window
     ASSERT_TRUE(Tap("options:close"));
+    EXPECT_EQ(flow->Window(), nullptr);
     EXPECT_EQ(SceneName(), SceneNames::MAIN);
     EXPECT_EQ(session->Game().MainSceneEntries(), entries);
     // The same adventurer at the same place (only the run's clock went on).
@@ -646,11 +866,11 @@ TEST_F(AppFixture, AnExportImportedIntoAFreshFolderGivesTheSameProgressAndADamag
     ASSERT_TRUE(session->Game().Persistent().GetHistory().AddData(run, nlohmann::json::object(), true, ""));
     ASSERT_EQ(SceneName(), SceneNames::TITLE) << ::testing::PrintToString(Screen()->OfferedActions());
     ASSERT_TRUE(Tap("title:options")) << ::testing::PrintToString(Screen()->OfferedActions());
-    ASSERT_EQ(SceneName(), AppFlow::OPTIONS) << ::testing::PrintToString(Screen()->OfferedActions());
+    ASSERT_EQ(Showing(), AppFlow::OPTIONS) << ::testing::PrintToString(Screen()->OfferedActions());
     ASSERT_TRUE(Tap("options:export"));
-    ASSERT_EQ(SceneName(), AppFlow::OPTIONS);
+    ASSERT_EQ(Showing(), AppFlow::OPTIONS);
     ASSERT_TRUE(std::filesystem::exists(oldDevice / ProgressTransfer::FILE_PATH))
-        << Screen()->Root().FindAs<ui::Label>("TransferMessage")->text;
+        << Top().FindAs<ui::Label>("TransferMessage")->text;
     std::filesystem::copy_file(oldDevice / ProgressTransfer::FILE_PATH, newDevice / ProgressTransfer::FILE_PATH);
 
     // The new device: a game of its own over the fresh folder.
@@ -669,8 +889,9 @@ TEST_F(AppFixture, AnExportImportedIntoAFreshFolderGivesTheSameProgressAndADamag
     step(3);
     otherFlow.OpenOver(AppFlow::OPTIONS);
     step(60);
-    auto* options = dynamic_cast<FlowScreen*>(other.CurrentScene());
+    OverWindow* options = otherFlow.Window();
     ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(options->IsOpen());
     ASSERT_EQ(options->Name(), AppFlow::OPTIONS);
     ASSERT_TRUE(options->Press("options:import"));
     EXPECT_EQ(options->Root().FindAs<ui::Label>("TransferMessage")->text, "Progress imported (unlocks, achievements, history)");
@@ -715,7 +936,7 @@ TEST_P(Golden, EveryScreenInItsLanguage) {
         Show(SceneNames::TITLE);
         flow->OpenOver(over);
         Settle();
-        ASSERT_EQ(SceneName(), over);
+        ASSERT_EQ(Showing(), over);
         ExpectGolden(std::string(over) + "-" + lang);
         flow->CloseOver();
         Settle();
@@ -737,6 +958,32 @@ TEST_P(Golden, EveryScreenInItsLanguage) {
     Show(SceneNames::ENDING);
     for (int32_t i = 0; i < 400; ++i) Frames(1);
     ExpectGolden("ending-" + lang);
+}
+
+// The continue passage, held while its full-screen ad shows.
+TEST_P(Golden, TheContinuePassageInItsLanguage) {
+    const std::string lang = GetParam();
+    holdAds = true;
+    heldAds.holding = true;
+    Start(lang);
+    Show(SceneNames::DUMMY);
+    ASSERT_EQ(SceneName(), SceneNames::DUMMY);
+    ExpectGolden("dummy-" + lang);
+    heldAds.holding = false;
+    if (heldAds.onClose) heldAds.onClose();
+    Settle();
+    EXPECT_EQ(SceneName(), SceneNames::MAIN);
+}
+
+// The notice of a write that failed, over the next screen.
+TEST_P(Golden, TheNoticeOfAFailedWriteInItsLanguage) {
+    const std::string lang = GetParam();
+    Start(lang);
+    session->Game().Persistent().GetWriteFailureNotice().Report("SaveData/AutoSave.dat", "disk full");
+    ASSERT_TRUE(Tap("title:history"));
+    ASSERT_TRUE(app.Notices().IsShowing());
+    Frames(30);
+    ExpectGolden("writefailure-" + lang);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Golden, ::testing::Values("en", "jp"), [](const auto& p) { return p.param; });

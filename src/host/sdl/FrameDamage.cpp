@@ -1,0 +1,116 @@
+#include "host/sdl/FrameDamage.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace qb {
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+namespace {
+
+struct Occurrence {
+    uint64_t hash;
+    uint32_t index;
+    friend bool operator==(const Occurrence&, const Occurrence&) = default;
+};
+
+struct OccurrenceHash {
+    size_t operator()(const Occurrence& o) const { return static_cast<size_t>(o.hash * 31u + o.index); }
+};
+
+// Rectangles whose union is hardly larger than the two (counting their overlap once) become one;
+// others stay apart, and what they share is drawn twice.
+void Merge(std::vector<PixelRect>& rects) {
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i) {
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const PixelRect u = Union(rects[i], rects[j]);
+                const int64_t covered = rects[i].Area() + rects[j].Area() - Intersect(rects[i], rects[j]).Area();
+                if (u.Area() * 4 <= covered * 5) {
+                    rects[i] = u;
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+FrameDamage CompareFrames(const std::vector<DrawnCall>& before, const std::vector<DrawnCall>& now,
+                          const PixelRect& canvas, const DamageLimits& limits) {
+    FrameDamage damage;
+    std::unordered_map<Occurrence, size_t, OccurrenceHash> earlier;
+    earlier.reserve(before.size());
+    {
+        std::unordered_map<uint64_t, uint32_t> seen;
+        for (size_t i = 0; i < before.size(); ++i) earlier.emplace(Occurrence{before[i].hash, seen[before[i].hash]++}, i);
+    }
+    std::vector<bool> kept(before.size(), false);
+    std::vector<PixelRect> changed;
+    std::unordered_map<uint64_t, uint32_t> seen;
+    size_t lastKept = 0;
+    bool anyKept = false;
+    for (const DrawnCall& call : now) {
+        const auto it = earlier.find(Occurrence{call.hash, seen[call.hash]++});
+        if (it == earlier.end()) {
+            changed.push_back(call.bounds);
+            continue;
+        }
+        // The calls of both frames must keep their order among themselves.
+        if (anyKept && it->second <= lastKept) {
+            damage.whole = true;
+            return damage;
+        }
+        anyKept = true;
+        lastKept = it->second;
+        kept[it->second] = true;
+    }
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (!kept[i]) changed.push_back(before[i].bounds);
+    }
+    for (PixelRect& r : changed) r = Intersect(r, canvas);
+    std::erase_if(changed, [](const PixelRect& r) { return r.Empty(); });
+    Merge(changed);
+    if (changed.size() > limits.maxRects) {
+        PixelRect all;
+        for (const PixelRect& r : changed) all = Union(all, r);
+        changed = {all};
+    }
+    int64_t area = 0;
+    for (const PixelRect& r : changed) area += r.Area();
+    if (static_cast<double>(area) > limits.wholeShare * static_cast<double>(canvas.Area())) {
+        damage.whole = true;
+        return damage;
+    }
+    damage.rects = std::move(changed);
+    return damage;
+}
+
+void CallHash::Bytes(const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) {
+        h ^= p[i];
+        h *= 1099511628211ull;
+    }
+}
+
+}  // namespace qb
