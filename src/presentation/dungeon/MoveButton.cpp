@@ -169,9 +169,10 @@ float MoveButton::MinTextSize(float canvasScale) {
 void MoveButton::DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float alpha) const {
     const ui::Vec2 s = Size();
     const ui::Color body = IsPressed() ? platePressed : plate;
-    if (alpha < 0.99f) {
-        // A plate further back is one faint card: layers drawn through each other would muddle it, so
-        // its frame only tints its edge.
+    const bool behind = drawsAsOneLayer;  // a faint plate of a row behind
+    if (behind && alpha < 0.99f) {
+        // Faded part by part (the canvas keeps no layers): the face drawn through its frame would
+        // muddle it, so it is one card whose frame only tints its edge.
         const ui::Color edge = rareFrameColor.a > 0 ? rareFrameColor : frame;
         const auto mix = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * 3 + b) / 4); };
         const ui::Color tinted{mix(body.r, edge.r), mix(body.g, edge.g), mix(body.b, edge.b), 255};
@@ -179,11 +180,15 @@ void MoveButton::DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float al
         return;
     }
     // A card: its shadow on the floor, the gold frame of a rare monster, the frame, the body lit from
-    // above (the corridor's light falls from the ceiling).
-    FillRoundedRect(canvas, world, {6, 10, s.x - 4, s.y - 2}, radius, ui::Color{0, 0, 0, 120}.MultipliedAlpha(alpha));
-    if (rareFrameColor.a > 0)
-        FillRoundedRect(canvas, world, {-5, -5, s.x + 10, s.y + 10}, radius + 5, rareFrameColor.MultipliedAlpha(alpha));
-    FillRoundedRect(canvas, world, {0, 0, s.x, s.y}, radius, frame.MultipliedAlpha(alpha));
+    // above (the corridor's light falls from the ceiling). A plate behind, drawn as one picture of its
+    // own rectangle, has neither shadow nor anything outside it: its frame is the gold one.
+    if (!behind) {
+        FillRoundedRect(canvas, world, {6, 10, s.x - 4, s.y - 2}, radius, ui::Color{0, 0, 0, 120}.MultipliedAlpha(alpha));
+        if (rareFrameColor.a > 0)
+            FillRoundedRect(canvas, world, {-5, -5, s.x + 10, s.y + 10}, radius + 5, rareFrameColor.MultipliedAlpha(alpha));
+    }
+    const ui::Color edge = behind && rareFrameColor.a > 0 ? rareFrameColor : frame;
+    FillRoundedRect(canvas, world, {0, 0, s.x, s.y}, radius, edge.MultipliedAlpha(alpha));
     FillRoundedRect(canvas, world, {3, 3, s.x - 6, s.y - 6}, radius - 3, body.MultipliedAlpha(alpha));
     FillRoundedRect(canvas, world, {7, 6, s.x - 14, s.y * 0.42f}, radius - 5, Lit(body, 12).MultipliedAlpha(alpha));
 }

@@ -60,7 +60,12 @@ public:
     // Pressable and gently moving (the front row) or neither.
     void SetActive(bool value);
     bool IsActive() const { return active; }
-    void SetAlpha(float alpha) { opacity = alpha; }
+    // A faint plate (a row behind) is faded as one picture where the canvas can: its words do not show
+    // its face through them.
+    void SetAlpha(float alpha) {
+        opacity = alpha;
+        drawsAsOneLayer = alpha < 0.99f;
+    }
 
     // The press: nothing unless moves are allowed now.
     void OnPush();
