@@ -30,6 +30,7 @@
 #include "play/PlaySession.h"
 #include "play/RunRecord.h"
 #include "presentation/main/AutoPlayer.h"
+#include "presentation/main/DrawnMainSceneScreens.h"
 #include "presentation/main/MainScreen.h"
 #include "presentation/main/UiDump.h"
 #include "presentation/scenes/AppAutoPlayer.h"
@@ -63,6 +64,17 @@ struct LaterAds final : qb::IInterstitialAdComponent {
     qb::IInterstitialAdComponent* target = nullptr;
 };
 
+
+// The hand that plays by itself, as the one loop of playing by itself drives it.
+struct SelfPlay {
+    // One frame of game time; the hand is made at its first frame (or once its screen shows).
+    std::function<void(const qb::presentation::AutoPlayer::Options&, float)> update;
+    std::function<bool()> finished;
+    // The hand is not there yet (its screen has not come).
+    std::function<bool()> notStarted;
+    // Says how it went; the program's exit code.
+    std::function<int()> finish;
+};
 
 struct GameOptions {
     std::vector<std::string> newRun;  // JOB DIFFICULTY
@@ -178,6 +190,8 @@ int main(int argc, char** argv) {
         LaterAds laterAds;
         qb::play::PlayOptions playOptions{game.seed, game.lang, saveDir, false, &soundOut, &soundOut};
         playOptions.ads = &laterAds;
+        // The main scenes show themselves on the drawn screens (--sample shows none).
+        if (!game.sample) playOptions.shownScreens = qb::presentation::DrawnMainSceneScreens::Factory();
         qb::play::PlaySession session(data, playOptions);
         qb::ui::Application* appPtr = nullptr;
         qb::ui::PlatformServices services = host.Services([&appPtr](const std::string& text) {
@@ -249,6 +263,65 @@ int main(int argc, char** argv) {
         for (const std::string& dir : {game.shots, game.uiDump})
             if (!dir.empty()) std::filesystem::create_directories(dir);
 
+        // Playing by itself, from the title or in a run started at once: frames of game time (a
+        // sixtieth of a second at the time scale, the same game time on every machine), a picture and a
+        // node tree after every action once the screen has come to rest (at most 1.5 s on), back to
+        // back on the desktop and one a display frame in the browser (a loop of its own would freeze
+        // the page).
+        const auto playByItself = [&](SelfPlay& self) -> int {
+            qb::presentation::AutoPlayer::Options o;
+            o.policy = game.autoplay;
+            o.seed = session.Seed() ^ 0x9e3779b97f4a7c15ull;
+            o.maxActions = until;
+            o.record = record.is_open() ? &record : nullptr;
+            std::vector<std::string> pendingShots;
+            const bool shooting = !game.shots.empty() || !game.uiDump.empty();
+            if (shooting) {
+                o.afterAction = [&pendingShots](int32_t, const std::string& id) { pendingShots.push_back(id); };
+                o.hold = [&pendingShots] { return !pendingShots.empty(); };
+            }
+            const double frame = 1.0 / 60.0;
+            app.SetTimeScale(options.timeScale);
+            const double gameFrame = std::min(frame, qb::ui::Application::MAX_FRAME_DELTA) * options.timeScale;
+            int64_t frames = 0;
+            int32_t shot = 0;
+            int32_t shotWait = 0;
+            const auto playFrame = [&]() -> bool {
+                if (self.finished() || app.QuitRequested()) return false;
+                if (!host.PumpEvents(app)) return false;
+                app.Frame(frame);
+                ++frames;
+                self.update(o, static_cast<float>(gameFrame));
+                if (!pendingShots.empty()) ++shotWait;
+                const bool settled = !app.IsAnimating() || shotWait > 90;
+                if (!pendingShots.empty() && !settled && !self.finished()) {
+                    if (!options.headless) host.Render(app);
+                    return true;
+                }
+                shotWait = 0;
+                if (!options.headless || !pendingShots.empty()) host.Render(app);
+                for (const std::string& id : pendingShots) {
+                    char name[32];
+                    std::snprintf(name, sizeof name, "%05d", ++shot);
+                    if (!game.shots.empty()) qb::WritePng(host.ReadCanvas(app), game.shots + "/" + name + ".png");
+                    if (!game.uiDump.empty() && app.CurrentScene()) {
+                        std::ofstream dump(game.uiDump + "/" + name + ".json", std::ios::binary | std::ios::trunc);
+                        nlohmann::json tree = qb::presentation::DumpVisibleTree(app.CurrentScene()->Root());
+                        tree["afterAction"] = id;
+                        dump << tree.dump(1) << '\n';
+                    }
+                }
+                pendingShots.clear();
+                if (self.notStarted && self.notStarted() && frames > 600) throw std::runtime_error("the main scene never started");
+                return !self.finished() && !app.QuitRequested();
+            };
+            const auto finish = [&]() -> int {
+                if (record.is_open()) record.close();  // whole before the page reads it
+                return self.finish();
+            };
+            return qb::RunEachFrame(playFrame, finish);
+        };
+
         if (game.newRun.empty()) {
             // The whole app: the privacy notice or the title, and every screen around the run.
             qb::presentation::AppFlow::Options flowOptions;
@@ -261,54 +334,25 @@ int main(int argc, char** argv) {
             flow.RegisterScenes();
             flow.Begin();
             if (game.autoplay.empty()) return host.Run(app, run);
-            qb::presentation::AutoPlayer::Options o;
-            o.policy = game.autoplay;
-            o.seed = session.Seed() ^ 0x9e3779b97f4a7c15ull;
-            o.maxActions = until;
-            o.record = record.is_open() ? &record : nullptr;
-            std::vector<std::pair<int32_t, std::string>> pendingShots;
-            o.afterAction = [&pendingShots](int32_t step, const std::string& id) { pendingShots.emplace_back(step, id); };
-            qb::presentation::AppAutoPlayer player(app, flow, o);
-            // Frames of a sixtieth of a second at the time scale: the same game time on every machine.
-            const double frame = 1.0 / 60.0;
-            app.SetTimeScale(options.timeScale);
-            const double gameFrame = std::min(frame, qb::ui::Application::MAX_FRAME_DELTA) * options.timeScale;
-            int32_t shot = 0;
-            // Back to back on the desktop, one a display frame in the browser.
-            const auto playFrame = [&]() -> bool {
-                if (player.IsFinished() || app.QuitRequested()) return false;
-                if (!host.PumpEvents(app)) return false;
-                app.Frame(frame);
-                player.Update(static_cast<float>(gameFrame));
-                const bool shoot = !pendingShots.empty() && (!game.shots.empty() || !game.uiDump.empty());
-                if (!options.headless || shoot) host.Render(app);
-                for (const auto& [step, id] : pendingShots) {
-                    (void)step;
-                    char name[32];
-                    std::snprintf(name, sizeof name, "%05d", shot++);
-                    if (!game.shots.empty()) qb::WritePng(host.ReadCanvas(app), game.shots + "/" + name + ".png");
-                    if (!game.uiDump.empty() && app.CurrentScene()) {
-                        std::ofstream dump(game.uiDump + "/" + name + ".json", std::ios::binary | std::ios::trunc);
-                        nlohmann::json tree = qb::presentation::DumpVisibleTree(app.CurrentScene()->Root());
-                        tree["afterAction"] = id;
-                        dump << tree.dump(1) << '\n';
-                    }
-                }
-                pendingShots.clear();
-                return !player.IsFinished() && !app.QuitRequested();
+            std::unique_ptr<qb::presentation::AppAutoPlayer> player;
+            SelfPlay self;
+            self.update = [&](const qb::presentation::AutoPlayer::Options& o, float dt) {
+                if (!player) player = std::make_unique<qb::presentation::AppAutoPlayer>(app, flow, o);
+                player->Update(dt);
             };
-            const auto finish = [&]() -> int {
-                if (record.is_open()) record.close();  // whole before the page reads it
-                std::cout << "autoplay: " << player.Actions() << " actions, " << player.Runs() << " runs, "
-                          << (player.Won() ? "won" : "not won") << ", seed " << session.Seed() << "\n"
-                          << "screens: " << player.Path() << "\n";
-                if (!player.Error().empty()) {
-                    std::cerr << "autoplay: " << player.Error() << '\n';
+            self.finished = [&] { return player && player->IsFinished(); };
+            self.finish = [&]() -> int {
+                if (!player) return 1;
+                std::cout << "autoplay: " << player->Actions() << " actions, " << player->Runs() << " runs, "
+                          << (player->Won() ? "won" : "not won") << ", seed " << session.Seed() << "\n"
+                          << "screens: " << player->Path() << "\n";
+                if (!player->Error().empty()) {
+                    std::cerr << "autoplay: " << player->Error() << '\n';
                     return 1;
                 }
                 return session.LoggedErrors() == 0 ? 0 : 1;
             };
-            return qb::RunEachFrame(playFrame, finish);
+            return playByItself(self);
         }
 
         nlohmann::json start{{"cmd", "new"},
@@ -329,63 +373,17 @@ int main(int argc, char** argv) {
         app.Scenes().LoadScene(qb::presentation::MainScreen::NAME);
 
         if (game.autoplay.empty()) return host.Run(app, run);
-
-        // Playing by itself: frames of game time, pictures and node trees after every action.
-        // Frames of a sixtieth of a second at the time scale: the same game time on every machine.
-        const double frame = 1.0 / 60.0;
-        app.SetTimeScale(options.timeScale);
-        const double gameFrame = std::min(frame, qb::ui::Application::MAX_FRAME_DELTA) * options.timeScale;
         std::unique_ptr<qb::presentation::AutoPlayer> player;
-        std::vector<std::pair<int32_t, std::string>> pendingShots;
-        int64_t frames = 0;
-        int32_t shotWait = 0;
-        // One frame of playing by itself: back to back on the desktop, one a display frame in the
-        // browser (a loop of its own would freeze the page).
-        const auto playFrame = [&]() -> bool {
-            if (!host.PumpEvents(app)) return false;
-            app.Frame(frame);
-            ++frames;
+        SelfPlay self;
+        // The hand starts once the main screen is showing.
+        self.update = [&](const qb::presentation::AutoPlayer::Options& o, float dt) {
             auto* screen = dynamic_cast<qb::presentation::MainScreen*>(app.CurrentScene());
-            if (!player && screen) {
-                qb::presentation::AutoPlayer::Options o;
-                o.policy = game.autoplay;
-                o.seed = session.Seed() ^ 0x9e3779b97f4a7c15ull;
-                o.maxActions = until;
-                o.record = record.is_open() ? &record : nullptr;
-                if (!game.shots.empty() || !game.uiDump.empty()) {
-                    o.afterAction = [&pendingShots](int32_t step, const std::string& id) { pendingShots.emplace_back(step, id); };
-                    o.hold = [&pendingShots] { return !pendingShots.empty(); };
-                }
-                player = std::make_unique<qb::presentation::AutoPlayer>(app, *screen, o);
-            }
-            if (player) player->Update(static_cast<float>(gameFrame));
-            // A picture shows the screen once its windows and texts have come to rest (at most 1.5 s on).
-            if (!pendingShots.empty()) ++shotWait;
-            const bool settled = !app.IsAnimating() || shotWait > 90;
-            const bool shoot = !pendingShots.empty() && settled && (!game.shots.empty() || !game.uiDump.empty());
-            if (!pendingShots.empty() && !settled && player && !player->IsFinished()) {
-                if (!options.headless) host.Render(app);
-                return true;
-            }
-            shotWait = 0;
-            if (!options.headless || shoot) host.Render(app);
-            for (const auto& [step, id] : pendingShots) {
-                char name[32];
-                std::snprintf(name, sizeof name, "%05d", step);
-                if (!game.shots.empty()) qb::WritePng(host.ReadCanvas(app), game.shots + "/" + name + ".png");
-                if (!game.uiDump.empty() && app.CurrentScene()) {
-                    std::ofstream dump(game.uiDump + "/" + name + ".json", std::ios::binary | std::ios::trunc);
-                    nlohmann::json tree = qb::presentation::DumpVisibleTree(app.CurrentScene()->Root());
-                    tree["afterAction"] = id;
-                    dump << tree.dump(1) << '\n';
-                }
-            }
-            pendingShots.clear();
-            if (!player && frames > 600) throw std::runtime_error("the main scene never started");
-            return !player || !player->IsFinished();
+            if (!player && screen) player = std::make_unique<qb::presentation::AutoPlayer>(app, *screen, o);
+            if (player) player->Update(dt);
         };
-        const auto finish = [&]() -> int {
-            if (record.is_open()) record.close();  // whole before the page reads it
+        self.finished = [&] { return player && player->IsFinished(); };
+        self.notStarted = [&] { return !player; };
+        self.finish = [&]() -> int {
             const std::string digest = session.Digest();
             if (!player) return 1;
             if (!player->Error().empty()) {
@@ -399,7 +397,7 @@ int main(int argc, char** argv) {
                       << "digest " << digest << '\n';
             return 0;
         };
-        return qb::RunEachFrame(playFrame, finish);
+        return playByItself(self);
     } catch (const std::exception& e) {
         log.Error(std::string("Quendrabask cannot start: ") + e.what());
         return 1;

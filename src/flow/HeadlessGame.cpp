@@ -16,9 +16,16 @@ constexpr int32_t MAX_SETTLE_FRAMES = 20000;
 
 }  // namespace
 
-HeadlessGame::MainScene::MainScene(const MainSceneRules::Services& s, HeadlessMainSceneScreens::Sound sound)
-    : MainSceneRules(s, HeadlessMainSceneScreens::Factory(std::move(sound))),
-      screens(static_cast<HeadlessMainSceneScreens&>(managers.GetScreens())) {}
+HeadlessGame::MainScene::MainScene(const MainSceneRules::Services& s, HeadlessMainSceneScreens::Sound sound,
+                                   const ShownScreensFactory& shownScreens)
+    : MainSceneRules(s,
+                     [sound = std::move(sound), shownScreens](const MainSceneManagers::ScreenContext& context)
+                         -> std::unique_ptr<IMainSceneScreens> {
+                         auto headless = std::make_unique<HeadlessMainSceneScreens>(context, sound);
+                         if (!shownScreens) return headless;
+                         return shownScreens(std::move(headless));
+                     }),
+      screens(ShownMainSceneScreens::RecordedOf(managers.GetScreens())) {}
 
 HeadlessGame::HeadlessGame(const Services& s)
     : services(s),
@@ -56,7 +63,7 @@ std::unique_ptr<ISceneRules> HeadlessGame::MakeMainScene() {
     auto main = std::make_unique<MainScene>(
         MainSceneRules::Services{managerServices, scenes, gameOverText, persistent.GetHistory(),
                                  services.menuClosesTips},
-        std::move(screenSound));
+        std::move(screenSound), services.shownScreens);
     // With advertisements, a change of level waits for its ad as the fade does.
     if (services.ads) main->screens.Dungeon().holdLevelChange = true;
     main->Start();

@@ -25,7 +25,8 @@ namespace qb {
 // The whole game without screens: the persistent components made once, the scenes changed through a
 // scene loader that needs no time of its own, and the rules of whichever scene is showing, made by the
 // scene registry (GameScenes) when it becomes current and dropped when it goes. The main scene is the
-// main scene's composition (MainSceneRules) over the headless screens. Time passes only when the owner asks for frames, in fixed steps, so the
+// main scene's composition (MainSceneRules) over the headless screens, or over the screens a drawn game
+// shows it on (Services::shownScreens), which keep headless ones inside. Time passes only when the owner asks for frames, in fixed steps, so the
 // same calls always give the same game.
 class HeadlessGame {
 public:
@@ -57,12 +58,19 @@ public:
         // every report is taken and forgotten when null (the tools and tests).
         IGameServicesClient* gameServices = nullptr;
         const AchievementIdentifiers* achievementIds = nullptr;
+        // The screens a drawn game shows the main scene on, made over the headless ones each time a
+        // main scene is made; the headless screens alone when null (the tools).
+        ShownScreensFactory shownScreens = nullptr;
     };
 
-    // The main scene's composition over the headless screens.
+    // The main scene's composition over the headless screens, or over the shown screens made on them.
     struct MainScene final : MainSceneRules {
-        MainScene(const MainSceneRules::Services& services, HeadlessMainSceneScreens::Sound sound = {});
+        MainScene(const MainSceneRules::Services& services, HeadlessMainSceneScreens::Sound sound = {},
+                  const ShownScreensFactory& shownScreens = nullptr);
+        // The headless screens: what every screen of the scene was told, the shown ones' too.
         HeadlessMainSceneScreens& screens;
+        // The shown screens; null when the scene has only the headless ones.
+        ShownMainSceneScreens* Shown() { return dynamic_cast<ShownMainSceneScreens*>(&managers.GetScreens()); }
     };
 
     explicit HeadlessGame(const Services& services);

@@ -30,4 +30,9 @@ void HeadlessMainSceneScreens::Attach(MainSceneManagers& managers) {
     managers.GetSlotGroups().GetLinks().afterUse = [this] { battle.RunUntilIdle(); };
 }
 
+HeadlessMainSceneScreens& ShownMainSceneScreens::RecordedOf(IMainSceneScreens& screens) {
+    if (auto* shown = dynamic_cast<ShownMainSceneScreens*>(&screens)) return shown->Recorded();
+    return static_cast<HeadlessMainSceneScreens&>(screens);
+}
+
 }  // namespace qb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "battle/HeadlessBattlePresentation.h"
 #include "dungeon/HeadlessDungeonView.h"
@@ -83,5 +84,40 @@ private:
     HeadlessChoiceButtons choiceButtons;
     HeadlessTipsWindow tips;
 };
+
+// Screens that show the main scene over headless screens that keep what they record (the play log and
+// the state its digest is made of), so that a run played on them replays headless. Each screen the
+// composition asks for is the recorded one unless the shown screens put their own in its place; theirs
+// tell the recorded one first, then show it.
+class ShownMainSceneScreens : public IMainSceneScreens {
+public:
+    explicit ShownMainSceneScreens(std::unique_ptr<HeadlessMainSceneScreens> recordedScreens)
+        : recorded(std::move(recordedScreens)) {}
+
+    HeadlessMainSceneScreens& Recorded() { return *recorded; }
+    const HeadlessMainSceneScreens& Recorded() const { return *recorded; }
+
+    IBattlePresentation& BattleUI() override { return recorded->BattleUI(); }
+    IDungeonButtonUI& DungeonButtonUI() override { return recorded->DungeonButtonUI(); }
+    IDungeonAdvanceEffect& DungeonAdvanceEffect() override { return recorded->DungeonAdvanceEffect(); }
+    IDungeonChangeEffect& DungeonChangeEffect() override { return recorded->DungeonChangeEffect(); }
+    IEventWindow& EventWindow() override { return recorded->EventWindow(); }
+    IEnemyInfoPanel& InfoPanel() override { return recorded->InfoPanel(); }
+    IRewardChoiceUI& RewardChoiceUI() override { return recorded->RewardChoiceUI(); }
+    IShopWindow& ShopWindow() override { return recorded->ShopWindow(); }
+    ITouchScreenUI& TouchScreen() override { return recorded->TouchScreen(); }
+    ITipsUI* TipsWindow() override { return recorded->TipsWindow(); }
+    ICharacterObserver* RelicBar() override { return recorded->RelicBar(); }
+    void Attach(MainSceneManagers& managers) override { recorded->Attach(managers); }
+
+    // The headless screens of a main scene's screens: the screens themselves, or those shown screens keep.
+    static HeadlessMainSceneScreens& RecordedOf(IMainSceneScreens& screens);
+
+private:
+    std::unique_ptr<HeadlessMainSceneScreens> recorded;
+};
+
+// Makes the shown screens of a main scene over its headless ones (which the shown screens then own).
+using ShownScreensFactory = std::function<std::unique_ptr<ShownMainSceneScreens>(std::unique_ptr<HeadlessMainSceneScreens>)>;
 
 }  // namespace qb

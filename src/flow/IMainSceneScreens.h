@@ -19,8 +19,9 @@ class MainSceneManagers;
 // The screens of the main scene as its managers talk to them: the battle, the door plates, the event
 // window, the reward and shop windows, the touch overlay, the enemy panel, the tips window and the relic
 // bar. The slot buttons are drawn over the slot rules the screens are made with
-// (MainSceneManagers::ScreenContext::slotGroups), which the managers switch themselves. The headless screens and the animated ones both implement it, so one composition of the
-// managers serves both.
+// (MainSceneManagers::ScreenContext::slotGroups), which the managers switch themselves. The headless
+// screens (HeadlessMainSceneScreens) and the drawn ones (ShownMainSceneScreens over headless ones, which
+// keep what they record) both implement it, so one composition of the managers serves both.
 class IMainSceneScreens {
 public:
     virtual ~IMainSceneScreens() = default;

@@ -116,6 +116,7 @@ PlaySession::PlaySession(const PlayData& playData, const PlayOptions& options)
         services.gameServices = gameServices.get();
         services.achievementIds = &data.AchievementIds();
     }
+    services.shownScreens = options.shownScreens;
     game = std::make_unique<HeadlessGame>(services);
     if (skippedSaves) skippedSaves->manager = &game->Persistent().GetSaveLoadManager();
     game->Boot();

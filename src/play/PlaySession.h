@@ -57,6 +57,10 @@ struct PlayOptions {
     std::function<double()> realSeconds = nullptr;
     // The full-screen ads of the continue and of the change of level; none is ever due when null.
     IInterstitialAdComponent* ads = nullptr;
+    // The screens a drawn game shows each main scene on, over its headless screens (which still keep
+    // everything the log, the state and the digest read, so a run played on them replays headless);
+    // the headless screens alone when null.
+    ShownScreensFactory shownScreens = nullptr;
 };
 
 // One headless game as a person or a program plays it: requests in, the state and the legal actions

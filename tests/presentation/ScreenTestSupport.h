@@ -15,6 +15,7 @@
 #include "play/PlayData.h"
 #include "play/PlaySession.h"
 #include "presentation/main/MainScreen.h"
+#include "presentation/main/DrawnMainSceneScreens.h"
 
 namespace qb::presentation::test {
 
@@ -44,7 +45,7 @@ protected:
 
     void Start(uint64_t seed, const std::string& lang = "en", const std::string& job = "warrior",
                const std::string& difficulty = "normal", bool tips = true) {
-        session = std::make_unique<play::PlaySession>(Data(), play::PlayOptions{seed, lang, std::nullopt});
+        session = std::make_unique<play::PlaySession>(Data(), WithDrawnScreens(play::PlayOptions{seed, lang, std::nullopt}));
         if (!tips) session->Set("enableTips", 0);
         const nlohmann::json answer = session->Handle({{"cmd", "new"}, {"job", job}, {"difficulty", difficulty}});
         ASSERT_TRUE(answer.value("ok", false)) << answer.dump();

@@ -19,6 +19,7 @@
 #include "play/PlayData.h"
 #include "play/PlaySession.h"
 #include "presentation/main/AutoPlayer.h"
+#include "presentation/main/DrawnMainSceneScreens.h"
 #include "presentation/main/MainScreen.h"
 
 namespace qb::bench {
@@ -81,7 +82,7 @@ struct MainSceneBench {
     explicit MainSceneBench(uint64_t seed)
         : host(BenchHostOptions(), log),
           data(QB_DATA_DIR),
-          session(data, play::PlayOptions{seed, "en", std::nullopt}),
+          session(data, presentation::WithDrawnScreens(play::PlayOptions{seed, "en", std::nullopt})),
           app(log, host.Audio(), host.Services([](const std::string&) {})) {
         session.Set("enableTips", 0);
         session.Handle({{"cmd", "new"}, {"job", "warrior"}, {"difficulty", "normal"}});

@@ -8,6 +8,7 @@
 #include "player/Player.h"
 #include "presentation/Theme.h"
 #include "presentation/draw/Shapes.h"
+#include "presentation/shared/Windows.h"
 #include "presentation/main/MainSceneLayout.h"
 #include "presentation/shared/SpriteManager.h"
 
@@ -241,6 +242,7 @@ void BattleScreen::NoticeHPChanges() {
 
 void BattleScreen::OnEnterBattle(const Enemy& enemy) {
     enemyUI.SetCharacter(&enemy);
+    for (WindowAnime* window : parts.modalAnimes) window->SetSpeed(Speed());
     enemyImage->sprite = enemy.GetSprite();
     // Rare and special enemies have an aura that ordinary ones lack.
     const bool rare = enemy.GetRarity() == Defs::RARITY::Rare || enemy.GetRarity() == Defs::RARITY::Special;

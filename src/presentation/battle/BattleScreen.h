@@ -15,6 +15,8 @@
 
 namespace qb::presentation {
 
+class WindowAnime;
+
 // The camera's shake: the displacement grows with the square of the time passed, up to the magnitude,
 // and snaps back at the end. Its draws come from the cosmetic source.
 class CameraShake {
@@ -50,6 +52,7 @@ public:
         ui::Label& previewValue;
         ui::Image& previewImage;
         std::vector<ui::Node*> fadeOut;  // the screen parts that fade out on defeat
+        std::vector<WindowAnime*> modalAnimes = {};  // the modal windows, which play at the battle's speed
     };
 
     BattleScreen(const ScreenContext& context, const Parts& parts, PlayerUI& player, EnemyUI& enemy);

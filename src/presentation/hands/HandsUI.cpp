@@ -15,37 +15,6 @@ bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 
 }  // namespace
 
-// ---------------------------------------------------------------- HandTouchScreen
-
-HandTouchScreen::HandTouchScreen(std::string nodeName) : ActionButton(std::move(nodeName), std::string()) {
-    fillParent = true;
-    visible = false;
-    Text().visible = false;
-    auto& panel = PlaceTopLeft(Create<RoundedPanel>("TouchGuidePanel"), L::TOUCH_GUIDE);
-    panel.color = {0x14, 0x12, 0x0c, 240};
-    panel.frame = theme::GOLD;
-    panel.radius = 18;
-    guide = &AddHandLabel(panel, "TouchScreenGuide", {16, 8, L::TOUCH_GUIDE.w - 32, 56}, theme::TEXT_BODY, theme::GOLD);
-    hint = &AddHandLabel(panel, "TouchScreenHint", {16, 64, L::TOUCH_GUIDE.w - 32, 34}, theme::TEXT_MIN, theme::TEXT_DIM);
-}
-
-void HandTouchScreen::Show(const std::string& guideText, const std::string& hintText) {
-    visible = true;
-    actionId = "cancel";
-    guide->text = guideText;
-    hint->text = hintText;
-}
-
-void HandTouchScreen::Hide() {
-    visible = false;
-    actionId.clear();
-}
-
-void HandTouchScreen::DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float alpha) const {
-    const ui::Vec2 s = Size();
-    FillRoundedRect(canvas, world, {0, 0, s.x, s.y}, 0, ui::Color{0, 0, 0, 130}.MultipliedAlpha(alpha));
-}
-
 // ---------------------------------------------------------------- HandsUI
 
 HandsUI::HandsUI(ui::Node& root, const ScreenContext& screen, InstructionBalloon& balloon,
@@ -57,11 +26,11 @@ HandsUI::HandsUI(ui::Node& root, const ScreenContext& screen, InstructionBalloon
     windows = &root.Create<ui::Node>("HandWindows");
     windows->fillParent = true;
     windows->drawOrder = L::WINDOWS_ORDER;
-    touch = &root.Create<HandTouchScreen>("TouchScreenUI");
-    touch->drawOrder = L::OVERLAY_ORDER;
-    touch->click.Connect([this] {
-        if (!touch->actionId.empty()) context.press("cancel");
-    });
+    const HandTexts& words = context.texts;
+    touch = std::make_unique<TouchScreenUI>(root, "TouchScreenUI", L::TOUCH_GUIDE, screen.localize,
+                                            words.Get(HandTexts::TextID::TouchToCancel, Defs::LANGUAGE::jp),
+                                            words.Get(HandTexts::TextID::TouchToCancel, Defs::LANGUAGE::en));
+    touch->SetDrawOrder(L::OVERLAY_ORDER);
     slots = &root.Create<ui::Node>("UI_Canvas");
     slots->fillParent = true;
     slots->drawOrder = L::SLOTS_ORDER;
@@ -84,19 +53,20 @@ void HandsUI::Update(const IBattlePresentation::Previews* previews) {
     event->Update();
     reward->Update();
     shop->Update();
-    // The overlay: a slot being given up, exchanged or sold, or the rest's skill choice.
-    const HeadlessTouchScreenUI& rulesTouch = main->screens.Touch();
+    // The overlay of the rest's skill choice (the rules' own overlay is put up by the drawn screens).
     const HeadlessSkillHealSelection& heal = main->screens.SkillHeal();
-    if (rulesTouch.IsActive() || heal.IsActive()) {
-        const std::string& guide = rulesTouch.IsActive() ? rulesTouch.GetGuideText() : heal.Guide();
-        touch->Show(guide, context.Text(HandTexts::TextID::TouchToCancel));
-    } else {
-        touch->Hide();
+    if (heal.IsActive()) {
+        // Put up again if the rules' own use of the overlay took it down meanwhile.
+        if (!healShown || !touch->IsShown()) touch->Activate([this] { context.press(TouchScreenUI::ACTION_ID); }, heal.Guide());
+        healShown = true;
+    } else if (healShown) {
+        healShown = false;
+        touch->Deactivate();
     }
     const Defs::LANGUAGE language = context.Language();
     ApplyHandFonts(*slots, language);
     ApplyHandFonts(*relicLayer, language);
-    ApplyHandFonts(*touch, language);
+    ApplyHandFonts(touch->Guide(), language);
 }
 
 void HandsUI::FixedUpdate() {
@@ -107,7 +77,7 @@ void HandsUI::FixedUpdate() {
 }
 
 bool HandsUI::Owns(const std::string& id) const {
-    if (id == "cancel") return touch->IsShown();
+    if (id == TouchScreenUI::ACTION_ID) return touch->IsShown();
     return StartsWith(id, "take:") || id == "skip" || StartsWith(id, "buy:") || id == "sell" || id == "leave" ||
            StartsWith(id, "choice:") || StartsWith(id, "replace:") || StartsWith(id, "sell:") || StartsWith(id, "heal:skill:") ||
            StartsWith(id, "skill:") || StartsWith(id, "item:");

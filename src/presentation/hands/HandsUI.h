@@ -12,25 +12,9 @@
 #include "presentation/hands/RewardWindow.h"
 #include "presentation/hands/ShopWindow.h"
 #include "presentation/hands/SlotButtons.h"
+#include "presentation/shared/Windows.h"
 
 namespace qb::presentation {
-
-// The full-screen touch overlay of the hands: it dims what lies under it and shows its guide near the
-// thumb; a touch on it carries out `cancel`. It stands over the reward, shop and event windows and
-// under the slots, which are picked while it is up.
-class HandTouchScreen final : public ActionButton {
-public:
-    explicit HandTouchScreen(std::string nodeName);
-    void Show(const std::string& guideText, const std::string& hintText);
-    void Hide();
-    bool IsShown() const { return visible; }
-    ui::Label& Guide() { return *guide; }
-    void DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float alpha) const override;
-
-private:
-    ui::Label* guide = nullptr;
-    ui::Label* hint = nullptr;
-};
 
 // The player's hands on the main scene: the eight slots and the relic bar, the reward, shop and event
 // windows and the touch overlay. They show the rules' screens of the one composition and every press
@@ -56,14 +40,19 @@ public:
     RewardChoiceUI& Reward() { return *reward; }
     ShopWindowUI& Shop() { return *shop; }
     EventWindowUI& Event() { return *event; }
-    HandTouchScreen& Touch() { return *touch; }
+    // The touch overlay: the main scene's drawn screens put it up for the rules; the hands put it up
+    // for the rest's choice of a skill to recover. It dims what lies under it and shows its guide near
+    // the thumb; a touch on it carries out `cancel`. It stands over the reward, shop and event windows
+    // and under the slots, which are picked while it is up.
+    TouchScreenUI& Touch() { return *touch; }
 
 private:
     HandContext context;
     ui::Node* relicLayer = nullptr;
     ui::Node* windows = nullptr;
     ui::Node* slots = nullptr;
-    HandTouchScreen* touch = nullptr;
+    std::unique_ptr<TouchScreenUI> touch;
+    bool healShown = false;  // the overlay is up for the rest's choice of a skill
     std::unique_ptr<InventoryUI> inventory;
     std::unique_ptr<RelicIconUI> relics;
     std::unique_ptr<RewardChoiceUI> reward;

@@ -1,6 +1,7 @@
 #include "presentation/main/AutoPlayer.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "flow/SceneNames.h"
 #include "host/ui/Button.h"
@@ -15,6 +16,13 @@ constexpr int64_t FINGER = 41;
 ui::Vec2 CentreOf(const ui::Node& node) {
     const ui::Rect r = node.LocalRect();
     return node.WorldTransform().Apply({r.w * 0.5f, r.h * 0.5f});
+}
+
+// "within … s", from the limit itself.
+std::string WithinTheLimit() {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", AutoPlayer::PRESS_TIMEOUT);
+    return std::string("within ") + seconds + " s";
 }
 }  // namespace
 
@@ -108,19 +116,19 @@ void AutoPlayer::Update(float dt) {
     ActionButton* button = screen.FindButton(*target);
     if (!button || !button->enabled || !button->IsInputEnabledInTree()) {
         searching += dt;
-        if (searching > PRESS_TIMEOUT) Fail("the button of " + *target + " cannot be found or pressed within 10 s");
+        if (searching > PRESS_TIMEOUT) Fail("the button of " + *target + " cannot be found or pressed " + WithinTheLimit());
         return;
     }
     // The button must be the one the pointer reaches at its centre (nothing covers it).
     const ui::Vec2 at = CentreOf(*button);
     ui::Node* hit = ui::HitTest(app.CurrentScene()->Root(), at);
     if (hit != button) {
-        // An enemy's information window (the informant's news) is put away as a person would, by its
-        // OK button; it is no action of the rules.
-        if (auto* exit = dynamic_cast<ui::Button*>(app.CurrentScene()->Root().Find("EnemyInfoExit"));
-            exit && exit->IsVisibleInTree() && exit->IsInputEnabledInTree()) {
-            const ui::Vec2 ok = CentreOf(*exit);
-            if (ui::HitTest(app.CurrentScene()->Root(), ok) == exit) {
+        // A window that is no action of the rules (the enemy information the informant gave) is put
+        // away as a person would, by the button the screen names for it.
+        if (ui::Button* close = screen.CloseButtonOfCoveringWindow();
+            close && close->IsVisibleInTree() && close->IsInputEnabledInTree()) {
+            const ui::Vec2 ok = CentreOf(*close);
+            if (ui::HitTest(app.CurrentScene()->Root(), ok) == close) {
                 app.Pointer(ui::PointerEvent{FINGER, ui::PointerPhase::Down, ok});
                 app.Pointer(ui::PointerEvent{FINGER, ui::PointerPhase::Up, ok});
                 return;
@@ -129,7 +137,7 @@ void AutoPlayer::Update(float dt) {
         searching += dt;
         if (searching > PRESS_TIMEOUT)
             Fail("the button of " + *target + " is covered by " + (hit ? hit->name : std::string("nothing")) +
-                 " and cannot be pressed within 10 s");
+                 " and cannot be pressed " + WithinTheLimit());
         return;
     }
     app.Pointer(ui::PointerEvent{FINGER, ui::PointerPhase::Down, at});

@@ -19,7 +19,7 @@ namespace qb::presentation {
 // centre, then waits until the action's steps have played, like a person. After every action it can
 // write the record line, a picture and the node tree. It stops at the end of the run, after a number
 // of actions, or with an error naming the action whose button it could not find or press within
-// 10 seconds of game time.
+// PRESS_TIMEOUT seconds of game time.
 class AutoPlayer final : public ui::Behaviour {
 public:
     static constexpr double PRESS_TIMEOUT = 10.0;

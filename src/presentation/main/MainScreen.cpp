@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "battle/Enemy.h"
 #include "dungeon/DungeonEventEnemy.h"
 #include "dungeon/DungeonEventRandom.h"
 #include "dungeon/DungeonEventShop.h"
 #include "dungeon/DungeonEventTreasure.h"
+#include "events/ChoiceBossInfo.h"
+#include "events/DungeonManagerPlace.h"
 #include "host/ui/Animator.h"
 #include "host/ui/Application.h"
 #include "host/ui/ICanvas.h"
@@ -16,8 +19,11 @@
 #include "player/Player.h"
 #include "player/Skill.h"
 #include "presentation/Theme.h"
+#include "presentation/main/DrawnMainSceneScreens.h"
 #include "presentation/main/MainSceneLayout.h"
+#include "presentation/main/MainScreenTexts.h"
 #include "presentation/dungeon/DungeonScreen.h"
+#include "presentation/hands/HandsLayout.h"
 #include "presentation/shared/SpriteManager.h"
 #include "presentation/sound/SoundManager.h"
 
@@ -64,13 +70,12 @@ MainScreen::MainScreen(ui::Application& application, play::PlaySession& playSess
 MainScreen::~MainScreen() { ReleaseBattle(); }
 
 void MainScreen::ReleaseBattle() {
-    // The dungeon's screen lets go of the run's dungeon view the same way.
+    // The dungeon's screen lets go of the run's dungeon view.
     if (dungeon && IsShown(context.Main())) dungeon->Attach(nullptr);
-    if (!battle) return;
-    // The battle presentation belongs to the main scene shown; once the rules have left it (a continue,
-    // a retry, the title) it is gone and must not be told anything.
-    if (IsShown(context.Main())) battle->Drive(nullptr);
-    else battle->Forget();
+    // The drawn screens of the scene shown let go of the parts; once the rules have left the scene (a
+    // continue, a retry, the title) they have gone, and told the parts so.
+    if (drawn) drawn->Hide();
+    drawn = nullptr;
 }
 
 void MainScreen::Build() { BuildRun(); }
@@ -90,7 +95,6 @@ void MainScreen::BuildRun() {
     shownEntry = session.Game().MainSceneEntries();
     menuOpen = false;
     windowIds.clear();
-    infosSeen = main ? main->screens.Info().Shown().size() : 0;
 
     auto& background = Root().Create<ui::Panel>("Background");
     background.fillParent = true;
@@ -205,7 +209,16 @@ void MainScreen::BuildRun() {
     tips = std::make_unique<TipsUI>(*windows);
     infoUI = std::make_unique<EnemyInfoUI>(*windows, context, [this] { infoManager->LeaveInfo(); });
     infoManager = std::make_unique<InfoManager>(*infoUI);
-    balloon = std::make_unique<InstructionBalloon>(*windows, "Back", "キャンセル");
+    const MainScreenTexts& words = MainScreenTexts::For(context.Data().TextFolder());
+    balloon = std::make_unique<InstructionBalloon>(*windows, words.Get(MainScreenTexts::TextID::BalloonBack, Defs::LANGUAGE::en),
+                                                   words.Get(MainScreenTexts::TextID::BalloonBack, Defs::LANGUAGE::jp));
+    // The windows over the view are modal: while one opens, the player may not act.
+    const auto modalCounter = [this]() -> IModalAnimeCounter* {
+        HeadlessGame::MainScene* m = context.Main();
+        return m && IsShown(m) ? &m->managers.GetPorts() : nullptr;
+    };
+    for (WindowAnime* anime : {&actionWindow->Anime(), &balloon->Window().Anime(), &infoUI->Window().Anime()})
+        anime->SetModal(modalCounter);
     // The hands: the slots, the relic bar, the reward, shop and event windows and the touch overlay.
     hands = std::make_unique<HandsUI>(Root(), context, *balloon, [this](const std::string& id) { return Press(id); },
                                       dynamic_cast<ISoundEffectComponent*>(App().Find(SoundManager::OBJECT_NAME)));
@@ -213,11 +226,16 @@ void MainScreen::BuildRun() {
     std::vector<ui::Node*> fadeOut{&bar, &enemyUI->Root(), &playerUI->Root(), fight, bossButton, menuButton};
     for (ui::Node* n : hands->FadeOutNodes()) fadeOut.push_back(n);
     battle = std::make_unique<BattleScreen>(
-        context, BattleScreen::Parts{cam, enemyHolder, textLayer, preview, previewValue, previewImage, fadeOut}, *playerUI,
-        *enemyUI);
+        context,
+        BattleScreen::Parts{cam, enemyHolder, textLayer, preview, previewValue, previewImage, fadeOut,
+                            {&actionWindow->Anime(), &balloon->Window().Anime(), &infoUI->Window().Anime()}},
+        *playerUI, *enemyUI);
 
     if (main) {
-        battle->Drive(&main->screens.Battle());
+        drawn = dynamic_cast<DrawnMainSceneScreens*>(main->Shown());
+        if (!drawn) throw std::logic_error("the main scene was made without drawn screens (DrawnMainSceneScreens::Factory)");
+        drawn->Show({*battle, hands->Touch(), *tips, *infoManager, [this] { Press(TouchScreenUI::ACTION_ID); },
+                     [this] { drawn = nullptr; }});
         dungeon->Attach(main);
         playerUI->InitHP(main->managers.GetPlayer());
         if (const auto& enemy = main->managers.GetBattleManager().GetEnemy();
@@ -258,15 +276,12 @@ void MainScreen::ExplainEffect(const BuffIconRow::Icon& icon) {
 void MainScreen::OpenBossInfo() {
     HeadlessGame::MainScene* main = context.Main();
     if (!main) return;
-    const DungeonManager& progress = main->managers.GetDungeonManager();
-    const DungeonLevelParameter& level =
-        context.Data().Catalogues().GetDungeonData().Level(progress.DungeonID(), progress.DungeonLevel());
-    for (const DungeonBossFloorParameter& floor : level.BossParameters) {
-        if (floor.Position != level.RoomNum || floor.EnemyCandidate.empty()) continue;
-        const size_t pick = static_cast<size_t>(progress.GetBossID()) % floor.EnemyCandidate.size();
-        infoManager->EnterInfo(context.Data().Catalogues().GetEnemyData().At(floor.EnemyCandidate[pick]));
-        return;
-    }
+    // The level's boss as the informant names it (the rules' own search).
+    App().Boundary().Run("the boss information button", [&] {
+        const DungeonManagerPlace place(main->managers.GetDungeonManager());
+        const Defs::ENEMYS boss = ChoiceBossInfo::FindLevelBoss(context.Data().Catalogues().GetDungeonData(), place);
+        infoManager->EnterInfo(context.Data().Catalogues().GetEnemyData().At(boss));
+    });
 }
 
 bool MainScreen::IsFixedAction(const std::string& id) const {
@@ -317,6 +332,11 @@ ActionButton* MainScreen::FindButton(const std::string& id) {
     return FindActionButton(Root(), id);
 }
 
+ui::Button* MainScreen::CloseButtonOfCoveringWindow() {
+    if (infoManager && infoManager->IsOpen() && infoUI) return &infoUI->Exit();
+    return nullptr;
+}
+
 void MainScreen::RefreshButtons() {
     if (!IsShown(context.Main())) BuildRun();
     offered = IsBusy() ? std::vector<std::string>{} : session.ActionIds();
@@ -336,7 +356,10 @@ void MainScreen::RefreshButtons() {
     menuButton->SetEnabled(has("menu:title"));
     RefreshSlots();
     std::vector<std::string> windowActions;
+    // A menu of the app's own (onMenu) asks its confirmations itself: they are not asked twice.
+    const bool menuAsks = onMenu && main->menu.PendingRestart().has_value();
     for (const std::string& id : offered) {
+        if (menuAsks && (id == "confirm" || id == "cancel")) continue;
         if (!IsFixedAction(id) || (menuOpen && StartsWith(id, "menu:"))) windowActions.push_back(id);
     }
     RefreshWindow(windowActions);
@@ -364,20 +387,8 @@ void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
             body = session.Game().Texts().Get(*restart == MenuUI::RestartAction::CallContinue
                                                   ? GameOverText::TextID::ConfirmContinue
                                                   : GameOverText::TextID::ConfirmRestart);
-        } else if (main->screens.Touch().IsActive()) {
-            body = main->screens.Touch().GetGuideText();
-        } else {
-            switch (main->managers.GetGameManager().GetGameState()) {
-                case GameManager::GameState::randomEvent:
-                    title = main->screens.Event().Content().eventTitle;
-                    body = main->screens.Event().Content().eventDesc;
-                    break;
-                case GameManager::GameState::shop:
-                    body = "<sprite index=0> " + std::to_string(main->managers.GetPlayer().GetMoney());
-                    break;
-                default: break;
-            }
         }
+        // The reward, shop and event windows are the hands' (HandsUI::Owns): their actions never come here.
     } else {
         title = session.Game().CurrentScene();
     }
@@ -398,27 +409,6 @@ void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
         const auto found = std::ranges::find_if(actions, [&](const play::PlayAction& a) { return a.id == id; });
         const std::string label = found != actions.end() ? found->label : id;
         ActionButton& b = actionWindow->AddButton("WindowButton" + std::to_string(n++), id, label);
-        // The offered object's own icon beside its name.
-        std::shared_ptr<PlayerObj> offeredObj;
-        if (main && StartsWith(id, "take:")) {
-            const size_t k = std::stoul(id.substr(5));
-            const auto& buttons = main->screens.Reward().GetButtons();
-            if (k < buttons.size()) offeredObj = buttons[k];
-        } else if (main && StartsWith(id, "buy:")) {
-            const size_t k = std::stoul(id.substr(4));
-            const auto& goods = main->screens.Shop().GetGoods();
-            if (k < goods.size()) offeredObj = goods[k].obj;
-        }
-        if (offeredObj && offeredObj->IsValid()) {
-            const std::string sprite = offeredObj->GetSprite();
-            b.Icon().visible = true;
-            b.Icon().sprite = sprite.empty() ? SpriteManager::GetItemTypeSprite(*offeredObj) : sprite;
-            b.Icon().anchor = {0, 0.5f};
-            b.Icon().pivot = {0, 0.5f};
-            b.Icon().position = {18, 0};
-            b.Icon().size = {60, 60};
-            b.Icon().color = offeredObj->GetRarity() == Defs::RARITY::Rare ? theme::GOLD : theme::LIGHT_BLUE;
-        }
         if (StartsWith(id, "gameover:") || id == "confirm") b.plate = {0x5a, 0x2a, 0x2a, 255};
         b.click.Connect([this, id] { Press(id); });
     }
@@ -430,6 +420,7 @@ void MainScreen::RefreshWindow(const std::vector<std::string>& ids) {
 }
 
 void MainScreen::Update(float dt) {
+    flashClock += dt;
     // A full-screen ad of the continue or the change of level has closed: the game goes on, on the frame
     // after the ad.
     if (waitedForAd && !session.Game().IsWaitingForAd()) {
@@ -465,16 +456,19 @@ void MainScreen::Update(float dt) {
     windowShade->visible = actionWindow->Anime().IsOpen() || balloon->IsShown() || (infoManager && infoManager->IsOpen());
     if (!pending) RefreshButtons();
     else RefreshSlots();
-    if (HeadlessGame::MainScene* main = context.Main()) {
-        topInfo->Update();
-        tips->Update(main->screens.Tips().Shown(), main->screens.Tips().IsOpen());
-        // The informant (and any rule) may ask for the information window.
-        const auto& infos = main->screens.Info().Shown();
-        if (infos.size() > infosSeen) {
-            infosSeen = infos.size();
-            infoManager->EnterInfo(*infos.back());
-        }
+    if (context.Main()) topInfo->Update();
+    // The tips window keeps off the top of an open reward, shop or event window (under the dimming
+    // overlay nothing of the window can be pressed, and the overlay's own guide stands where the tips
+    // would go).
+    const bool handWindowOpen = hands && (hands->Shop().IsOpen() || hands->Event().IsOpen() || hands->Reward().IsEntered());
+    // Nor does it cover the relic bar under the top bar.
+    float underRelics = TipsUI::TIPS_TOP.y;
+    if (hands && hands->Relics().IsShown() && !hands->Relics().Icons().empty()) {
+        namespace H = hands_layout;
+        const auto rows = (hands->Relics().Icons().size() + H::RELICS_PER_ROW - 1) / H::RELICS_PER_ROW;
+        underRelics = H::RELIC_BAR.y + static_cast<float>(rows) * (H::RELIC_SIZE + H::RELIC_GAP);
     }
+    tips->Place(handWindowOpen && !hands->Touch().IsShown(), underRelics);
 }
 
 void MainScreen::FixedUpdate() {
@@ -483,15 +477,27 @@ void MainScreen::FixedUpdate() {
     if (dungeon) dungeon->FixedStep(static_cast<float>(ui::Application::FIXED_STEP));
     if (hands) hands->FixedUpdate();
     const Defs::LANGUAGE language = context.Language();
-    playerUI->FixedTick(main->managers.GetPlayer(), App().Time(), &fight->Text());
+    playerUI->FixedTick(main->managers.GetPlayer(), flashClock, &fight->Text());
     enemyUI->FixedTick(main->managers.GetGameString(), language);
     playerUI->Regist().UpdateData(main->managers.GetPlayer(), context.Option(GameEnvironment::EnvID::enableSimpleRegistUI));
-    // While the coming damage flashes, the screen wakes a few times a second to show it; otherwise it
-    // draws nothing while it waits for the player.
-    if (playerUI->IsFlashing() && !flashWake && !IsBusy()) {
-        flashWake = true;
-        Sequences().After(0.125, "the coming damage flashes", [this] { flashWake = false; });
-    }
+    if (!IsBusy()) WakeForFlash();
+}
+
+void MainScreen::WakeForFlash() {
+    // While the coming damage flashes, the screen wakes only when the flashing part's shade changes;
+    // otherwise it draws nothing while it waits for the player.
+    if (flashWake || !playerUI || !playerUI->IsFlashing()) return;
+    flashWake = true;
+    const double delay = playerUI->NextFlashChange(flashClock);
+    const double due = flashClock + delay;
+    Sequences().After(delay, "the coming damage flashes", [this, due] {
+        flashWake = false;
+        // A frame after a long wait counts less than the wait (the frame step is capped): the flash
+        // goes by the wait, so it is drawn in the shade it was woken for.
+        flashClock = std::max(flashClock, due);
+        if (playerUI) playerUI->ShowFlashAt(flashClock);
+        WakeForFlash();
+    });
 }
 
 bool MainScreen::IsAnimating() const {

@@ -19,9 +19,13 @@
 
 namespace qb::presentation {
 
+class DrawnMainSceneScreens;
+
 // The main scene as a player sees it: the top bar, the view with the enemy or the door plates, the two
 // combatant panels, the fight button with its preview box, the slots, and the windows over the view.
-// It draws the one composition of the rules held by the play session and reports presses: every button
+// It draws the one composition of the rules held by the play session, whose main scene shows itself on
+// drawn screens (DrawnMainSceneScreens, made by the factory the session is given) that tell this screen's
+// parts, and reports presses: every button
 // that stands for an action of the play protocol carries its identifier and, when pressed, carries out
 // that action of the session, so a run played here can be replayed headless step for step. Scenes
 // without their own screens yet (title, ending, statistics, history) show their actions in a window.
@@ -47,6 +51,9 @@ public:
     std::vector<std::string> OfferedActions() const;
     // The visible button carrying this action, if any.
     ActionButton* FindButton(const std::string& id);
+    // The button that puts away the window that covers the screen and is no action of the rules (the
+    // enemy information window), while one is open; null otherwise.
+    ui::Button* CloseButtonOfCoveringWindow();
     // Heard once an action has been carried out and its steps have played to their end.
     std::function<void(const std::string& id)> onActionDone;
     DungeonScreen* Dungeon() { return dungeon.get(); }
@@ -64,6 +71,7 @@ public:
     InfoManager* Infos() { return infoManager.get(); }
     InstructionBalloon* Balloon() { return balloon.get(); }
     HandsUI* Hands() { return hands.get(); }
+    TipsUI* Tips() { return tips.get(); }
     LCContainer& Localize() { return localize; }
     // Opens the balloon that explains an effect icon.
     void ExplainEffect(const BuffIconRow::Icon& icon);
@@ -79,12 +87,15 @@ private:
     // A battle's steps or a level change are still being shown: the action is not yet settled.
     bool IsShowingSteps() const;
     void OpenBossInfo();
+    void WakeForFlash();
 
     play::PlaySession& session;
     std::mt19937 cosmetic;
     LCContainer localize;
     ScreenContext context;
     const HeadlessGame::MainScene* shownMain = nullptr;
+    // The drawn screens of the scene shown, while it lasts.
+    DrawnMainSceneScreens* drawn = nullptr;
     // The entry of the main scene shown: a continued run may be made where the last one was.
     int32_t shownEntry = -1;
     bool IsShown(const HeadlessGame::MainScene* main) const {
@@ -114,10 +125,12 @@ private:
     std::vector<std::string> offered;  // the session's legal actions, as last read
     std::vector<std::string> windowIds;
     bool menuOpen = false;
-    size_t infosSeen = 0;
     std::optional<std::string> pending;  // an action whose steps are playing
     bool waitedForAd = false;            // a full-screen ad was showing at the last frame
     bool flashWake = false;
+    // The clock of the coming damage's flashing: the frames' time, and a wait's whole length after a
+    // wake for the flash.
+    double flashClock = 0.0;
     Defs::LANGUAGE shownLanguage = Defs::LANGUAGE::en;
 };
 

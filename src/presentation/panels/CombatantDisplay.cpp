@@ -15,12 +15,42 @@ void SmoothedHP::Tick(int32_t hp) {
     hpOld = a;
 }
 
-ui::Color GaugeFlash::ColourAt(double sinceStart) {
-    const double c = std::cos(sinceStart * 5.0);
-    const double k = (1.0 - c) * 0.5;
+namespace {
+
+double SwingAt(double sinceStart) { return (1.0 - std::cos(sinceStart * 5.0)) * 0.5; }
+
+ui::Color SwingColour(double k) {
     const double g = (1.0 - k) * 203.0 / 255.0;
     return ui::Color::FromFloats(static_cast<float>(k * 45.0 / 255.0 + g), static_cast<float>(k * 10.0 / 255.0 + g),
                                  static_cast<float>(k * 10.0 / 255.0 + g));
+}
+
+}  // namespace
+
+ui::Color GaugeFlash::ColourAt(double sinceStart) { return SwingColour(SwingAt(sinceStart)); }
+
+int32_t GaugeFlash::ShadeIndex(double sinceStart) {
+    return static_cast<int32_t>(std::lround(SwingAt(sinceStart) * SHADES));
+}
+
+ui::Color GaugeFlash::ShadeAt(double sinceStart) {
+    return SwingColour(static_cast<double>(ShadeIndex(sinceStart)) / SHADES);
+}
+
+ui::Color GaugeFlash::ShadeNow(double now) {
+    if (active) last = ShadeAt(now - timeBase);
+    return last;
+}
+
+double GaugeFlash::NextChange(double now) const {
+    // The shade holds longest at the two ends of the swing; a step of a quarter of a 60 Hz frame finds
+    // the change well within a frame.
+    constexpr double STEP = 1.0 / 240.0;
+    constexpr double LONGEST = 2.0;
+    const int32_t shown = ShadeIndex(now - timeBase);
+    double ahead = STEP;
+    while (ahead < LONGEST && ShadeIndex(now + ahead - timeBase) == shown) ahead += STEP;
+    return ahead;
 }
 
 ui::Color GaugeFlash::Tick(float hpOld, int32_t hpDecrease, int32_t hp, double now) {
@@ -32,7 +62,7 @@ ui::Color GaugeFlash::Tick(float hpOld, int32_t hpDecrease, int32_t hp, double n
         active = false;
         return last;
     }
-    if (active) last = ColourAt(now - timeBase);
+    if (active) last = ShadeAt(now - timeBase);
     return last;
 }
 

@@ -36,12 +36,23 @@ private:
 };
 
 // The flashing of the player gauge's losing part. Tick returns the underlay's colour while it flashes
-// (between light grey and a dark red, period 2π/5 s); it keeps its last colour once it stops.
+// (between light grey and a dark red, period 2π/5 s); it keeps its last colour once it stops. The
+// swing is drawn in SHADES steps each way, so the screen is drawn again only when the shade changes
+// (NextChange says when), not every frame.
 class GaugeFlash {
 public:
+    static constexpr int32_t SHADES = 6;
+
     ui::Color Tick(float hpOld, int32_t hpDecrease, int32_t hp, double now);
     bool IsActive() const { return active; }
+    // Seconds from `now` until the drawn shade changes while it flashes.
+    double NextChange(double now) const;
+    // The shade at `now` while it flashes (between ticks), else the last one.
+    ui::Color ShadeNow(double now);
     static ui::Color ColourAt(double sinceStart);
+    // The shade drawn at this time: the swing's colour at the nearest of its SHADES + 1 steps.
+    static ui::Color ShadeAt(double sinceStart);
+    static int32_t ShadeIndex(double sinceStart);
 
 private:
     bool active = false;

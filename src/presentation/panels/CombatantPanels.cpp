@@ -118,7 +118,7 @@ void BuffIconUI::Rebuild() {
 
 // ---------------------------------------------------------------- RegistUIEN
 
-RegistUIEN::RegistUIEN(ui::Node& parent, ui::Rect area, LCContainer&) : box(area) {
+RegistUIEN::RegistUIEN(ui::Node& parent, ui::Rect area, LCContainer& registry) : localize(registry), box(area) {
     root = &PlaceAt(parent, parent.Create<ui::Node>("RegistUI"), area);
     for (size_t i = 0; i < entries.size(); ++i) {
         Entry& e = entries[i];
@@ -138,6 +138,9 @@ RegistUIEN::RegistUIEN(ui::Node& parent, ui::Rect area, LCContainer&) : box(area
         }
         e.icon->anchor = {0, 0};
         e.icon->pivot = {0, 0};
+        // The Japanese caption or the English icon of the entry, by language.
+        modeChangers[i] = std::make_unique<LocalizedModeChanger>(*e.caption, *e.icon);
+        localize.Add(*modeChangers[i]);
     }
     switchButton = &PlaceAt(*root, root->Create<ActionButton>("RegistSwitch", std::string()), {area.w - 56, 0, 56, area.h});
     switchButton->radius = 10.0f;
@@ -145,6 +148,10 @@ RegistUIEN::RegistUIEN(ui::Node& parent, ui::Rect area, LCContainer&) : box(area
     switchButton->Text().style.size = theme::TEXT_SMALL;
     switchButton->click.Connect([this] { SwitchMode(); });
     Layout();
+}
+
+RegistUIEN::~RegistUIEN() {
+    for (const auto& changer : modeChangers) localize.Remove(*changer);
 }
 
 void RegistUIEN::UpdateData(const Character& character, bool simple) {
@@ -206,8 +213,6 @@ void RegistUIEN::Layout() {
         cell.cell->size = {cellW - 4, cellH};
         const float iconSize = std::min(cellH - 4, 30.0f);
         const ui::Color mark = e.highlighted ? theme::REGIST_GREEN : theme::TEXT;
-        cell.icon->visible = english;
-        cell.caption->visible = !english;
         cell.icon->sprite = e.kind == RegistEntry::Kind::Element ? SpriteManager::GetElementSprite(e.element)
                                                                  : SpriteManager::GetAilmentSprite(e.ailment);
         cell.icon->color = e.kind == RegistEntry::Kind::Element ? ElementColour(e.element) : ui::Color{0xc8, 0xc0, 0xd8, 255};
@@ -250,6 +255,8 @@ PlayerUI::PlayerUI(ui::Node& parent, const ScreenContext& screenContext, BuffIco
 }
 
 void PlayerUI::InitHP(const Player& player) { hp.Init(player.GetHP()); }
+
+void PlayerUI::ShowFlashAt(double now) { gauge->underlayColor = flash.ShadeNow(now); }
 
 bool PlayerUI::IsSettled(const Player& player) const { return hp.IsSettled(player.GetHP()); }
 

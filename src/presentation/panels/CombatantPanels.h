@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ private:
 class RegistUIEN final : public ILocalize {
 public:
     RegistUIEN(ui::Node& parent, ui::Rect area, LCContainer& localize);
+    ~RegistUIEN() override;
+    RegistUIEN(const RegistUIEN&) = delete;
+    RegistUIEN& operator=(const RegistUIEN&) = delete;
 
     void UpdateData(const Character& character, bool simple);
     void SetNextAttack(const Attack* attack);
@@ -70,9 +74,11 @@ private:
         ui::Label* caption = nullptr;  // Japanese caption
         ui::Label* value = nullptr;
     };
+    LCContainer& localize;
     ui::Node* root = nullptr;
     ActionButton* switchButton = nullptr;
     std::array<Entry, 8> entries{};
+    std::array<std::unique_ptr<LocalizedModeChanger>, 8> modeChangers;
     std::vector<RegistEntry> shown;
     std::optional<Attack> nextAttack;
     bool isModeA = true;
@@ -94,6 +100,10 @@ public:
     void FixedTick(const Player& player, double now, ui::Label* fightLabel);
     bool IsSettled(const Player& player) const;
     bool IsFlashing() const { return flash.IsActive(); }
+    // Seconds from `now` until the flashing part is drawn in its next shade.
+    double NextFlashChange(double now) const { return flash.NextChange(now); }
+    // Draws the flashing part in its shade at `now` (a wake between fixed ticks).
+    void ShowFlashAt(double now);
 
     const SmoothedHP& HP() const { return hp; }
     ui::Node& Root() { return *root; }

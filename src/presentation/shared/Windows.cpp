@@ -1,8 +1,11 @@
 #include "presentation/shared/Windows.h"
 
+#include <algorithm>
+
 #include "host/ui/Animation.h"
 #include "host/ui/Animator.h"
 #include "presentation/Theme.h"
+#include "presentation/main/MainScreenTexts.h"
 #include "presentation/panels/CombatantDisplay.h"
 #include "presentation/shared/SpriteManager.h"
 
@@ -44,8 +47,15 @@ void WindowAnime::Activate() {
     window->visible = true;
     window->inputEnabled = true;
     isReservedEnd = false;
-    window->Animation().Play(FADE_IN);
+    if (modal) modal->OnActive();
+    window->Animation().Play(FADE_IN, [this] {
+        if (modal) modal->OnEndAnime();
+    });
 }
+
+void WindowAnime::SetModal(ModalAnime::Finder finder) { modal.emplace(std::move(finder)); }
+
+void WindowAnime::SetSpeed(float speed) { window->Animation().SetSpeed(speed); }
 
 void WindowAnime::Deactivate(std::vector<ui::Node*> objectsToKill) {
     window->inputEnabled = false;
@@ -56,6 +66,8 @@ void WindowAnime::Deactivate(std::vector<ui::Node*> objectsToKill) {
 void WindowAnime::Update() {
     if (!isReservedEnd) return;
     isReservedEnd = false;
+    // A close cuts an opening short: the player may act again.
+    if (modal) modal->OnEndAnime();
     if (!window->visible) return;
     window->Animation().Play(FADE_OUT, [this] { OnAnimeEnd(); });
 }
@@ -71,55 +83,101 @@ bool WindowAnime::IsOpen() const { return window->visible && window->inputEnable
 
 // ---------------------------------------------------------------- ModalAnime
 
-ModalAnime::~ModalAnime() {
-    if (running) modal.RemoveModalAnime();
-}
+ModalAnime::~ModalAnime() { OnEndAnime(); }
 
 void ModalAnime::OnActive() {
-    if (running) return;
-    running = true;
-    modal.AddModalAnime();
+    if (addedTo) return;
+    IModalAnimeCounter* counter = find ? find() : nullptr;
+    if (!counter) return;
+    addedTo = counter;
+    counter->AddModalAnime();
 }
 
 void ModalAnime::OnEndAnime() {
-    if (!running) return;
-    running = false;
-    modal.RemoveModalAnime();
+    if (!addedTo) return;
+    IModalAnimeCounter* counter = find ? find() : nullptr;
+    if (counter == addedTo) counter->RemoveModalAnime();
+    addedTo = nullptr;
 }
 
 // ---------------------------------------------------------------- TouchScreenUI
 
-TouchScreenUI::TouchScreenUI(ui::Node& parent, const std::string& name) {
-    layer = &parent.Create<ui::Button>(name);
+// The layer itself: a full-screen button that dims the screen under it.
+class TouchScreenUI::Overlay final : public ActionButton {
+public:
+    explicit Overlay(std::string nodeName) : ActionButton(std::move(nodeName), std::string()) {}
+    void DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float alpha) const override {
+        const ui::Vec2 s = Size();
+        FillRoundedRect(canvas, world, {0, 0, s.x, s.y}, 0, ui::Color{0, 0, 0, 130}.MultipliedAlpha(alpha));
+    }
+};
+
+TouchScreenUI::TouchScreenUI(ui::Node& parent, const std::string& name, ui::Rect guideArea, LCContainer& registry,
+                             const std::string& hintJp, const std::string& hintEn)
+    : localize(registry) {
+    layer = &parent.Create<Overlay>(name);
     layer->fillParent = true;
-    layer->drawBackground = false;
     layer->visible = false;
-    guide = &layer->Create<ui::Label>("TouchScreenGuide");
-    guide->anchor = {0.5f, 0};
-    guide->pivot = {0.5f, 0};
-    guide->position = {0, 96};
-    guide->size = {660, 60};
-    guide->style.size = theme::TEXT_BODY;
-    guide->color = theme::GOLD;
-    guide->Animation().Add(ui::Animation{FADE_IN, {ui::Tween::Fade(0, 1, 0, 0.25f)}});
-    guide->Animation().Add(ui::Animation{FADE_OUT, {ui::Tween::Fade(1, 0, 0, 0.25f)}});
+    layer->Text().visible = false;
+    // The guide stands beside the layer, not in it, so that it can fade out after the layer has gone;
+    // it catches no touch of its own.
+    auto& panel = parent.Create<RoundedPanel>("TouchGuidePanel");
+    panel.visible = false;
+    TopLeft(panel, guideArea);
+    panel.color = {0x14, 0x12, 0x0c, 240};
+    panel.frame = theme::GOLD;
+    panel.radius = 18;
+    guidePanel = &panel;
+    const auto addLabel = [&](const char* labelName, ui::Rect r, float size, ui::Color color) -> ui::Label& {
+        auto& l = panel.Create<ui::Label>(labelName);
+        TopLeft(l, r);
+        l.style.size = size;
+        l.style.wrap = false;
+        l.style.shrinkToFit = true;
+        l.style.minSize = theme::TEXT_MIN;
+        l.color = color;
+        return l;
+    };
+    guide = &addLabel("TouchScreenGuide", {16, 8, guideArea.w - 32, 56}, theme::TEXT_BODY, theme::GOLD);
+    hint = &addLabel("TouchScreenHint", {16, 64, guideArea.w - 32, 34}, theme::TEXT_MIN, theme::TEXT_DIM);
+    // The guide (TouchScreenGuide) fades in with a new text and out when the layer goes.
+    panel.Animation().Add(ui::Animation{FADE_IN, {ui::Tween::Fade(0, 1, 0, 0.2f)}});
+    panel.Animation().Add(ui::Animation{FADE_OUT, {ui::Tween::Fade(1, 0, 0, 0.2f)}});
+    layer->click.Connect([this] {
+        if (action) action();
+    });
+    hintText = std::make_unique<LocalizedText>(*hint, hintJp, hintEn);
+    localize.Add(*hintText);
 }
 
+TouchScreenUI::~TouchScreenUI() { localize.Remove(*hintText); }
+
 void TouchScreenUI::Activate(std::function<void()> onTouch, const std::string& guideText) {
-    if (handler) layer->click.Disconnect(handler);
-    handler = layer->click.Connect(std::move(onTouch));
+    action = std::move(onTouch);
+    const bool fresh = !layer->visible || guide->text != guideText;
     layer->visible = true;
+    layer->actionId = ACTION_ID;
     guide->text = guideText;
-    guide->visible = true;
-    guide->Animation().Play(FADE_IN);
+    guidePanel->visible = true;
+    if (fresh) guidePanel->Animation().Play(FADE_IN);
 }
 
 void TouchScreenUI::Deactivate() {
-    layer->click.Clear();
-    handler = 0;
+    action = nullptr;
+    layer->actionId.clear();
+    // The layer goes at once (nothing under it is covered any more); its guide fades out.
     layer->visible = false;
-    if (guide->visible) guide->Animation().Play(FADE_OUT, [this] { guide->visible = false; });
+    if (guidePanel->visible) guidePanel->Animation().Play(FADE_OUT, [this] { guidePanel->visible = false; });
 }
+
+void TouchScreenUI::SetDrawOrder(int32_t order) {
+    layer->drawOrder = order;
+    guidePanel->drawOrder = order + 1;
+}
+
+void TouchScreenUI::ActivateOnGameOver() { layer->visible = true; }
+
+void TouchScreenUI::DeactivateOnGameOver() { layer->visible = false; }
 
 // ---------------------------------------------------------------- ScreenWindow
 
@@ -218,7 +276,7 @@ bool InstructionBalloon::IsShown() const { return const_cast<ScreenWindow&>(wind
 
 TipsUI::TipsUI(ui::Node& parent) {
     panel = &parent.Create<RoundedPanel>("TipsUI");
-    TopLeft(*panel, {40, 100, 640, 130});
+    TopLeft(*panel, TIPS_TOP);
     panel->color = {0x24, 0x2a, 0x3c, 240};
     panel->frame = theme::LIGHT_BLUE.WithAlpha(0.7f);
     panel->drawOrder = 40;
@@ -239,18 +297,19 @@ TipsUI::TipsUI(ui::Node& parent) {
     panel->visible = false;
 }
 
-void TipsUI::Update(const std::vector<std::string>& shown, bool open) {
-    if (!open) {
-        panel->visible = false;
-        seen = shown.size();
-        return;
-    }
-    if (shown.size() != seen && !shown.empty()) {
-        seen = shown.size();
-        text->text = shown.back();
-        panel->visible = true;
-    }
+void TipsUI::Activate(const std::string& tip) {
+    text->text = tip;
+    panel->visible = true;
 }
+
+void TipsUI::Place(bool windowOpen, float top) {
+    const ui::Rect r = windowOpen ? TIPS_UNDER_WINDOWS : TIPS_TOP;
+    panel->position = {r.x, windowOpen ? r.y : std::max(r.y, top)};
+    panel->size = {r.w, r.h};
+    text->size.y = r.h - 20;
+}
+
+void TipsUI::Deactivate() { panel->visible = false; }
 
 // ---------------------------------------------------------------- EnemyInfoUI
 
@@ -262,14 +321,27 @@ int32_t EnemyInfoUI::CosmeticRandom::Range(int32_t a, int32_t b) {
 EnemyInfoUI::EnemyInfoUI(ui::Node& parent, const ScreenContext& screenContext, std::function<void()> onExit)
     : context(screenContext), window(parent, "EnemyInfoUI", {30, 100, 660, 900}), random(screenContext) {
     window.SetButtonsTop(900 - 120);
-    auto& exit = window.AddButton("EnemyInfoExit", std::string(), "OK");
-    exit.click.Connect(std::move(onExit));
+    exit = &window.AddButton("EnemyInfoExit", std::string(), std::string());
+    exit->click.Connect(std::move(onExit));
+    // Its fixed word in the language shown; the longer English one shrinks to fit.
+    const MainScreenTexts& words = MainScreenTexts::For(context.Data().TextFolder());
+    using ID = MainScreenTexts::TextID;
+    exitText = std::make_unique<LocalizedText>(exit->Text(), words.Get(ID::InfoClose, Defs::LANGUAGE::jp),
+                                               words.Get(ID::InfoClose, Defs::LANGUAGE::en));
+    exitFit = std::make_unique<LocalizedBestFit>(exit->Text());
+    context.localize.Add(*exitText);
+    context.localize.Add(*exitFit);
     auto& picture = window.Content().Create<ui::Image>("EnemyInfoImage");
     TopLeft(picture, {470, 20, 160, 160});
     window.Body().style.shrinkToFit = true;
     window.Body().size = {600, 580};
     window.Body().position = {28, 190};
     window.Body().spriteSet.assign(SpriteManager::AttackRowSprites().begin(), SpriteManager::AttackRowSprites().end());
+}
+
+EnemyInfoUI::~EnemyInfoUI() {
+    context.localize.Remove(*exitText);
+    context.localize.Remove(*exitFit);
 }
 
 void EnemyInfoUI::SetData(const EnemyParameter& record) {

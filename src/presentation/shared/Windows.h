@@ -14,9 +14,30 @@
 #include "presentation/draw/Shapes.h"
 #include "presentation/main/ActionButton.h"
 #include "presentation/main/ScreenContext.h"
+#include "presentation/text/Localized.h"
 #include "rules/EnemyParameter.h"
 
 namespace qb::presentation {
+
+// A marker on an animated element whose animation must end before the player may act: each start
+// counts one running modal animation on the run's game state machine, its end takes it off. The
+// machine is found again at every use, and a count made on a machine that has gone with its run is
+// never taken off the next one.
+class ModalAnime {
+public:
+    using Finder = std::function<IModalAnimeCounter*()>;
+    explicit ModalAnime(Finder finder) : find(std::move(finder)) {}
+    ~ModalAnime();
+    ModalAnime(const ModalAnime&) = delete;
+    ModalAnime& operator=(const ModalAnime&) = delete;
+    void OnActive();
+    void OnEndAnime();
+    bool IsRunning() const { return addedTo != nullptr; }
+
+private:
+    Finder find;
+    IModalAnimeCounter* addedTo = nullptr;
+};
 
 // The open and close animation of a window: "FadeIn" when it opens, "FadeOut" one frame after a close
 // is reserved, then the window hides and the objects queued with the close are destroyed. An open
@@ -24,6 +45,12 @@ namespace qb::presentation {
 class WindowAnime {
 public:
     explicit WindowAnime(ui::Node& window);
+
+    // A modal window: while it opens, the player may not act (its opening counts one running modal
+    // animation); it opens and closes at `speed` (the battle's speed).
+    void SetModal(ModalAnime::Finder finder);
+    void SetSpeed(float speed);
+    bool IsModalRunning() const { return modal && modal->IsRunning(); }
 
     void Activate();
     void Deactivate(std::vector<ui::Node*> objectsToKill = {});
@@ -36,41 +63,43 @@ public:
 
 private:
     ui::Node* window;
+    std::optional<ModalAnime> modal;
     bool isReservedEnd = false;
     std::vector<ui::NodeRef> delayedKillObjects;
 };
 
-// A marker on an animated element whose animation must end before the player may act: each start
-// counts one running modal animation, its end takes it off.
-class ModalAnime {
-public:
-    explicit ModalAnime(IModalAnimeCounter& counter) : modal(counter) {}
-    ~ModalAnime();
-    void OnActive();
-    void OnEndAnime();
-    bool IsRunning() const { return running; }
-
-private:
-    IModalAnimeCounter& modal;
-    bool running = false;
-};
-
-// A full-screen layer that catches one touch, with its guide text.
+// A full-screen layer that catches one touch: it dims what lies under it, shows its guide (fading in
+// and out) with a fixed hint under it, and a release on it runs the action it was given. While it is
+// up it carries the action identifier `cancel`, the press the play protocol knows it by.
 class TouchScreenUI {
 public:
-    TouchScreenUI(ui::Node& parent, const std::string& name);
+    static constexpr const char* ACTION_ID = "cancel";
+    // `guideArea` is the guide's panel on the canvas; the hint's words are registered with `localize`.
+    TouchScreenUI(ui::Node& parent, const std::string& name, ui::Rect guideArea, LCContainer& localize,
+                  const std::string& hintJp, const std::string& hintEn);
+    ~TouchScreenUI();
     void Activate(std::function<void()> onTouch, const std::string& guideText);
     void Deactivate();
-    void ActivateOnGameOver() { layer->visible = true; }
-    void DeactivateOnGameOver() { layer->visible = false; }
+    // Only show or hide the layer (the game-over screen's use).
+    void ActivateOnGameOver();
+    void DeactivateOnGameOver();
+    // The layer's place among its siblings (its guide stands just above it).
+    void SetDrawOrder(int32_t order);
     bool IsActive() const { return layer->visible; }
+    bool IsShown() const { return layer->visible; }
     ui::Label& Guide() { return *guide; }
-    ui::Button& Layer() { return *layer; }
+    ui::Label& Hint() { return *hint; }
+    ActionButton& Layer() { return *layer; }
 
 private:
-    ui::Button* layer = nullptr;
+    class Overlay;
+    ActionButton* layer = nullptr;
+    RoundedPanel* guidePanel = nullptr;
     ui::Label* guide = nullptr;
-    int32_t handler = 0;
+    ui::Label* hint = nullptr;
+    LCContainer& localize;
+    std::unique_ptr<LocalizedText> hintText;
+    std::function<void()> action;
 };
 
 // A window of the main scene: the one panel style with a title, a body text and a column of buttons.
@@ -122,20 +151,27 @@ private:
     std::string cancelJp;
 };
 
-// The tips window: opens with a tip's text; a tap puts it away on the screen. The rules' own record of
-// the window (shown tips, open or not) is the headless tips window's and is not changed by looking.
+// The tips window (TipsUI): the tips owner opens it with a tip's text and closes it; a tap puts it
+// away on the screen only (the rules' record of what was shown stays as it is). It stands at the top of
+// the view, under the relic bar, and while a reward, shop or event window is open it stands under that
+// window, between it and the slots, so that it never covers the window's top.
 class TipsUI {
 public:
+    static constexpr ui::Rect TIPS_TOP{40, 100, 640, 130};
+    static constexpr ui::Rect TIPS_UNDER_WINDOWS{40, 806, 640, 116};  // above the slots (y 928)
+
     explicit TipsUI(ui::Node& parent);
-    // Shows the newest tip when the rules opened one the screen has not shown yet.
-    void Update(const std::vector<std::string>& shown, bool open);
+    void Activate(const std::string& tip);
+    void Deactivate();
+    // At the top of the view no higher than `top` (under the relic bar), or under the open window.
+    void Place(bool windowOpen, float top = TIPS_TOP.y);
     bool IsShown() const { return panel->visible; }
     ui::Node& Root() { return *panel; }
+    ui::Label& Text() { return *text; }
 
 private:
     RoundedPanel* panel = nullptr;
     ui::Label* text = nullptr;
-    size_t seen = 0;
 };
 
 // The enemy information window: a sample of the enemy at base rank 1, made on the cosmetic random
@@ -144,6 +180,9 @@ private:
 class EnemyInfoUI {
 public:
     EnemyInfoUI(ui::Node& parent, const ScreenContext& context, std::function<void()> onExit);
+    ~EnemyInfoUI();
+    // The button that puts the window away (no action of the rules).
+    ActionButton& Exit() { return *exit; }
     void SetData(const EnemyParameter& enemy);
     void Activate() { window.Anime().Activate(); }
     void Deactivate() { window.Anime().Deactivate(); }
@@ -167,6 +206,9 @@ private:
     NoTurns turns;
     std::unique_ptr<Enemy> sample;
     std::vector<std::string> rowTexts;
+    ActionButton* exit = nullptr;
+    std::unique_ptr<LocalizedText> exitText;
+    std::unique_ptr<LocalizedBestFit> exitFit;
 };
 
 // Opens and closes the enemy information window.

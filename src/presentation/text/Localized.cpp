@@ -40,11 +40,7 @@ void LocalizedText::OnChange(Defs::LANGUAGE language) {
 }
 
 void LocalizedBestFit::OnChange(Defs::LANGUAGE language) {
-    LocalizedText::OnChange(language);
-    if (ui::Label* l = Target()) {
-        l->style.size = language == Defs::LANGUAGE::en ? enSize : jpSize;
-        l->style.shrinkToFit = true;
-    }
+    if (auto* l = static_cast<ui::Label*>(label.Get())) l->style.shrinkToFit = language == Defs::LANGUAGE::en;
 }
 
 void LocalizedModeChanger::OnChange(Defs::LANGUAGE language) {

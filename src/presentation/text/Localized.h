@@ -63,17 +63,14 @@ private:
     std::string en;
 };
 
-// A LocalizedText whose size also changes with the language, shrinking to fit its box (the longer
-// English words of a button).
-class LocalizedBestFit final : public LocalizedText {
+// Shrink-to-fit of a label by language: on for English (its longer words), off for Japanese.
+class LocalizedBestFit final : public ILocalize {
 public:
-    LocalizedBestFit(ui::Label& target, std::string japanese, std::string english, float sizeJp, float sizeEn)
-        : LocalizedText(target, std::move(japanese), std::move(english)), jpSize(sizeJp), enSize(sizeEn) {}
+    explicit LocalizedBestFit(ui::Label& target) : label(ui::NodeRef(&target)) {}
     void OnChange(Defs::LANGUAGE language) override;
 
 private:
-    float jpSize;
-    float enSize;
+    ui::NodeRef label;
 };
 
 // Two objects of a screen, one per language: only the one of the current language is shown.

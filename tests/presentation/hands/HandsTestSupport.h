@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "events/EventManager.h"
+#include "presentation/main/DrawnMainSceneScreens.h"
 #include "player/Equip.h"
 #include "player/Item.h"
 #include "player/Player.h"
@@ -22,7 +23,7 @@ class HandsFixture : public ScreenFixture {
 protected:
     // A run begun by this request; with `quiet` the tips are off, so that no tip covers the windows.
     void StartWith(uint64_t seed, const std::string& lang, const nlohmann::json& request, bool quiet) {
-        session = std::make_unique<play::PlaySession>(Data(), play::PlayOptions{seed, lang, std::nullopt});
+        session = std::make_unique<play::PlaySession>(Data(), WithDrawnScreens(play::PlayOptions{seed, lang, std::nullopt}));
         if (quiet) {
             ASSERT_TRUE(session->Handle({{"cmd", "set"}, {"key", "enableTips"}, {"value", 0}}).value("ok", false));
         }

@@ -34,6 +34,7 @@
 #include <sstream>
 #include "presentation/Theme.h"
 #include "presentation/main/MainScreen.h"
+#include "presentation/main/DrawnMainSceneScreens.h"
 #include "presentation/scenes/RunOverlays.h"
 #include "presentation/scenes/Screens.h"
 
@@ -104,7 +105,7 @@ protected:
 
     void Start(const std::string& lang = "en", std::optional<std::filesystem::path> saveDir = std::nullopt,
                bool privacyAccepted = true) {
-        play::PlayOptions playOptions{11, lang, saveDir};
+        play::PlayOptions playOptions = WithDrawnScreens(play::PlayOptions{11, lang, saveDir});
         if (holdAds) playOptions.ads = &heldAds;
         session = std::make_unique<play::PlaySession>(Data(), playOptions);
         if (privacyAccepted) session->Preferences().SetInt(AppFlow::KEY_PRIVACY_OK, 1);
@@ -874,7 +875,7 @@ TEST_F(AppFixture, AnExportImportedIntoAFreshFolderGivesTheSameProgressAndADamag
     std::filesystem::copy_file(oldDevice / ProgressTransfer::FILE_PATH, newDevice / ProgressTransfer::FILE_PATH);
 
     // The new device: a game of its own over the fresh folder.
-    play::PlaySession fresh(Data(), play::PlayOptions{12, "en", newDevice});
+    play::PlaySession fresh(Data(), WithDrawnScreens(play::PlayOptions{12, "en", newDevice}));
     fresh.Preferences().SetInt(AppFlow::KEY_PRIVACY_OK, 1);
     ui::Application other{log, host.Audio(), host.Services([](const std::string&) {})};
     AppFlow::Options o;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "rules/Defs.h"
+#include "text/TextTable.h"
+
+namespace qb::presentation {
+
+// The main scene's own fixed words (data/text/MainScreen.json), which are no rule's: the information
+// window's close button and the balloon's back label.
+class MainScreenTexts {
+public:
+    static constexpr const char* FILE_NAME = "text/MainScreen.json";
+    enum class TextID : int32_t { InfoClose = 0, BalloonBack };
+    static std::span<const TextSlot> Slots();
+
+    // Reads and checks the table of a text folder; a missing or broken file throws DataFileError
+    // naming the file, the record and the field.
+    explicit MainScreenTexts(const std::filesystem::path& textFolder);
+    const std::string& Get(TextID id, Defs::LANGUAGE language) const { return table.Get(static_cast<int32_t>(id), language); }
+
+    // The table of a text folder, read once per process.
+    static const MainScreenTexts& For(const std::filesystem::path& textFolder);
+
+private:
+    TextTable table;
+};
+
+}  // namespace qb::presentation
