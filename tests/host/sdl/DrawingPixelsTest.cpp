@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "host/null/MemoryLog.h"
-#include "host/sdl/BuiltScene.h"
+#include "host/sdl/TestHost.h"
 #include "host/sdl/FontLocator.h"
 #include "host/sdl/FontSet.h"
 #include "host/sdl/SdlHost.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "host/null/MemoryLog.h"
-#include "host/sdl/BuiltScene.h"
+#include "host/sdl/TestHost.h"
 #include "host/sdl/SdlHost.h"
 #include "host/ui/Application.h"
 #include "host/ui/Image.h"
