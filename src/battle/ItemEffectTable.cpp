@@ -14,7 +14,6 @@ namespace {
 
 using Defs::BATTLE_MOTION;
 using Defs::EFFECTS;
-using Target = ItemEffectRow::Target;
 
 int32_t P1(const ItemUse& use) { return use.data.GetEffectValue1(); }
 int32_t P2(const ItemUse& use) { return use.data.GetEffectValue2(); }
@@ -145,36 +144,36 @@ ItemEnding Particular(ItemUse& use) {
 }
 
 constexpr ItemEffectRow ROWS[] = {
-    {1, Target::player, false, Heal},
-    {2, Target::enemy, false, Damage},
-    {3, Target::player, false, BuffPlayer<EFFECTS::attackUp>},
-    {4, Target::player, false, BuffPlayer<EFFECTS::defenceUp>},
-    {5, Target::player, false, BuffPlayer<EFFECTS::attackUpRatio>},
-    {6, Target::player, false, BuffPlayer<EFFECTS::defenceUpRatio>},
-    {7, Target::enemy, true, DebuffEnemy<EFFECTS::attackDown>},
-    {8, Target::enemy, true, DebuffEnemy<EFFECTS::defenceDown>},
-    {9, Target::enemy, true, DebuffEnemy<EFFECTS::attackDownRatio>},
-    {10, Target::enemy, true, DebuffEnemy<EFFECTS::defenceDownRatio>},
-    {11, Target::enemy, true, TryEnemy<EFFECTS::poison>},
-    {12, Target::enemy, false, TryEnemy<EFFECTS::paralyze>},
-    {13, Target::enemy, true, TryEnemy<EFFECTS::darkness>},
-    {14, Target::player, false, Enchant},
-    {15, Target::player, false, BuffPlayer<EFFECTS::dodgeUp>},
-    {16, Target::player, false, BuffPlayer<EFFECTS::drain>},
-    {17, Target::player, false, BuffPlayer<EFFECTS::registFire>},
-    {18, Target::enemy, true, Silence},
-    {19, Target::player, false, BuffPlayer<EFFECTS::registIce>},
-    {20, Target::player, false, BuffPlayer<EFFECTS::registThunder>},
-    {21, Target::player, false, BlockAll},
-    {22, Target::enemy, false, Chaos},
-    {23, Target::player, false, Cleanse},
-    {24, Target::both, false, Plunder},
-    {25, Target::player, false, RegistElements},
-    {26, Target::enemy, false, Dispel},
-    {27, Target::player, false, HeroDraught},
-    {28, Target::player, false, FullCure},
-    {50, Target::player, false, RaiseHPMax},
-    {99, Target::none, false, Particular},
+    {1, false, Heal},
+    {2, false, Damage},
+    {3, false, BuffPlayer<EFFECTS::attackUp>},
+    {4, false, BuffPlayer<EFFECTS::defenceUp>},
+    {5, false, BuffPlayer<EFFECTS::attackUpRatio>},
+    {6, false, BuffPlayer<EFFECTS::defenceUpRatio>},
+    {7, true, DebuffEnemy<EFFECTS::attackDown>},
+    {8, true, DebuffEnemy<EFFECTS::defenceDown>},
+    {9, true, DebuffEnemy<EFFECTS::attackDownRatio>},
+    {10, true, DebuffEnemy<EFFECTS::defenceDownRatio>},
+    {11, true, TryEnemy<EFFECTS::poison>},
+    {12, false, TryEnemy<EFFECTS::paralyze>},
+    {13, true, TryEnemy<EFFECTS::darkness>},
+    {14, false, Enchant},
+    {15, false, BuffPlayer<EFFECTS::dodgeUp>},
+    {16, false, BuffPlayer<EFFECTS::drain>},
+    {17, false, BuffPlayer<EFFECTS::registFire>},
+    {18, true, Silence},
+    {19, false, BuffPlayer<EFFECTS::registIce>},
+    {20, false, BuffPlayer<EFFECTS::registThunder>},
+    {21, false, BlockAll},
+    {22, false, Chaos},
+    {23, false, Cleanse},
+    {24, false, Plunder},
+    {25, false, RegistElements},
+    {26, false, Dispel},
+    {27, false, HeroDraught},
+    {28, false, FullCure},
+    {50, false, RaiseHPMax},
+    {99, false, Particular},
 };
 
 }  // namespace

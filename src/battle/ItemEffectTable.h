@@ -35,17 +35,15 @@ struct ItemEnding {
     static constexpr ItemEnding Anime(Defs::BATTLE_MOTION m, bool resisted = false) { return {false, m, resisted}; }
 };
 
-// One row per item effect code.
+// One row per item effect code. Whom it acts on is the rules' one table of sides
+// (rules/ItemEffectTargets.h), which the catalogue checks read as well.
 struct ItemEffectRow {
-    // The side of each code is the one rules/ItemEffectTargets.h names (a test keeps the two equal).
-    using Target = ItemEffectTarget;
-
     int32_t effectType;
-    Target target;
     bool accuracyDraw;  // the effect lands only when R(0, 100) < the item's accuracy
     ItemEnding (*apply)(ItemUse& use);
 
-    bool TouchesEnemy() const { return target == Target::enemy || target == Target::both; }
+    ItemEffectTarget Target() const { return ItemEffectTargetOf(effectType).value_or(ItemEffectTarget::none); }
+    bool TouchesEnemy() const { return ItemEffectTouchesEnemy(effectType); }
 };
 
 // The row of an effect code; nullptr for a code no row names (such an item does nothing).

@@ -10,6 +10,7 @@ void HeadlessShopWindow::Open(const std::vector<Good>& goods) {
     usable.assign(goods.size(), false);
     sold.assign(goods.size(), false);
     isOpen = true;
+    ++changes;
 }
 
 void HeadlessShopWindow::Close() {
@@ -17,14 +18,19 @@ void HeadlessShopWindow::Close() {
     usable.clear();
     sold.clear();
     isOpen = false;
+    ++changes;
 }
 
 void HeadlessShopWindow::SetUsable(int32_t index, bool value) {
-    if (InRange(index)) usable[static_cast<size_t>(index)] = value;
+    if (!InRange(index) || usable[static_cast<size_t>(index)] == value) return;
+    usable[static_cast<size_t>(index)] = value;
+    ++changes;
 }
 
 void HeadlessShopWindow::MarkSold(int32_t index) {
-    if (InRange(index)) sold[static_cast<size_t>(index)] = true;
+    if (!InRange(index) || sold[static_cast<size_t>(index)]) return;
+    sold[static_cast<size_t>(index)] = true;
+    ++changes;
 }
 
 bool HeadlessShopWindow::IsUsable(int32_t index) const { return InRange(index) && usable[static_cast<size_t>(index)]; }

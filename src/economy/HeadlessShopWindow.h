@@ -29,6 +29,9 @@ public:
     const std::vector<Good>& GetGoods() const { return shown; }
     bool IsUsable(int32_t index) const;
     bool IsSoldMarked(int32_t index) const;
+    // Counts the changes of what the window shows (a visit opened or closed, a good's button made
+    // usable or not, a sold-out marker), so a drawn window reads it again only when it changed.
+    uint64_t Changes() const { return changes; }
 
     // The Buy action of good `index`: refused (false) when the window is closed, the index is outside
     // the goods, the overlay is up or the good's button is not usable.
@@ -48,6 +51,7 @@ private:
     std::vector<bool> usable;
     std::vector<bool> sold;
     bool isOpen = false;
+    uint64_t changes = 0;
 };
 
 }  // namespace qb

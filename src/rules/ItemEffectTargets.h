@@ -5,8 +5,8 @@
 
 namespace qb {
 
-// Whom an item's effect code acts on. The battle's item effect table (battle/ItemEffectTable.h) gives
-// each of its rows the side named here; the catalogue checks read it without the battle.
+// Whom an item's effect code acts on: the one table of the sides, read by the battle's item effect
+// table (battle/ItemEffectTable.h) and by the catalogue checks, which do without the battle.
 enum class ItemEffectTarget : int32_t { player = 0, enemy = 1, both = 2, none = 3 };
 
 // The side of an effect code; none for a code no effect has.

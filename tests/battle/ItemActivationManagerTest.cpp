@@ -334,12 +334,12 @@ TEST(ItemActivationManagerTest, FetchDataFindsTheFirstRecordWithTheIdentifier) {
     EXPECT_EQ(w.itemManager.FetchData(24), nullptr);
 }
 
-// The catalogue checks read the side of each effect from the rules' own list; it names exactly the
-// table's codes, each with the table's side.
-TEST(ItemEffectTableTest, TheRulesListOfTargetsMatchesTheTable) {
+// The sides of the effects are the rules' one table: it names a side for exactly the codes the battle
+// has a row for.
+TEST(ItemEffectTableTest, TheRulesTableOfSidesNamesExactlyTheBattlesCodes) {
     for (const auto& row : ItemEffectRows()) {
         SCOPED_TRACE(row.effectType);
-        EXPECT_EQ(ItemEffectTargetOf(row.effectType), row.target);
+        EXPECT_TRUE(ItemEffectTargetOf(row.effectType).has_value());
     }
     for (int32_t code = -1; code <= 100; ++code)
         if (FindItemEffectRow(code) == nullptr) {

@@ -14,8 +14,9 @@ using ::testing::IsEmpty;
 
 // A front end's screens attach when a scene's rules are made and detach before they go.
 TEST(GameScenesTest, AFrontEndHearsEachSceneAfterItsRulesAreMadeAndBeforeTheyGo) {
-    test::LifecycleWorld w;
+    // Heard before the world is made, so that it outlives the world's last leaving.
     std::vector<std::string> heard;
+    test::LifecycleWorld w;
     w.registry.onEntered = [&](const std::string& name) {
         heard.push_back("enter " + name + (w.registry.Title() || w.registry.History() ? " with rules" : ""));
     };

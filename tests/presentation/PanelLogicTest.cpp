@@ -77,7 +77,10 @@ TEST(BuffIconRowTest, AnEffectWithoutAPictureStillShowsTheRow) {
 
 TEST(RegistSymbolTest, EveryValueHasItsSymbol) {
     const std::vector<std::pair<int32_t, std::string>> cases{{-2, "×"}, {-1, "×"}, {0, "－"}, {1, "○"}, {2, "◎"}, {5, "◎"}};
-    for (const auto& [value, symbol] : cases) EXPECT_EQ(RegistSymbol(value), symbol) << value;
+    const MainScreenTexts& texts = MainScreenTexts::For(QB_DATA_DIR);
+    for (const Defs::LANGUAGE language : {Defs::LANGUAGE::jp, Defs::LANGUAGE::en}) {
+        for (const auto& [value, symbol] : cases) EXPECT_EQ(RegistSymbol(value, texts, language), symbol) << value;
+    }
 }
 
 }  // namespace

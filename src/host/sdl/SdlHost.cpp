@@ -187,9 +187,21 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     TextureCache spriteCache{256};
     TextureCache shadedCache{96};
     TextureCache resizedCache{64};
+    TextureCache tintedCache{128};
     // Layers' pictures by their content: a layer that changes every frame leaves no trail of them.
     TextureCache layerCache{16, 2};
-    std::unordered_map<std::string, int64_t> sizesSeen;  // a PNG's drawn sizes, by the frame last seen
+    // The resized and tinted copies asked for, by the frame each was last asked for.
+    std::unordered_map<std::string, int64_t> asked;
+
+    // Notes that a copy is asked for now; true when it was asked for within the last `frames` frames
+    // too (forgotten once a few thousand have been asked for).
+    bool AskedBefore(const std::string& key, int64_t frames) {
+        if (asked.size() > 4096) asked.clear();
+        int64_t& last = asked[key];
+        const bool again = last != 0 && frame - last <= frames;
+        last = frame;
+        return again;
+    }
     bool softwareRenderer = false;
     Uint32 canvasFormat = SDL_PIXELFORMAT_ARGB8888;
     std::unordered_map<std::string, std::optional<std::string>> spriteFiles;
@@ -293,7 +305,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         std::vector<DrawCall>* into = &calls;
         std::vector<DrawnCall>* drawnInto = &drawn;
         if (!layers.empty()) {
-            // A open's calls are kept in its own pixels, so that one moved whole is the same picture.
+            // A layer's calls are kept in its own pixels, so that one moved whole is the same picture.
             OpenLayer& open = layers.back();
             const int ox = open.rect.x, oy = open.rect.y;
             call.rect.x -= ox;
@@ -345,7 +357,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         open.opacity = std::clamp(opacity, 0.0f, 1.0f);
         open.outerClips = clips;
         open.outerBlend = blend;
-        // Inside, drawing is cut to the open's picture; the clips outside apply when it is laid down.
+        // Inside, drawing is cut to the layer's picture; the clips outside apply when it is laid down.
         clips = {open.rect};
         blend = ui::BlendMode::Alpha;
         layers.push_back(std::move(open));
@@ -462,6 +474,14 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     }
 
     void DrawTexture(const CachedTexture& t, const std::string& key, const Quad& px, Color c, bool exactSize) {
+        if (px.IsAxisAligned() && t.pixels && !t.opaque && (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255)) {
+            // A tinted or faded picture drawn so before is copied from a copy made in that tint.
+            if (CachedTexture* tinted = Tinted(t, key, c)) {
+                const std::string tintedKey = TintedKey(key, c);
+                DrawTexture(*tinted, tintedKey, px, Color::White(), exactSize);
+                return;
+            }
+        }
         if (px.IsAxisAligned()) {
             const int x0 = RoundPx(px.p[0].x), y0 = RoundPx(px.p[0].y);
             DrawCall call;
@@ -563,8 +583,8 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 made.w = surface->w;
                 made.h = surface->h;
                 made.opaque = IsOpaque(surface);
-                // The software renderer keeps a PNG's pixels to make shaded and resized copies of it.
-                if (!svg && softwareRenderer) {
+                // The software renderer keeps a picture's pixels to make shaded, tinted and resized copies.
+                if (softwareRenderer) {
                     made.pixels = SDL_ConvertSurfaceFormat(surface, made.opaque ? canvasFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888), 0);
                 }
             }
@@ -658,17 +678,49 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         return t->texture ? t : nullptr;
     }
 
+    static std::string TintedKey(const std::string& key, Color c) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "~%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
+        return key + suffix;
+    }
+
+    // A copy of a picture with a tint and an opacity multiplied in, which the software renderer blends
+    // several times faster than it tints each pixel as it blends. Made once the same tint has been asked
+    // for within the last two seconds of frames (a flickering light repeats its few shades; a fade
+    // passes each once and is drawn tinted as it goes). Null until then.
+    CachedTexture* Tinted(const CachedTexture& base, const std::string& key, Color c) {
+        const std::string tintedKey = TintedKey(key, c);
+        if (CachedTexture* t = tintedCache.Find(tintedKey, frame)) return t->texture ? t : nullptr;
+        if (!AskedBefore(tintedKey, 120)) return nullptr;
+        CachedTexture made;
+        made.lastUsed = frame;
+        if (SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, base.pixels->w, base.pixels->h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_SetSurfaceBlendMode(base.pixels, SDL_BLENDMODE_NONE);
+            SDL_SetSurfaceColorMod(base.pixels, c.r, c.g, c.b);
+            SDL_SetSurfaceAlphaMod(base.pixels, c.a);
+            if (SDL_BlitSurface(base.pixels, nullptr, out, nullptr) == 0) {
+                made.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, out->w, out->h);
+                if (made.texture) {
+                    SDL_UpdateTexture(made.texture, nullptr, out->pixels, out->pitch);
+                    made.w = out->w;
+                    made.h = out->h;
+                }
+            }
+            SDL_SetSurfaceColorMod(base.pixels, 255, 255, 255);
+            SDL_SetSurfaceAlphaMod(base.pixels, 255);
+            SDL_FreeSurface(out);
+        }
+        CachedTexture* t = &tintedCache.Put(tintedKey, made);
+        return t->texture ? t : nullptr;
+    }
+
     // A copy of a PNG at w x h, made once it has been drawn at that size in two frames running (a
     // picture that grows every frame is scaled by the renderer instead). Null until then.
     CachedTexture* Resized(const CachedTexture& base, const std::string& key, int w, int h) {
         if (w > 2048 || h > 2048) return nullptr;
         const std::string resizedKey = key + "@" + std::to_string(w) + "x" + std::to_string(h);
         if (CachedTexture* t = resizedCache.Find(resizedKey, frame)) return t->texture ? t : nullptr;
-        if (sizesSeen.size() > 512) sizesSeen.clear();
-        int64_t& seen = sizesSeen[resizedKey];
-        const bool again = seen == frame - 1;
-        seen = frame;
-        if (!again) return nullptr;
+        if (!AskedBefore(resizedKey, 1)) return nullptr;
         CachedTexture made;
         made.lastUsed = frame;
         made.opaque = base.opaque;
@@ -830,6 +882,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             if (SDL_Surface* surface = fonts->Render(font, pixelSize, utf8)) {
                 made.w = surface->w;
                 made.h = surface->h;
+                if (softwareRenderer) made.pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
                 made.texture = TextureFromSurface(renderer, surface);
             }
             t = &textCache.Put(key, made);
@@ -892,6 +945,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         spriteCache.Trim(frame);
         shadedCache.Trim(frame);
         resizedCache.Trim(frame);
+        tintedCache.Trim(frame);
         layerCache.Trim(frame);
         if (traceFrame) {
             traceFrame = false;
@@ -1081,6 +1135,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 textCache.Clear();
                 spriteCache.Clear();
                 shadedCache.Clear();
+                tintedCache.Clear();
                 layerCache.Clear();
                 resizedCache.Clear();
                 if (e.type == SDL_RENDER_DEVICE_RESET) DropKept();
@@ -1199,6 +1254,7 @@ SdlHost::~SdlHost() {
     m.textCache.Clear();
     m.spriteCache.Clear();
     m.shadedCache.Clear();
+    m.tintedCache.Clear();
     m.layerCache.Clear();
     m.resizedCache.Clear();
     m.DropKept();

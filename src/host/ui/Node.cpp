@@ -123,12 +123,10 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// `clip`: the clip in force, on the canvas, if any.
-void DrawNode(const Node& node, ICanvas& canvas, const Affine& parentWorld, float parentOpacity, const std::optional<Rect>& clip) {
-    if (!node.visible || node.IsDestroyed()) return;
-    const Affine world = parentWorld * node.LocalTransform();
-    float opacity = parentOpacity * node.opacity;
-    if (opacity <= 0.0f) return;
+void DrawNode(const Node& node, ICanvas& canvas, const Affine& parentWorld, float parentOpacity, const std::optional<Rect>& clip);
+
+// The node and its children at `world`, inside `clip` (the clip in force, on the canvas, if any).
+void DrawNodeIn(const Node& node, ICanvas& canvas, const Affine& world, float opacity, const std::optional<Rect>& clip) {
     std::optional<Rect> inner = clip;
     // A layer takes the group's opacity once; its parts draw at full opacity into it.
     bool layered = false;
@@ -157,6 +155,28 @@ void DrawNode(const Node& node, ICanvas& canvas, const Affine& parentWorld, floa
         if (node.clipChildren) canvas.PopClip();
     }
     if (layered) canvas.EndLayer();
+}
+
+// `clip`: the clip in force, on the canvas, if any.
+void DrawNode(const Node& node, ICanvas& canvas, const Affine& parentWorld, float parentOpacity, const std::optional<Rect>& clip) {
+    if (!node.visible || node.IsDestroyed()) return;
+    const Affine world = parentWorld * node.LocalTransform();
+    const float opacity = parentOpacity * node.opacity;
+    if (opacity <= 0.0f) return;
+    const std::optional<std::vector<Rect>> regions = node.DrawRegions(canvas, world);
+    if (!regions) {
+        DrawNodeIn(node, canvas, world, opacity, clip);
+        return;
+    }
+    for (const Rect& region : *regions) {
+        if (region.w <= 0.0f || region.h <= 0.0f || (clip && !Meets(*clip, region))) continue;
+        canvas.PushClip(region);
+        // A layer is cut to the region as it is laid down: its picture is the same whole one in every
+        // region (made once), so nothing of it is left out for the region.
+        const std::optional<Rect> inner = node.drawsAsOneLayer ? clip : (clip ? Intersect(*clip, region) : region);
+        DrawNodeIn(node, canvas, world, opacity, inner);
+        canvas.PopClip();
+    }
 }
 
 Node* HitNode(Node& node, Vec2 p) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,13 @@ public:
 
     // --- drawing and input ---
     virtual void DrawSelf(ICanvas& canvas, const Affine& world, float alpha) const;
+    // Where on the canvas this node and everything below it may draw, when that is only in some places
+    // (a card partly hidden behind cards in front of it): it is then drawn once inside each rectangle,
+    // clipped to it, and not at all when there is none. The rectangles must not share a pixel, or what
+    // is drawn in both is drawn twice. No answer (the default): wherever it falls.
+    virtual std::optional<std::vector<Rect>> DrawRegions(const ICanvas& /*canvas*/, const Affine& /*world*/) const {
+        return std::nullopt;
+    }
     // A node that takes pointer presses; it also hides from the pointer whatever lies below it.
     virtual bool TakesPointer() const { return false; }
     // A node that takes no presses itself but still keeps them from what lies below (a modal cover).

@@ -98,6 +98,8 @@ float DungeonButtonUI::GetButtonAlpha(int32_t y) {
 }
 
 void DungeonButtonUI::UpdateUI() {
+    // The plates of the rows in front of each row: nothing of a plate is drawn where they stand.
+    std::vector<MoveButton*> inFront;
     for (int32_t y = 0; y < ROWS; ++y) {
         auto& row = buttons[static_cast<size_t>(y)];
         const int32_t xMax = static_cast<int32_t>(row.size());
@@ -111,9 +113,18 @@ void DungeonButtonUI::UpdateUI() {
             const float s = 1.0f - L::ROW_SHRINK * static_cast<float>(y);
             b.scale = {s, s};
             b.rotation = 0.0f;
+            b.SetCovers(inFront);
+            b.FitToRow(L::PLATE_UNITS * s);
         }
+        inFront.insert(inFront.end(), row.begin(), row.end());
     }
     Tick(0.0f);
+}
+
+void DungeonButtonUI::Relabel() {
+    for (auto& row : buttons)
+        for (MoveButton* b : row) b->SetData(b->Room());
+    UpdateUI();
 }
 
 void DungeonButtonUI::Tick(float dt) {

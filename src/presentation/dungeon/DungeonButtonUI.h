@@ -39,6 +39,9 @@ public:
     // Places, orders, fades and scales every plate; only the front row is pressable and moves.
     void UpdateUI();
 
+    // Every plate's face again, in the language now set.
+    void Relabel();
+
     // The idle motion of the front row, stepped by the screen's update.
     void Tick(float dt);
 

@@ -27,9 +27,12 @@ inline constexpr float PLATE_SPACING = 190.0f;
 inline constexpr float ROW_RISE = 70.0f;
 inline constexpr float ROW_SHRINK = 0.1f;
 inline constexpr float PLATE_UNITS = 1.2f;
-inline constexpr Vec2 FRONT_ROW_CENTRE{360, 462};
-inline constexpr Vec2 PLATE_SIZE{176, 128};
+inline constexpr Vec2 FRONT_ROW_CENTRE{360, 430};
+inline constexpr Vec2 PLATE_SIZE{176, 150};
 inline constexpr float PLATE_RADIUS = 14.0f;
+// What a plate shows of itself stands in its top part, which the plates in front leave open in the
+// rows behind: a monster's name (in up to two lines) and the icon of the other rooms.
+inline constexpr Rect PLATE_NAME_BOX{6, 4, 164, 68};
 // The opacity of rows 0, 1 and 2.
 inline constexpr std::array<float, 3> ROW_ALPHA{1.0f, 0.4f, 0.3f};
 // The front plates' idle motion: a slow sway of a few units, each plate a little out of step.
@@ -53,7 +56,8 @@ inline constexpr Color PLATE_TREASURE_FRAME{0xe8, 0xc1, 0x5a, 255};
 inline constexpr Color RARE_FRAME{0xe8, 0xc1, 0x5a, 255};
 
 // Type on the plates, in the plates' units (the back row is drawn at 0.8 × PLATE_UNITS of it, so
-// nothing comes out below 20 on the canvas).
+// nothing comes out below 20 on the canvas; a monster's name may be smaller in the rows in front, as
+// long as it comes out at 20 or more there).
 inline constexpr float PLATE_NAME = 24.0f;
 inline constexpr float PLATE_STAT = 22.0f;
 inline constexpr float PLATE_WORD = 30.0f;

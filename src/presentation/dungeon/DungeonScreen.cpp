@@ -56,11 +56,18 @@ DungeonScreen::DungeonScreen(Parts screenParts) : parts(std::move(screenParts)) 
     mapBack->drawOrder = 80;
     mapBack->dungeonButtonUI = plates;
     mapButton->backButton = mapBack;
+    mapButton->english = context.Language() == Defs::LANGUAGE::en;
+    context.localize.Add(*this);
 }
 
 // The rules it showed are not touched: they go before the screens (a new run, the end of the game),
 // and whoever shows them next attaches itself.
-DungeonScreen::~DungeonScreen() = default;
+DungeonScreen::~DungeonScreen() { parts.context.localize.Remove(*this); }
+
+void DungeonScreen::OnChange(Defs::LANGUAGE language) {
+    mapButton->english = language == Defs::LANGUAGE::en;
+    buttons->Relabel();
+}
 
 void DungeonScreen::Attach(HeadlessGame::MainScene* scene) {
     // Let go of the scene shown so far only while it is still the session's.
@@ -78,7 +85,6 @@ void DungeonScreen::Update(float dt, ui::Node* window) {
     corridor->Flicker(dt);
     buttons->Tick(dt);
     const bool walking = main && main->managers.GetGameManager().GetGameState() == GameManager::GameState::move;
-    mapButton->english = parts.context.Language() == Defs::LANGUAGE::en;
     if (mapButton->IsPeeking()) {
         plates->visible = true;
         return;

@@ -12,13 +12,14 @@
 #include "presentation/dungeon/DungeonChangeEffect.h"
 #include "presentation/dungeon/MapCheckButton.h"
 #include "presentation/main/ScreenContext.h"
+#include "presentation/text/Localized.h"
 
 namespace qb::presentation {
 
 // The way down as the main scene draws it: the corridor, the door plates standing in it, the walk of
 // a move, the change of level and the map peek. It shows what the dungeon's rules tell the headless
 // dungeon view (it is that view's screen) and reports a plate's press as the play action of its door.
-class DungeonScreen {
+class DungeonScreen final : public ILocalize {
 public:
     struct Parts {
         ui::Node& camera;   // the corridor and the plates are made in it, in a view of their own that bobs
@@ -31,7 +32,7 @@ public:
         IInterstitialAdComponent* ads = nullptr;
     };
     explicit DungeonScreen(Parts parts);
-    ~DungeonScreen();
+    ~DungeonScreen() override;
     DungeonScreen(const DungeonScreen&) = delete;
     DungeonScreen& operator=(const DungeonScreen&) = delete;
 
@@ -47,6 +48,8 @@ public:
     // A level change is under way whose work (the rules' new level) has not yet been done.
     bool IsBusy() const { return change->IsBlackPending(); }
     bool IsAnimating() const { return change->IsChanging() || advance->IsWalking(); }
+    // The language was changed: the map button's back label and the plates' faces follow it.
+    void OnChange(Defs::LANGUAGE language) override;
 
     CorridorView& Corridor() { return *corridor; }
     DungeonButtonUI& Buttons() { return *buttons; }

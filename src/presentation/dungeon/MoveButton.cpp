@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
+#include <tuple>
 
 #include "battle/Enemy.h"
 #include "dungeon/DungeonEventEnemy.h"
@@ -10,10 +13,12 @@
 #include "presentation/Theme.h"
 #include "presentation/draw/Shapes.h"
 #include "presentation/dungeon/DungeonLayout.h"
+#include "presentation/dungeon/PlateCover.h"
 #include "presentation/text/Localized.h"
 #include "rules/NotImplementedError.h"
 #include "text/GameString.h"
 #include "text/TextTable.h"
+#include "host/ui/Utf8.h"
 
 namespace qb::presentation {
 
@@ -52,6 +57,8 @@ MoveButton::MoveButton(std::string nodeName, const PlateTemplate& look, const Pl
     platePressed = Lit(look.body, 22);
     frame = look.frame;
     radius = L::PLATE_RADIUS;
+    // Drawn in pieces where plates in front hide it, it leaves out the parts outside each piece.
+    cullsChildren = true;
     Text().visible = false;
     if (!look.icon.empty()) {
         Icon().visible = true;
@@ -59,7 +66,7 @@ MoveButton::MoveButton(std::string nodeName, const PlateTemplate& look, const Pl
         Icon().color = look.iconColor;
         Icon().anchor = {0.5f, 0.0f};
         Icon().pivot = {0.5f, 0.0f};
-        Icon().position = {0, 10};
+        Icon().position = {0, 14};
         Icon().size = {L::PLATE_ICON, L::PLATE_ICON};
     }
     click.Connect([this] { OnPush(); });
@@ -117,12 +124,55 @@ ui::Image& MoveButton::AddIcon(const std::string& nodeName, const std::string& s
     return i;
 }
 
+void MoveButton::SetCovers(const std::vector<MoveButton*>& front) {
+    covers.clear();
+    for (MoveButton* b : front) covers.emplace_back(b);
+}
+
+std::vector<ui::Rect> MoveButton::CoverRects() const {
+    const ui::Vec2 s = Size();
+    // A hair inside the edges: the edge's soft pixels and the front plates' sway show what is behind.
+    constexpr float HAIR = 2.0f;
+    const float r = radius;
+    const float step = r * 0.29f;  // where a round corner's arc crosses its diagonal
+    const ui::Affine world = WorldTransform();
+    std::vector<ui::Rect> out;
+    for (const ui::Rect& local : {ui::Rect{HAIR, r, s.x - 2 * HAIR, s.y - 2 * r}, ui::Rect{r, HAIR, s.x - 2 * r, s.y - 2 * HAIR},
+                                  ui::Rect{step + HAIR, step + HAIR, s.x - 2 * (step + HAIR), s.y - 2 * (step + HAIR)}})
+        out.push_back(world.MapRect(local).Bounds());
+    return out;
+}
+
+std::optional<std::vector<ui::Rect>> MoveButton::DrawRegions(const ui::ICanvas& canvas, const ui::Affine& world) const {
+    if (covers.empty()) return std::nullopt;
+    ui::Rect area = world.MapRect(LocalRect()).Bounds();
+    // Room for what a plate draws past its edge (the shadows of its texts).
+    constexpr float MARGIN = 4.0f;
+    area = {area.x - MARGIN, area.y - MARGIN, area.w + 2 * MARGIN, area.h + 2 * MARGIN};
+    std::vector<ui::Rect> holes;
+    for (const ui::NodeRef& ref : covers) {
+        const auto* front = static_cast<const MoveButton*>(ref.Get());
+        if (!front || !front->IsVisibleInTree()) continue;
+        for (const ui::Rect& r : front->CoverRects())
+            if (r.x < area.x + area.w && area.x < r.x + r.w && r.y < area.y + area.h && area.y < r.y + r.h) holes.push_back(r);
+    }
+    if (holes.empty()) return std::nullopt;
+    return UncoveredRegions(area, holes, canvas.PixelsPerUnit());
+}
+
+float MoveButton::MinTextSize(float canvasScale) {
+    // A label is laid out at its scale in the world in steps of 1/32, rounded down.
+    const float step = std::floor(canvasScale * 32.0f + 1e-3f) / 32.0f;
+    return theme::TEXT_MIN / std::max(step, 1.0f / 32.0f);
+}
+
 void MoveButton::DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float alpha) const {
     const ui::Vec2 s = Size();
     const ui::Color body = IsPressed() ? platePressed : plate;
-    if (alpha < 0.99f) {
-        // A plate further back is one faint card: layers drawn through each other would muddle it, so
-        // its frame only tints its edge.
+    const bool behind = drawsAsOneLayer;  // a faint plate of a row behind
+    if (behind && alpha < 0.99f) {
+        // Faded part by part (the canvas keeps no layers): the face drawn through its frame would
+        // muddle it, so it is one card whose frame only tints its edge.
         const ui::Color edge = rareFrameColor.a > 0 ? rareFrameColor : frame;
         const auto mix = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * 3 + b) / 4); };
         const ui::Color tinted{mix(body.r, edge.r), mix(body.g, edge.g), mix(body.b, edge.b), 255};
@@ -130,11 +180,15 @@ void MoveButton::DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float al
         return;
     }
     // A card: its shadow on the floor, the gold frame of a rare monster, the frame, the body lit from
-    // above (the corridor's light falls from the ceiling).
-    FillRoundedRect(canvas, world, {6, 10, s.x - 4, s.y - 2}, radius, ui::Color{0, 0, 0, 120}.MultipliedAlpha(alpha));
-    if (rareFrameColor.a > 0)
-        FillRoundedRect(canvas, world, {-5, -5, s.x + 10, s.y + 10}, radius + 5, rareFrameColor.MultipliedAlpha(alpha));
-    FillRoundedRect(canvas, world, {0, 0, s.x, s.y}, radius, frame.MultipliedAlpha(alpha));
+    // above (the corridor's light falls from the ceiling). A plate behind, drawn as one picture of its
+    // own rectangle, has neither shadow nor anything outside it: its frame is the gold one.
+    if (!behind) {
+        FillRoundedRect(canvas, world, {6, 10, s.x - 4, s.y - 2}, radius, ui::Color{0, 0, 0, 120}.MultipliedAlpha(alpha));
+        if (rareFrameColor.a > 0)
+            FillRoundedRect(canvas, world, {-5, -5, s.x + 10, s.y + 10}, radius + 5, rareFrameColor.MultipliedAlpha(alpha));
+    }
+    const ui::Color edge = behind && rareFrameColor.a > 0 ? rareFrameColor : frame;
+    FillRoundedRect(canvas, world, {0, 0, s.x, s.y}, radius, edge.MultipliedAlpha(alpha));
     FillRoundedRect(canvas, world, {3, 3, s.x - 6, s.y - 6}, radius - 3, body.MultipliedAlpha(alpha));
     FillRoundedRect(canvas, world, {7, 6, s.x - 14, s.y * 0.42f}, radius - 5, Lit(body, 12).MultipliedAlpha(alpha));
 }
@@ -142,31 +196,105 @@ void MoveButton::DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float al
 // ---------------------------------------------------------------- the monster
 
 namespace {
-constexpr float NAME_X = 40.0f;
-constexpr float NAME_X_MARKED = 56.0f;
+
+// Slack for the rounding of sizes to whole pixels: a text measured at its size may come out a few
+// hundredths wider.
+constexpr float PIXEL_SLACK = 1.06f;
+
+bool IsIn(char32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
+
+// Characters a line never begins with.
+bool NoLineStart(char32_t c) {
+    return IsIn(c, U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶーンん・、。，．）」』】〉》！？)!?,.:;");
+}
+bool NoLineEnd(char32_t c) { return IsIn(c, U"（「『【〈《("); }
+
+// A vowel kana that goes on with the one before it (the long vowels of ケイ and ロウ, the ia of
+// ジャイアント) rather than beginning a word.
+bool GoesOnFrom(char32_t before, char32_t vowel) {
+    if (vowel == U'イ') return IsIn(before, U"エケセテネヘメレゲゼデベペェ");
+    if (vowel == U'ウ') return IsIn(before, U"オコソトノホモヨロゴゾドボポョォウクスツヌフムユルグズヅブプュゥ");
+    if (vowel == U'ア') return IsIn(before, U"イキシチニヒミリギジヂビピィ");
+    return false;
+}
+// Where a word of a name written in katakana begins: at a vowel that does not go on from the kana
+// before it (ファイア・エレメント, フローティング・アイ).
+bool BeginsWord(char32_t before, char32_t c) { return IsIn(c, U"アイウエオあいうえお") && !GoesOnFrom(before, c); }
+// Where one ends: after a long vowel mark, ン, or a kana that stands for a closing consonant (-s, -t,
+// -d, -l, -k, -g, -b, -f, -m, -z: マンティス・ロード, ジャイアント・スケルトン), but not inside the
+// clusters nt and nd (ジャイアン・ト).
+bool EndsWord(char32_t last, char32_t next) {
+    if (last == U'ン' && IsIn(next, U"トド")) return false;
+    return IsIn(last, U"ーンストドルクグブフムズ");
+}
+
+// How wide a character is, in ems of the Japanese face (its kana and kanji are a square each).
+float Ems(char32_t c) { return c >= 0x2E80 || (c >= 0x3000 && c <= 0x30FF) ? 1.0f : 0.6f; }
+
 }  // namespace
+
+std::string MoveButtonEnemyUI::NameLines(const std::string& name, Defs::LANGUAGE language, float minSize, float width) {
+    if (language == Defs::LANGUAGE::en) return name;  // broken at its spaces by the label
+    const std::vector<char32_t> cs = ui::DecodeUtf8(name);
+    std::vector<float> before(cs.size() + 1, 0.0f);  // ems before each character
+    for (size_t i = 0; i < cs.size(); ++i) before[i + 1] = before[i] + Ems(cs[i]);
+    const float total = before.back();
+    if (total * minSize * PIXEL_SLACK <= width || cs.size() < 2) return name;
+    struct Choice {
+        size_t at = 0;
+        int32_t wordStart = -1;
+        int32_t size = 0;
+        float evenness = 0.0f;
+        bool firstLonger = false;
+        auto Key() const { return std::tuple(wordStart, size, evenness, firstLonger); }
+    };
+    std::optional<Choice> best;
+    for (size_t i = 1; i < cs.size(); ++i) {
+        const bool atSpace = cs[i] == U' ' || cs[i] == U'　';
+        if (!atSpace && (NoLineStart(cs[i]) || NoLineEnd(cs[i - 1]))) continue;
+        const float first = before[i];
+        const float second = total - before[atSpace ? i + 1 : i];
+        const float size = std::min(L::PLATE_NAME, width / (std::max(first, second) * PIXEL_SLACK));
+        if (size < minSize) continue;
+        const int32_t word = atSpace ? 3 : (EndsWord(cs[i - 1], cs[i]) ? 1 : 0) + (BeginsWord(cs[i - 1], cs[i]) ? 1 : 0);
+        Choice c{i, word, static_cast<int32_t>(size), -std::abs(first - second), first >= second};
+        if (!best || c.Key() > best->Key()) best = c;
+    }
+    if (!best) return name;
+    std::string out;
+    for (size_t i = 0; i < cs.size(); ++i) {
+        if (i == best->at) {
+            out += '\n';
+            if (cs[i] == U' ' || cs[i] == U'\u3000') continue;
+        }
+        out += ui::EncodeUtf8(cs[i]);
+    }
+    return out;
+}
 
 MoveButtonEnemyUI::MoveButtonEnemyUI(std::string nodeName, const PlateTemplate& look, const PlateServices& plateServices)
     : MoveButton(std::move(nodeName), look, plateServices) {
     Icon().visible = false;
-    // The rank and the name across the top; the monster's picture on the left, its numbers beside it.
-    rankValue = &AddText("Rank", {10, 4, 24, 38}, 28, theme::TEXT);
-    rankValue->style.horizontal = ui::HorizontalAlign::Left;
-    rankMark = &AddIcon("RankMark", "upgrade", {30, 11, 22, 22}, theme::LIGHT_RED);
-    rankMark->visible = false;
-    nameText = &AddText("Name", {NAME_X, 4, L::PLATE_SIZE.x - NAME_X - 8, 38}, L::PLATE_NAME, theme::TEXT);
-    picture = &AddIcon("EnemyPicture", "", {8, 50, 64, 64}, ui::Color::White());
-    const float x0 = 80, iconSide = 22, line = 26, top = 44;
-    const auto stat = [&](const char* iconName, const char* sprite, ui::Color c, const char* valueName, int32_t i) {
+    // The name across the top (what the rows behind show of the plate); below it the monster's
+    // picture, its numbers beside it and its rank at the right.
+    nameText = &AddText("Name", L::PLATE_NAME_BOX, L::PLATE_NAME, theme::TEXT);
+    picture = &AddIcon("EnemyPicture", "", {8, 80, 60, 60}, ui::Color::White());
+    const float x0 = 74, iconSide = 22, line = 24, top = 76;
+    const auto stat = [&](const char* iconName, const char* sprite, ui::Color c, const char* valueName, int32_t i, float w) {
         const float y = top + line * static_cast<float>(i);
-        AddIcon(iconName, sprite, {x0, y + 3, iconSide, iconSide}, c);
-        ui::Label& value = AddText(valueName, {x0 + 28, y - 2, L::PLATE_SIZE.x - x0 - 36, line + 4}, L::PLATE_STAT, theme::TEXT);
+        AddIcon(iconName, sprite, {x0, y + 1, iconSide, iconSide}, c);
+        ui::Label& value = AddText(valueName, {x0 + 26, y - 3, w, line + 6}, L::PLATE_STAT, theme::TEXT);
         value.style.horizontal = ui::HorizontalAlign::Left;
         return &value;
     };
-    hpValue = stat("HPIcon", "heart-beats", theme::HP, "HP", 0);
-    atkValue = stat("ATKIcon", "crossed-swords", theme::TEXT_DIM, "ATK", 1);
-    defValue = stat("DEFIcon", "shield", theme::TEXT_DIM, "DEF", 2);
+    hpValue = stat("HPIcon", "heart-beats", theme::HP, "HP", 0, L::PLATE_SIZE.x - x0 - 32);
+    atkValue = stat("ATKIcon", "crossed-swords", theme::TEXT_DIM, "ATK", 1, 40);
+    defValue = stat("DEFIcon", "shield", theme::TEXT_DIM, "DEF", 2, 40);
+    // The rank beside the attack and defence, and the mark of a rank above the base rank after it.
+    rankValue = &AddText("Rank", {138, 98, 24, 48}, 28, theme::TEXT);
+    rankValue->style.horizontal = ui::HorizontalAlign::Center;
+    rankMark = &AddIcon("RankMark", "upgrade", {150, 108, 22, 22}, theme::LIGHT_RED);
+    rankMark->visible = false;
 }
 
 void MoveButtonEnemyUI::SetData(std::shared_ptr<IDungeonEvent> room) {
@@ -174,9 +302,10 @@ void MoveButtonEnemyUI::SetData(std::shared_ptr<IDungeonEvent> room) {
     const auto* e = dynamic_cast<const DungeonEventEnemy*>(dungeonEvent.get());
     if (!e || !e->GetEnemy()) return;
     const Enemy& enemy = *e->GetEnemy();
-    const Defs::LANGUAGE language = LanguageOf(services);
-    nameText->text = enemy.GetName(language);
-    nameText->style.font = FontOf(language);
+    nameLanguage = LanguageOf(services);
+    name = enemy.GetName(nameLanguage);
+    nameText->style.font = FontOf(nameLanguage);
+    FitToRow(rowScale > 0.0f ? rowScale : L::PLATE_UNITS * (1.0f - 2 * L::ROW_SHRINK));
     hpValue->text = std::to_string(enemy.GetHPMax());
     atkValue->text = std::to_string(enemy.GetBasicAtk());
     defValue->text = std::to_string(enemy.GetBasicDef());
@@ -188,20 +317,27 @@ void MoveButtonEnemyUI::SetData(std::shared_ptr<IDungeonEvent> room) {
     nameText->color = mark;
     rankValue->color = mark;
     rankMark->visible = stronger;  // never by colour alone
-    // The mark stands between the rank and the name.
-    nameText->position.x = stronger ? NAME_X_MARKED : NAME_X;
-    nameText->size.x = L::PLATE_SIZE.x - nameText->position.x - 8;
+    // The mark stands after the rank.
+    rankValue->position.x = stronger ? 128 : 138;
     if (stronger) plate = L::PLATE_ENEMY_STRONGER;
     platePressed = Lit(plate, 22);
     rareFrame = enemy.GetRarity() == Defs::RARITY::Rare || enemy.GetRarity() == Defs::RARITY::Special;
     rareFrameColor = rareFrame ? L::RARE_FRAME : ui::Color{0, 0, 0, 0};
 }
 
+void MoveButtonEnemyUI::FitToRow(float canvasScale) {
+    rowScale = canvasScale;
+    const float minSize = MinTextSize(canvasScale);
+    nameText->style.minSize = minSize;
+    nameText->style.wrap = nameLanguage == Defs::LANGUAGE::en;
+    nameText->text = NameLines(name, nameLanguage, minSize, nameText->size.x);
+}
+
 // ---------------------------------------------------------------- the event rooms
 
 MoveButtonRandomUI::MoveButtonRandomUI(std::string nodeName, const PlateTemplate& look, const PlateServices& plateServices)
     : MoveButton(std::move(nodeName), look, plateServices) {
-    text = &AddText("Text", {8, 72, L::PLATE_SIZE.x - 16, 46}, L::PLATE_WORD, theme::TEXT);
+    text = &AddText("Text", {8, 84, L::PLATE_SIZE.x - 16, 54}, L::PLATE_WORD, theme::TEXT);
 }
 
 void MoveButtonRandomUI::SetData(std::shared_ptr<IDungeonEvent> room) {
@@ -229,7 +365,7 @@ void MoveButtonRandomUI::SetData(std::shared_ptr<IDungeonEvent> room) {
 
 MoveButtonShopUI::MoveButtonShopUI(std::string nodeName, const PlateTemplate& look, const PlateServices& plateServices)
     : MoveButton(std::move(nodeName), look, plateServices) {
-    text = &AddText("Text", {8, 72, L::PLATE_SIZE.x - 16, 46}, L::PLATE_WORD, theme::GOLD);
+    text = &AddText("Text", {8, 84, L::PLATE_SIZE.x - 16, 54}, L::PLATE_WORD, theme::GOLD);
 }
 
 void MoveButtonShopUI::SetData(std::shared_ptr<IDungeonEvent> room) {
@@ -242,7 +378,7 @@ void MoveButtonShopUI::SetData(std::shared_ptr<IDungeonEvent> room) {
 
 MoveButtonTreasureUI::MoveButtonTreasureUI(std::string nodeName, const PlateTemplate& look, const PlateServices& plateServices)
     : MoveButton(std::move(nodeName), look, plateServices) {
-    text = &AddText("Text", {8, 72, L::PLATE_SIZE.x - 16, 46}, L::PLATE_WORD, theme::GOLD);
+    text = &AddText("Text", {8, 84, L::PLATE_SIZE.x - 16, 54}, L::PLATE_WORD, theme::GOLD);
 }
 
 void MoveButtonTreasureUI::SetData(std::shared_ptr<IDungeonEvent> room) {

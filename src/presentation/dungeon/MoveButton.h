@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "dungeon/DungeonMoveType.h"
 #include "dungeon/IDungeonEvent.h"
@@ -58,7 +60,12 @@ public:
     // Pressable and gently moving (the front row) or neither.
     void SetActive(bool value);
     bool IsActive() const { return active; }
-    void SetAlpha(float alpha) { opacity = alpha; }
+    // A faint plate (a row behind) is faded as one picture where the canvas can: its words do not show
+    // its face through them.
+    void SetAlpha(float alpha) {
+        opacity = alpha;
+        drawsAsOneLayer = alpha < 0.99f;
+    }
 
     // The press: nothing unless moves are allowed now.
     void OnPush();
@@ -67,6 +74,20 @@ public:
     float idlePhase = 0.0f;
 
     void DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float alpha) const override;
+
+    // The plates standing in front of this one: where they stand, nothing of this plate is drawn (a
+    // faint plate in front shows the corridor through it, not the plate behind).
+    void SetCovers(const std::vector<MoveButton*>& front);
+    // What this plate hides of the plates behind it, on the canvas: all of it, but for the round
+    // corners, which an opaque plate leaves to be drawn over and a faint one cuts in a step.
+    std::vector<ui::Rect> CoverRects() const;
+    std::optional<std::vector<ui::Rect>> DrawRegions(const ui::ICanvas& canvas, const ui::Affine& world) const override;
+
+    // The plate stands at `canvasScale` canvas units a unit of its own (its row's): its texts are laid
+    // out so that none comes out below the smallest type there.
+    virtual void FitToRow(float canvasScale) { (void)canvasScale; }
+    // The smallest size of a text of the plate at that scale.
+    static float MinTextSize(float canvasScale);
 
 protected:
     ui::Label& AddText(const std::string& nodeName, ui::Rect r, float size, ui::Color c);
@@ -80,6 +101,7 @@ protected:
 private:
     std::optional<DungeonMoveType> moveType;
     bool active = false;
+    std::vector<ui::NodeRef> covers;
 };
 
 // A monster or boss: its name in the current language, maximum HP, ATK, DEF and rank. Above its
@@ -89,6 +111,15 @@ class MoveButtonEnemyUI final : public MoveButton {
 public:
     MoveButtonEnemyUI(std::string nodeName, const PlateTemplate& look, const PlateServices& services);
     void SetData(std::shared_ptr<IDungeonEvent> room) override;
+    void FitToRow(float canvasScale) override;
+
+    // The name as the plate sets it in a box `width` wide at no less than `minSize`: as it is when it
+    // fits on one line, otherwise (a Japanese name, which has no spaces to break at) in two lines
+    // broken where they read best: never before a small kana, a long vowel mark, ン or closing
+    // punctuation; rather at a space, or where a word seems to end and the next to begin, then at the
+    // largest size, then evenly.
+    // An English name breaks at its spaces when it must.
+    static std::string NameLines(const std::string& name, Defs::LANGUAGE language, float minSize, float width);
 
     ui::Label* nameText = nullptr;
     ui::Label* hpValue = nullptr;
@@ -99,6 +130,11 @@ public:
     ui::Image* picture = nullptr;
     bool rareFrame = false;
     bool stronger = false;  // the rank is above the base rank
+
+private:
+    std::string name;  // in the language it was set in
+    Defs::LANGUAGE nameLanguage = Defs::LANGUAGE::en;
+    float rowScale = 0.0f;
 };
 
 // A rest, an event room or the informant, by the room's RandomEventID.

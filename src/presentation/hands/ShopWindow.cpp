@@ -173,6 +173,13 @@ void ShopWindowUI::Update() {
     HeadlessGame::MainScene* main = context.screen.Main();
     if (!main) return;
     const HeadlessShopWindow& rules = main->screens.Shop();
+    const Source source{&rules, rules.Changes(), main->managers.GetPlayer().GetMoney(), main->screens.Touch().IsActive(),
+                        context.Language()};
+    if (shownFrom == source) {
+        window.Anime().Update();
+        return;
+    }
+    shownFrom = source;
     bool same = rules.GetGoods().size() == shownGoods.size();
     for (size_t i = 0; same && i < shownGoods.size(); ++i) same = rules.GetGoods()[i].obj == shownGoods[i];
     if (rules.IsOpen() && (!isOpen || !same)) Open(rules.GetGoods());

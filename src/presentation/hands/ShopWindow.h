@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "economy/HeadlessShopWindow.h"
 #include "economy/IShopWindow.h"
 #include "presentation/hands/ObjectButton.h"
 
@@ -31,8 +33,9 @@ private:
 };
 
 // The shop window ("ShopUI"): the goods in rows of three, sold-out stamps turned 45°, the money, and
-// the Sell and Leave buttons. It follows the rules' shop window every frame: the goods when a visit
-// opens, which are buyable, which are sold, and the end of the visit.
+// the Sell and Leave buttons. It follows the rules' shop window: the goods when a visit opens, which
+// are buyable, which are sold, and the end of the visit, reading it again only on a frame after it
+// changed (or the money, the overlay or the language did).
 class ShopWindowUI {
 public:
     ShopWindowUI(ui::Node& parent, const HandContext& context);
@@ -66,6 +69,16 @@ private:
     std::vector<bool> marked;
     std::vector<std::shared_ptr<PlayerObj>> shownGoods;
     bool isOpen = false;
+    // What the window was last made from.
+    struct Source {
+        const HeadlessShopWindow* rules = nullptr;
+        uint64_t changes = 0;
+        int32_t money = 0;
+        bool covered = false;
+        Defs::LANGUAGE language = Defs::LANGUAGE::en;
+        friend bool operator==(const Source&, const Source&) = default;
+    };
+    std::optional<Source> shownFrom;
 };
 
 }  // namespace qb::presentation

@@ -148,12 +148,6 @@ void MainScreen::BuildRun() {
         windowIds.clear();
         RefreshButtons();
     });
-    auto& map = At(cam.Create<ActionButton>("MapButton", std::string()), layout::MAP_BUTTON);
-    map.Icon().visible = true;
-    map.Icon().sprite = "treasure-map";
-    map.Icon().size = {48, 48};
-    map.plate = {0x1a, 0x1f, 0x2c, 255};
-    map.visible = false;  // the dungeon screen's map button stands here
     topInfo = std::make_unique<TopInfoUI>(cam, context);
 
     // The combatant panels.
@@ -229,7 +223,7 @@ void MainScreen::BuildRun() {
     hands = std::make_unique<HandsUI>(Root(), context, *balloon, [this](const std::string& id) { return Press(id); },
                                       dynamic_cast<ISoundEffectComponent*>(App().Find(SoundManager::OBJECT_NAME)));
 
-    std::vector<ui::Node*> fadeOut{&bar, &enemyUI->Root(), &playerUI->Root(), fight, bossButton, menuButton, &map};
+    std::vector<ui::Node*> fadeOut{&bar, &enemyUI->Root(), &playerUI->Root(), fight, bossButton, menuButton};
     for (ui::Node* n : hands->FadeOutNodes()) fadeOut.push_back(n);
     battle = std::make_unique<BattleScreen>(
         context,
@@ -253,7 +247,7 @@ void MainScreen::BuildRun() {
     }
     const bool inMain = main != nullptr;
     for (ui::Node* n : std::initializer_list<ui::Node*>{corridor, &bar, &enemyUI->Root(), &playerUI->Root(), fight, bossButton,
-                                                         menuButton, &map})
+                                                         menuButton})
         n->visible = n->visible && inMain;
     hands->SetVisible(inMain);
     shownLanguage = context.Language();

@@ -11,11 +11,21 @@
 namespace qb::presentation {
 
 // The main scene's own fixed words (data/text/MainScreen.json), which are no rule's: the information
-// window's close button and the balloon's back label.
+// window's close button and its HP, ATK and DEF labels, the balloon's back label, the captions, symbols and layout names of the
+// resistance panel, the remarks of the enemy information window's attack rows, the word before the
+// enemy's announced attack, the player's ATK while they cannot act and the mark of a raised enemy rank.
+// Which element, ailment or value shows which text is the code's; the file holds only the words.
 class MainScreenTexts {
 public:
     static constexpr const char* FILE_NAME = "text/MainScreen.json";
-    enum class TextID : int32_t { InfoClose = 0, BalloonBack };
+    enum class TextID : int32_t {
+        InfoClose = 0, BalloonBack,
+        RegistFire, RegistIce, RegistThunder, RegistCurse, RegistSilence, RegistParalyze, RegistPoison, RegistDarkness,
+        RemarkFire, RemarkIce, RemarkThunder, RemarkCurse, RemarkPoison, RemarkDarkness, RemarkParalyze, RemarkSilence,
+        RemarkDeath, RemarkTopple, RemarkPenetration, RemarkBuff, RemarkDebuff, RemarkHeal,
+        EnemyNext, RegistSymbolWeak, RegistSymbolNone, RegistSymbolOne, RegistSymbolStrong, RegistLayoutA, RegistLayoutB,
+        PlayerCannotAct, EnemyRankAbove, InfoHP, InfoAtk, InfoDef
+    };
     static std::span<const TextSlot> Slots();
 
     // Reads and checks the table of a text folder; a missing or broken file throws DataFileError

@@ -86,11 +86,11 @@ void BuffIconRow::OnDataChange(const std::vector<Effect>& effects) {
     icons = std::move(kept);
 }
 
-std::string RegistSymbol(int32_t value) {
-    if (value < 0) return "×";
-    if (value == 0) return "－";
-    if (value == 1) return "○";
-    return "◎";
+const std::string& RegistSymbol(int32_t value, const MainScreenTexts& texts, Defs::LANGUAGE language) {
+    using ID = MainScreenTexts::TextID;
+    const ID symbol = value < 0 ? ID::RegistSymbolWeak : value == 0 ? ID::RegistSymbolNone : value == 1 ? ID::RegistSymbolOne
+                                                                                                        : ID::RegistSymbolStrong;
+    return texts.Get(symbol, language);
 }
 
 std::vector<RegistEntry> RegistEntries(const Character& character, const Attack* nextAttack, bool simple) {
@@ -115,6 +115,24 @@ std::vector<RegistEntry> RegistEntries(const Character& character, const Attack*
     return entries;
 }
 
+MainScreenTexts::TextID RegistCaption(const RegistEntry& entry) {
+    using ID = MainScreenTexts::TextID;
+    if (entry.kind == RegistEntry::Kind::Element) {
+        switch (entry.element) {
+            case Defs::ELEMENTS::FIRE: return ID::RegistFire;
+            case Defs::ELEMENTS::ICE: return ID::RegistIce;
+            case Defs::ELEMENTS::THUNDER: return ID::RegistThunder;
+            default: return ID::RegistCurse;
+        }
+    }
+    switch (entry.ailment) {
+        case Defs::EFFECTS::silence: return ID::RegistSilence;
+        case Defs::EFFECTS::paralyze: return ID::RegistParalyze;
+        case Defs::EFFECTS::poison: return ID::RegistPoison;
+        default: return ID::RegistDarkness;
+    }
+}
+
 namespace {
 bool HasElement(const AttackParameter& a, Defs::ELEMENTS e) { return std::ranges::find(a.Element, e) != a.Element.end(); }
 bool HasOpponent(const AttackParameter& a, Defs::EFFECTS e) {
@@ -122,15 +140,15 @@ bool HasOpponent(const AttackParameter& a, Defs::EFFECTS e) {
 }
 }  // namespace
 
-AttackRow MakeAttackRow(const Enemy& sample, const AttackParameter& attack, bool english, bool isNormal) {
+AttackRow MakeAttackRow(const Enemy& sample, const AttackParameter& attack, const MainScreenTexts& texts, bool english,
+                        bool isNormal) {
+    using ID = MainScreenTexts::TextID;
     AttackRow row;
     row.name = english ? attack.NameEN : attack.Name;
     if (attack.Power > 0) row.power = attack.Power * sample.GetAtk() / 100;
-    std::string& r = row.remarks;
     struct Mark {
         bool on;
-        const char* jp;
-        const char* en;
+        ID text;
     };
     const bool penetration = HasElement(attack, Defs::ELEMENTS::PENETRATION) && !isNormal;
     const bool buff = std::ranges::any_of(attack.EffectToSelf, [](const EffectParameter& p) { return Defs::IsBuff(p.EffectID); });
@@ -140,33 +158,34 @@ AttackRow MakeAttackRow(const Enemy& sample, const AttackParameter& attack, bool
         return p.EffectID == Defs::EFFECTS::HPGain || p.EffectID == Defs::EFFECTS::HPGainRatio;
     });
     const Mark marks[] = {
-        {HasElement(attack, Defs::ELEMENTS::FIRE), "炎", "<sprite index=0>"},
-        {HasElement(attack, Defs::ELEMENTS::ICE), "氷", "<sprite index=1>"},
-        {HasElement(attack, Defs::ELEMENTS::THUNDER), "雷", "<sprite index=2>"},
-        {HasElement(attack, Defs::ELEMENTS::CURSE), "呪", "<sprite index=3>"},
-        {HasOpponent(attack, Defs::EFFECTS::poison), "毒", "<sprite index=7>"},
-        {HasOpponent(attack, Defs::EFFECTS::darkness), "闇", "<sprite index=4>"},
-        {HasOpponent(attack, Defs::EFFECTS::paralyze), "麻", "<sprite index=6>"},
-        {HasOpponent(attack, Defs::EFFECTS::silence), "黙", "<sprite index=5>"},
-        {HasOpponent(attack, Defs::EFFECTS::death), "死", " Death"},
-        {HasOpponent(attack, Defs::EFFECTS::Topple), "転", " Topple"},
-        {penetration, "\u3000防御貫通", " Penetration"},
-        {buff, "\u3000自己強化", " Buff"},
-        {debuff, "\u3000敵弱体化", " Debuff"},
-        {heal, "\u3000回復", " Heal"},
+        {HasElement(attack, Defs::ELEMENTS::FIRE), ID::RemarkFire},
+        {HasElement(attack, Defs::ELEMENTS::ICE), ID::RemarkIce},
+        {HasElement(attack, Defs::ELEMENTS::THUNDER), ID::RemarkThunder},
+        {HasElement(attack, Defs::ELEMENTS::CURSE), ID::RemarkCurse},
+        {HasOpponent(attack, Defs::EFFECTS::poison), ID::RemarkPoison},
+        {HasOpponent(attack, Defs::EFFECTS::darkness), ID::RemarkDarkness},
+        {HasOpponent(attack, Defs::EFFECTS::paralyze), ID::RemarkParalyze},
+        {HasOpponent(attack, Defs::EFFECTS::silence), ID::RemarkSilence},
+        {HasOpponent(attack, Defs::EFFECTS::death), ID::RemarkDeath},
+        {HasOpponent(attack, Defs::EFFECTS::Topple), ID::RemarkTopple},
+        {penetration, ID::RemarkPenetration},
+        {buff, ID::RemarkBuff},
+        {debuff, ID::RemarkDebuff},
+        {heal, ID::RemarkHeal},
     };
+    const Defs::LANGUAGE language = english ? Defs::LANGUAGE::en : Defs::LANGUAGE::jp;
     for (const Mark& m : marks) {
-        if (m.on) r += english ? m.en : m.jp;
+        if (m.on) row.remarks += texts.Get(m.text, language);
     }
     return row;
 }
 
-std::vector<AttackRow> AttackRows(const Enemy& sample, bool english, bool isNormal) {
+std::vector<AttackRow> AttackRows(const Enemy& sample, const MainScreenTexts& texts, bool english, bool isNormal) {
     std::vector<AttackRow> rows;
     for (const EnemyAttackData& slot : sample.GetEnemyAttackData()) {
         const AttackParameter& attack = slot.GetAttack();
         if (attack.ID == static_cast<int32_t>(Defs::ATTACKS::GetSerious)) continue;
-        rows.push_back(MakeAttackRow(sample, attack, english, isNormal));
+        rows.push_back(MakeAttackRow(sample, attack, texts, english, isNormal));
     }
     return rows;
 }

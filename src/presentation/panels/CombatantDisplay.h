@@ -8,6 +8,7 @@
 #include "battle/Attack.h"
 #include "battle/Effect.h"
 #include "host/ui/Color.h"
+#include "presentation/main/MainScreenTexts.h"
 #include "rules/AttackParameter.h"
 #include "rules/Defs.h"
 
@@ -79,8 +80,8 @@ private:
     bool rowShown = false;
 };
 
-// A resistance value as its symbol: 1 "○", 0 "－", 2 or more "◎", negative "×".
-std::string RegistSymbol(int32_t value);
+// A resistance value as its symbol in the main scene's texts: 1 "○", 0 "－", 2 or more "◎", negative "×".
+const std::string& RegistSymbol(int32_t value, const MainScreenTexts& texts, Defs::LANGUAGE language);
 
 // One of the eight entries of a resistance panel: four elements, then four ailments.
 struct RegistEntry {
@@ -100,6 +101,8 @@ inline constexpr Defs::ELEMENTS REGIST_ELEMENTS[] = {Defs::ELEMENTS::FIRE, Defs:
                                                       Defs::ELEMENTS::CURSE};
 inline constexpr Defs::EFFECTS REGIST_AILMENTS[] = {Defs::EFFECTS::silence, Defs::EFFECTS::paralyze,
                                                      Defs::EFFECTS::poison, Defs::EFFECTS::darkness};
+// The caption of an entry in the main scene's texts.
+MainScreenTexts::TextID RegistCaption(const RegistEntry& entry);
 
 // One attack row of the enemy information window.
 struct AttackRow {
@@ -107,8 +110,10 @@ struct AttackRow {
     std::optional<int32_t> power;  // none when the attack deals no damage
     std::string remarks;           // Japanese words, or English rich text with sprite tags
 };
-// The rows of an enemy's attack slots in slot order, the turn-limit attack left out.
-std::vector<AttackRow> AttackRows(const Enemy& sample, bool english, bool isNormal);
-AttackRow MakeAttackRow(const Enemy& sample, const AttackParameter& attack, bool english, bool isNormal);
+// The rows of an enemy's attack slots in slot order, the turn-limit attack left out; the remarks' words
+// are the main scene's texts.
+std::vector<AttackRow> AttackRows(const Enemy& sample, const MainScreenTexts& texts, bool english, bool isNormal);
+AttackRow MakeAttackRow(const Enemy& sample, const AttackParameter& attack, const MainScreenTexts& texts, bool english,
+                        bool isNormal);
 
 }  // namespace qb::presentation

@@ -51,19 +51,6 @@ ui::Color ElementColour(Defs::ELEMENTS e) {
     }
 }
 
-const char* Caption(const RegistEntry& e) {
-    if (e.kind == RegistEntry::Kind::Element) {
-        constexpr const char* names[] = {"炎", "氷", "雷", "呪"};
-        return names[static_cast<int32_t>(e.element)];
-    }
-    switch (e.ailment) {
-        case Defs::EFFECTS::silence: return "沈黙";
-        case Defs::EFFECTS::paralyze: return "麻痺";
-        case Defs::EFFECTS::poison: return "毒";
-        default: return "暗闇";
-    }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- BuffIconUI
@@ -118,7 +105,8 @@ void BuffIconUI::Rebuild() {
 
 // ---------------------------------------------------------------- RegistUIEN
 
-RegistUIEN::RegistUIEN(ui::Node& parent, ui::Rect area, LCContainer& registry) : localize(registry), box(area) {
+RegistUIEN::RegistUIEN(ui::Node& parent, ui::Rect area, LCContainer& registry, const MainScreenTexts& words)
+    : localize(registry), texts(words), box(area) {
     root = &PlaceAt(parent, parent.Create<ui::Node>("RegistUI"), area);
     for (size_t i = 0; i < entries.size(); ++i) {
         Entry& e = entries[i];
@@ -144,7 +132,7 @@ RegistUIEN::RegistUIEN(ui::Node& parent, ui::Rect area, LCContainer& registry) :
     }
     switchButton = &PlaceAt(*root, root->Create<ActionButton>("RegistSwitch", std::string()), {area.w - 56, 0, 56, area.h});
     switchButton->radius = 10.0f;
-    switchButton->Text().text = "A";
+    switchButton->Text().text = texts.Get(MainScreenTexts::TextID::RegistLayoutA, Defs::LANGUAGE::en);
     switchButton->Text().style.size = theme::TEXT_SMALL;
     switchButton->click.Connect([this] { SwitchMode(); });
     Layout();
@@ -175,7 +163,8 @@ void RegistUIEN::SetNextAttack(const Attack* attack) {
 
 void RegistUIEN::SwitchMode() {
     isModeA = !isModeA;
-    switchButton->Text().text = isModeA ? "A" : "B";
+    switchButton->Text().text =
+        texts.Get(isModeA ? MainScreenTexts::TextID::RegistLayoutA : MainScreenTexts::TextID::RegistLayoutB, Defs::LANGUAGE::en);
     Layout();
 }
 
@@ -218,12 +207,13 @@ void RegistUIEN::Layout() {
         cell.icon->color = e.kind == RegistEntry::Kind::Element ? ElementColour(e.element) : ui::Color{0xc8, 0xc0, 0xd8, 255};
         cell.icon->position = {0, (cellH - iconSize) * 0.5f};
         cell.icon->size = {iconSize, iconSize};
-        cell.caption->text = Caption(e);
+        const Defs::LANGUAGE language = english ? Defs::LANGUAGE::en : Defs::LANGUAGE::jp;
+        cell.caption->text = texts.Get(RegistCaption(e), language);
         cell.caption->position = {0, 0};
         cell.caption->size = {cellW * 0.55f, cellH};
         // The Japanese caption turns green with its value; in English only the value does.
         cell.caption->color = mark;
-        cell.value->text = RegistSymbol(e.value);
+        cell.value->text = RegistSymbol(e.value, texts, language);
         cell.value->color = mark;
         cell.value->position = {english ? iconSize + 2 : cellW * 0.55f, 0};
         cell.value->size = {cellW - (english ? iconSize + 6 : cellW * 0.55f + 4), cellH};
@@ -232,7 +222,8 @@ void RegistUIEN::Layout() {
 
 // ---------------------------------------------------------------- PlayerUI
 
-PlayerUI::PlayerUI(ui::Node& parent, const ScreenContext& screenContext, BuffIconUI::OnTap onTap) : context(screenContext) {
+PlayerUI::PlayerUI(ui::Node& parent, const ScreenContext& screenContext, BuffIconUI::OnTap onTap)
+    : context(screenContext), texts(MainScreenTexts::For(screenContext.Data().TextFolder())) {
     const ui::Rect r = layout::PLAYER_PANEL;
     auto& panel = PlaceAt(parent, parent.Create<RoundedPanel>("PlayerUI"), r);
     panel.color = theme::PANEL;
@@ -251,7 +242,7 @@ PlayerUI::PlayerUI(ui::Node& parent, const ScreenContext& screenContext, BuffIco
         label->size.x -= 32;
     }
     icons.emplace(panel, "PlayerBuffIcons", ui::Rect{18, 80, 400, 44}, std::move(onTap));
-    regist.emplace(panel, ui::Rect{436, 80, 236, 44}, context.localize);
+    regist.emplace(panel, ui::Rect{436, 80, 236, 44}, context.localize, texts);
 }
 
 void PlayerUI::InitHP(const Player& player) { hp.Init(player.GetHP()); }
@@ -281,20 +272,19 @@ void PlayerUI::FixedTick(const Player& player, double now, ui::Label* fightLabel
             fightLabel->color = ui::Color::White();
         }
     } else {
-        atk->text = "×";
+        atk->text = texts.Get(MainScreenTexts::TextID::PlayerCannotAct, language);
         atk->color = theme::LIGHT_RED;
         if (fightLabel && strings) {
             fightLabel->text = strings->WAIT();
             fightLabel->color = theme::LIGHT_RED;
         }
     }
-    (void)language;
 }
 
 // ---------------------------------------------------------------- EnemyUI
 
 EnemyUI::EnemyUI(ui::Node& parent, const ScreenContext& screenContext, BuffIconUI::OnTap onTap, std::function<void()> onInfo)
-    : context(screenContext) {
+    : context(screenContext), texts(MainScreenTexts::For(screenContext.Data().TextFolder())) {
     const ui::Rect r = layout::ENEMY_PANEL;
     auto& panel = PlaceAt(parent, parent.Create<RoundedPanel>("EnemyUI"), r);
     panel.color = theme::PANEL;
@@ -330,8 +320,9 @@ void EnemyUI::SetCharacter(const Enemy* enemy) {
 
 bool EnemyUI::IsSettled() const { return !character || hp.IsSettled(character->GetHP()); }
 
-std::string EnemyUI::NextLine(const Enemy& enemy, const GameString& strings, Defs::LANGUAGE language) {
-    std::string line = "<color=lightblue><size=16>Next</size></color> ";
+std::string EnemyUI::NextLine(const Enemy& enemy, const GameString& strings, const MainScreenTexts& texts,
+                              Defs::LANGUAGE language) {
+    std::string line = "<color=lightblue><size=16>" + texts.Get(MainScreenTexts::TextID::EnemyNext, language) + "</size></color> ";
     if (!enemy.canActNext()) return line + strings.CANNOT_ACT();
     const AttackParameter& attack = enemy.NextAttack();
     line += language == Defs::LANGUAGE::en ? attack.NameEN : attack.Name;
@@ -353,9 +344,10 @@ void EnemyUI::FixedTick(const GameString& strings, Defs::LANGUAGE language) {
     name->text = character->GetName(language);
     // A rank above the level's base shows in red with a mark, never by colour alone.
     const bool strong = character->GetRank() > character->GetBaseRank();
-    rank->text = (strong ? "▲" : "") + std::to_string(character->GetRank());
+    rank->text = (strong ? texts.Get(MainScreenTexts::TextID::EnemyRankAbove, language) : std::string()) +
+                 std::to_string(character->GetRank());
     rank->color = strong ? theme::LIGHT_RED : theme::GOLD;
-    next->text = NextLine(*character, strings, language);
+    next->text = NextLine(*character, strings, texts, language);
 }
 
 // ---------------------------------------------------------------- TopInfoUI

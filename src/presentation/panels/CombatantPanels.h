@@ -47,7 +47,7 @@ private:
 // The coming attack's elements and ailments are green; the simple setting hides the entries of value 0.
 class RegistUIEN final : public ILocalize {
 public:
-    RegistUIEN(ui::Node& parent, ui::Rect area, LCContainer& localize);
+    RegistUIEN(ui::Node& parent, ui::Rect area, LCContainer& localize, const MainScreenTexts& texts);
     ~RegistUIEN() override;
     RegistUIEN(const RegistUIEN&) = delete;
     RegistUIEN& operator=(const RegistUIEN&) = delete;
@@ -75,6 +75,7 @@ private:
         ui::Label* value = nullptr;
     };
     LCContainer& localize;
+    const MainScreenTexts& texts;
     ui::Node* root = nullptr;
     ActionButton* switchButton = nullptr;
     std::array<Entry, 8> entries{};
@@ -113,6 +114,7 @@ public:
 
 private:
     const ScreenContext& context;
+    const MainScreenTexts& texts;
     ui::Node* root = nullptr;
     Gauge* gauge = nullptr;
     ui::Label* hpText = nullptr;
@@ -136,8 +138,9 @@ public:
     void SetHPDecrease(int32_t value) { hpDecrease = value; }
     void FixedTick(const GameString& strings, Defs::LANGUAGE language);
     bool IsSettled() const;
-    // The announcement line as the rules word it.
-    static std::string NextLine(const Enemy& enemy, const GameString& strings, Defs::LANGUAGE language);
+    // The announcement line as the rules word it, after the main scene's word for it.
+    static std::string NextLine(const Enemy& enemy, const GameString& strings, const MainScreenTexts& texts,
+                                Defs::LANGUAGE language);
 
     const Enemy* Character() const { return character; }
     const SmoothedHP& HP() const { return hp; }
@@ -147,6 +150,7 @@ public:
 
 private:
     const ScreenContext& context;
+    const MainScreenTexts& texts;
     ui::Node* root = nullptr;
     Gauge* gauge = nullptr;
     ui::Label* name = nullptr;

@@ -353,11 +353,14 @@ void EnemyInfoUI::SetData(const EnemyParameter& record) {
     const Defs::LANGUAGE language = context.Language();
     const bool english = language == Defs::LANGUAGE::en;
     const bool isNormal = m.GetPlayer().GetDifficulty() == Defs::DIFFICULTY_TYPE::normal;
+    const MainScreenTexts& words = MainScreenTexts::For(context.Data().TextFolder());
     if (auto* picture = window.Content().FindAs<ui::Image>("EnemyInfoImage")) picture->sprite = record.EnemySprite;
-    std::string body = "HP " + std::to_string(sample->GetHP()) + "   ATK " + std::to_string(sample->GetAtk()) + "   DEF " +
-                       std::to_string(sample->GetDef()) + "\n\n";
+    using ID = MainScreenTexts::TextID;
+    std::string body = words.Get(ID::InfoHP, language) + " " + std::to_string(sample->GetHP()) + "   " +
+                       words.Get(ID::InfoAtk, language) + " " + std::to_string(sample->GetAtk()) + "   " +
+                       words.Get(ID::InfoDef, language) + " " + std::to_string(sample->GetDef()) + "\n\n";
     rowTexts.clear();
-    for (const AttackRow& row : AttackRows(*sample, english, isNormal)) {
+    for (const AttackRow& row : AttackRows(*sample, words, english, isNormal)) {
         std::string line = "<color=#e8c15a>" + row.name + "</color>";
         if (row.power) line += "  " + std::to_string(*row.power);
         if (!row.remarks.empty()) line += "  " + row.remarks;
@@ -371,7 +374,7 @@ void EnemyInfoUI::SetData(const EnemyParameter& record) {
                                     : e.ailment == Defs::EFFECTS::silence  ? 5
                                     : e.ailment == Defs::EFFECTS::paralyze ? 6
                                                                            : 7;
-        body += "<sprite index=" + std::to_string(spriteIndex) + ">" + RegistSymbol(e.value) + "  ";
+        body += "<sprite index=" + std::to_string(spriteIndex) + ">" + RegistSymbol(e.value, words, language) + "  ";
     }
     window.SetText(sample->GetName(language), body);
 }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "host/null/MemoryLog.h"
+#include "host/sdl/TestHost.h"
 #include "host/sdl/FontLocator.h"
 #include "host/sdl/FontSet.h"
 #include "host/sdl/SdlHost.h"
@@ -28,14 +29,7 @@ struct Rgb {
     int r, g, b;
 };
 
-class BuiltScene final : public ui::Scene {
-public:
-    BuiltScene(ui::Application& a, std::function<void(ui::Node&)> buildWith) : ui::Scene("built", a), build(std::move(buildWith)) {}
-    void Build() override { build(Root()); }
-
-private:
-    std::function<void(ui::Node&)> build;
-};
+using test_support::BuiltScene;
 
 // Pictures of the tests' own, in a folder of sprites.
 fs::path TestSprites() {
@@ -65,11 +59,7 @@ struct Fixture {
     std::unique_ptr<ui::Application> app;
 
     explicit Fixture(std::function<void(ui::Node&)> build) {
-        HostOptions o;
-        o.headless = true;
-        o.windowWidth = 360;  // half the design canvas: 0.5 pixels a unit
-        o.windowHeight = 640;
-        o.sound = false;
+        HostOptions o = test_support::HeadlessWindow(360, 640);  // half the design canvas: 0.5 pixels a unit
         o.spriteDir = TestSprites().string();
         o.dataDir = QB_DATA_DIR;
         o.fontDir = QB_FONT_DIR;

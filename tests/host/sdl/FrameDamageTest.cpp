@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/null/MemoryLog.h"
+#include "host/sdl/TestHost.h"
 #include "host/sdl/SdlHost.h"
 #include "host/ui/Application.h"
 #include "host/ui/Image.h"
@@ -75,14 +76,7 @@ TEST(FrameDamageTest, ManySmallChangesBecomeOneRectangle) {
 
 // --- the back end ---
 
-class BuiltScene final : public ui::Scene {
-public:
-    BuiltScene(ui::Application& a, std::function<void(ui::Node&)> buildWith) : ui::Scene("built", a), build(std::move(buildWith)) {}
-    void Build() override { build(Root()); }
-
-private:
-    std::function<void(ui::Node&)> build;
-};
+using test_support::BuiltScene;
 
 // Upright strips of the opaque stone texture, each a line of it in its own shade (as a corridor's floor
 // is drawn), sliding along the texture by `scroll`.
@@ -128,11 +122,7 @@ struct Drawn {
 // Plays the same changes through a host that draws only what changed or one that draws every frame.
 Drawn Play(bool changesOnly, int32_t frames) {
     MemoryLog log;
-    HostOptions o;
-    o.headless = true;
-    o.windowWidth = 360;
-    o.windowHeight = 640;
-    o.sound = false;
+    HostOptions o = test_support::HeadlessWindow(360, 640);
     o.dataDir = QB_DATA_DIR;
     o.spriteDir = QB_SPRITE_DIR;
     o.fontDir = QB_FONT_DIR;
@@ -241,11 +231,7 @@ struct LayerScene {
     ui::Node* group = nullptr;
 
     explicit LayerScene(bool oneLayer) {
-        HostOptions o;
-        o.headless = true;
-        o.windowWidth = 360;
-        o.windowHeight = 640;
-        o.sound = false;
+        HostOptions o = test_support::HeadlessWindow(360, 640);
         host = std::make_unique<SdlHost>(o, log);
         app = std::make_unique<ui::Application>(log, host->Audio());
         app->Scenes().Register("built", [this, oneLayer](ui::Application& a) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/null/MemoryLog.h"
+#include "host/sdl/TestHost.h"
 #include "host/sdl/PngFile.h"
 #include "host/sdl/SdlHost.h"
 #include "host/ui/Application.h"
@@ -22,14 +23,7 @@ using ui::Node;
 using ui::Panel;
 using ui::Vec2;
 
-HostOptions Headless(int32_t w, int32_t h) {
-    HostOptions o;
-    o.headless = true;
-    o.windowWidth = w;
-    o.windowHeight = h;
-    o.sound = false;
-    return o;
-}
+HostOptions Headless(int32_t w, int32_t h) { return test_support::HeadlessWindow(w, h); }
 
 // The colour at a point of the canvas (layout units) in a picture of the canvas.
 Color At(const CanvasPixels& p, Vec2 canvas) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/null/MemoryLog.h"
+#include "host/sdl/TestHost.h"
 #include "host/null/SteppedClock.h"
 #include "host/ui/Application.h"
 #include "host/ui/Button.h"
@@ -27,14 +28,7 @@ public:
     }
 };
 
-HostOptions Headless(int32_t w, int32_t h) {
-    HostOptions o;
-    o.headless = true;
-    o.windowWidth = w;
-    o.windowHeight = h;
-    o.sound = false;
-    return o;
-}
+HostOptions Headless(int32_t w, int32_t h) { return test_support::HeadlessWindow(w, h); }
 
 TEST(SdlHostTest, AStillScreenIsNotRedrawnWhileNothingHappens) {
     MemoryLog log;

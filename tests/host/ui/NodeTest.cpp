@@ -194,5 +194,107 @@ TEST(NodeTest, ClippingNodesClipTheirChildrenToTheirRectanglesOneInsideTheOther)
     EXPECT_EQ(HitTest(root, {420, 420}), nullptr);
 }
 
+// A panel that draws, with its children, only in the rectangles it names (a card behind others).
+class RegionPanel final : public Panel {
+public:
+    using Panel::Panel;
+    std::optional<std::vector<Rect>> regions;
+    std::optional<std::vector<Rect>> DrawRegions(const ICanvas&, const Affine&) const override { return regions; }
+};
+
+TEST(NodeTest, ANodeThatNamesRegionsIsDrawnWithItsChildrenOnceInsideEachAndNowhereWhenItNamesNone) {
+    Node root("Root");
+    root.anchor = {0, 0};
+    root.pivot = {0, 0};
+    root.size = {720, 1280};
+    root.clipChildren = true;
+    auto& card = root.Create<RegionPanel>("Card");
+    card.Create<Panel>("Face");
+    test::FakeTextEngine text;
+    {
+        RecordingCanvas canvas(text);
+        DrawTree(root, canvas);
+        ASSERT_EQ(canvas.drawn.size(), 2u);  // no regions named: drawn once, wherever it falls
+        EXPECT_EQ(canvas.drawn[0].clip, (Rect{0, 0, 720, 1280}));
+    }
+    // Two regions, one reaching past the root's clip, and one wholly outside it.
+    card.regions = std::vector<Rect>{{10, 10, 100, 50}, {700, 1200, 100, 100}, {800, 0, 10, 10}};
+    {
+        RecordingCanvas canvas(text);
+        DrawTree(root, canvas);
+        ASSERT_EQ(canvas.drawn.size(), 4u);
+        EXPECT_EQ(canvas.drawn[0].clip, (Rect{10, 10, 100, 50}));
+        EXPECT_EQ(canvas.drawn[1].clip, (Rect{10, 10, 100, 50}));  // its child inside the same region
+        EXPECT_EQ(canvas.drawn[2].clip, (Rect{700, 1200, 20, 80}));
+        EXPECT_EQ(canvas.drawn[3].clip, (Rect{700, 1200, 20, 80}));
+        EXPECT_EQ(canvas.unbalancedPops, 0);
+        EXPECT_EQ(canvas.ClipDepth(), 0u);
+    }
+    card.regions = std::vector<Rect>{};
+    {
+        RecordingCanvas canvas(text);
+        DrawTree(root, canvas);
+        EXPECT_TRUE(canvas.drawn.empty());
+    }
+}
+
+// A canvas that keeps layers and writes down, for each, the clip it is laid down in and what it holds.
+class LayerCanvas final : public ICanvas {
+public:
+    struct Laid {
+        std::optional<Rect> clip;
+        int32_t fills = 0;
+    };
+    float PixelsPerUnit() const override { return 1.0f; }
+    ITextEngine& Text() override { return text; }
+    void FillQuad(const Quad&, Color) override {
+        if (open) ++open->fills;
+    }
+    void DrawSprite(const std::string&, const Quad&, Color) override {}
+    void DrawText(const std::string&, int32_t, std::string_view, const Quad&, Color) override {}
+    void PushClip(const Rect& r) override { clips.push_back(r); }
+    void PopClip() override { clips.pop_back(); }
+    bool BeginLayer(const Rect&, float) override {
+        open = Laid{};
+        return true;
+    }
+    void EndLayer() override {
+        open->clip = clips.empty() ? std::nullopt : std::optional<Rect>(clips.back());
+        laid.push_back(*open);
+        open.reset();
+    }
+    std::vector<Laid> laid;
+
+private:
+    test::FakeTextEngine text;
+    std::vector<Rect> clips;
+    std::optional<Laid> open;
+};
+
+TEST(NodeTest, ALayerDrawnInRegionsIsTheWholePictureLaidDownInEachRegion) {
+    Node root("Root");
+    root.anchor = {0, 0};
+    root.pivot = {0, 0};
+    root.size = {720, 1280};
+    auto& card = root.Create<RegionPanel>("Card");
+    card.anchor = {0, 0};
+    card.pivot = {0, 0};
+    card.size = {200, 100};
+    card.drawsAsOneLayer = true;
+    card.cullsChildren = true;
+    auto& low = card.Create<Panel>("Low");
+    low.anchor = {0, 0};
+    low.pivot = {0, 0};
+    low.position = {0, 80};
+    low.size = {200, 20};
+    card.regions = std::vector<Rect>{{0, 0, 200, 50}, {150, 50, 50, 50}};
+    LayerCanvas canvas;
+    DrawTree(root, canvas);
+    ASSERT_EQ(canvas.laid.size(), 2u);
+    for (const LayerCanvas::Laid& l : canvas.laid) EXPECT_EQ(l.fills, 2);  // the card and its child, in both
+    EXPECT_EQ(canvas.laid[0].clip, (Rect{0, 0, 200, 50}));
+    EXPECT_EQ(canvas.laid[1].clip, (Rect{150, 50, 50, 50}));
+}
+
 }  // namespace
 }  // namespace qb::ui

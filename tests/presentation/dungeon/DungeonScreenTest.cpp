@@ -15,6 +15,9 @@
 #include "presentation/dungeon/DungeonChangeEffect.h"
 #include "presentation/dungeon/DungeonLayout.h"
 #include "presentation/dungeon/DungeonScreen.h"
+#include "presentation/dungeon/PlateCover.h"
+#include "host/null/RecordingCanvas.h"
+#include "host/ui/Utf8.h"
 #include "rules/InputWrongException.h"
 #include "rules/NotImplementedError.h"
 #include "../ScreenTestSupport.h"
@@ -192,6 +195,147 @@ TEST_F(DungeonButtonUITest, AMonsterAboveItsBaseRankIsMarkedInLightRedOnAGreyPla
     EXPECT_EQ(usual.plate, L::PLATE_ENEMY);
 }
 
+// Every monster's name, in both languages, on a plate of each row, at the canvas scales of a small
+// and of a large phone, measured with the game's fonts: it fits the plate's name box, in at most two
+// lines, and no part of it is set below the smallest type on the canvas.
+TEST_F(DungeonButtonUITest, EveryMonsterNameFitsItsPlateInBothLanguagesInEveryRowAtTheSmallestTypeOrLarger) {
+    Defs::LANGUAGE language = Defs::LANGUAGE::en;
+    services.language = [&] { return language; };
+    const EnemyData& enemies = Data().Catalogues().GetEnemyData();
+    for (const Defs::LANGUAGE lang : {Defs::LANGUAGE::en, Defs::LANGUAGE::jp}) {
+        language = lang;
+        for (const EnemyParameter& p : enemies.EnemyParameterList) {
+            const auto room = std::make_shared<DungeonEventEnemy>(std::make_shared<Enemy>(p, p.Rank, Main().managers.GetEnemyContext()));
+            for (int32_t y = 0; y < DungeonButtonUI::ROWS; ++y) {
+                std::vector<DungeonEventList> rows(DungeonButtonUI::ROWS);
+                rows[static_cast<size_t>(y)] = DungeonEventList{room};
+                ui->Init(rows);
+                const auto& plate = dynamic_cast<const MoveButtonEnemyUI&>(*ui->Buttons()[static_cast<size_t>(y)][0]);
+                const float scale = L::PLATE_UNITS * (1.0f - L::ROW_SHRINK * static_cast<float>(y));
+                const float step = ui::TextScaleStep(ui::Affine::Scale({scale, scale}));
+                for (const float canvasPpu : {0.5f, 1.0f, 1.5f}) {
+                    const ui::TextLayout& layout = plate.nameText->Layout(host.Text(), canvasPpu * step);
+                    const std::string what = p.NameEN + " / " + plate.nameText->text + " in row " + std::to_string(y) + " at " +
+                                             std::to_string(canvasPpu) + " px a unit";
+                    EXPECT_TRUE(layout.fits) << what;
+                    std::vector<float> lineTops;
+                    for (const ui::PlacedPiece& piece : layout.pieces) {
+                        EXPECT_GE(piece.pixelSize, std::lround(theme::TEXT_MIN * canvasPpu)) << what;
+                        if (std::ranges::none_of(lineTops, [&](float t) { return std::abs(t - piece.rect.y) < 1.0f; }))
+                            lineTops.push_back(piece.rect.y);
+                    }
+                    EXPECT_LE(lineTops.size(), 2u) << what;
+                }
+            }
+        }
+    }
+}
+
+TEST(PlateNameLines, ALongJapaneseNameBreaksWhereItReadsBestAndAShortOneStaysWhole) {
+    struct Case {
+        const char* name;
+        const char* lines;
+    };
+    const float width = L::PLATE_NAME_BOX.w;
+    const float back = MoveButton::MinTextSize(L::PLATE_UNITS * 0.8f);
+    for (const Case& c : {Case{"ジャイアントスケルトン", "ジャイアント\nスケルトン"}, Case{"ウォーターエレメント", "ウォーター\nエレメント"},
+                          Case{"マーダーエレファント", "マーダー\nエレファント"}, Case{"ディメンションイビル", "ディメンション\nイビル"},
+                          Case{"ファイアエレメント", "ファイア\nエレメント"}, Case{"スティールスケイル", "スティール\nスケイル"},
+                          Case{"フローティングアイ", "フローティング\nアイ"}, Case{"サンダーエレメント", "サンダー\nエレメント"},
+                          Case{"ゴーレム", "ゴーレム"},
+                          Case{"真・ダ・ムール", "真・ダ・ムール"}, Case{"まものの なまえ", "まものの\nなまえ"}}) {
+        EXPECT_EQ(MoveButtonEnemyUI::NameLines(c.name, Defs::LANGUAGE::jp, back, width), c.lines) << c.name;
+    }
+    // The front row may set a name smaller: more of them fit on one line, and a long one has more
+    // places to break, which must still be the right ones.
+    const float front = MoveButton::MinTextSize(L::PLATE_UNITS);
+    for (const Case& c : {Case{"ジャイアントスケルトン", "ジャイアント\nスケルトン"}, Case{"ディメンションイビル", "ディメンション\nイビル"},
+                          Case{"マーダーエレファント", "マーダー\nエレファント"}, Case{"フローティングアイ", "フローティングアイ"},
+                          Case{"マンティスロード", "マンティスロード"}}) {
+        EXPECT_EQ(MoveButtonEnemyUI::NameLines(c.name, Defs::LANGUAGE::jp, front, width), c.lines) << c.name;
+    }
+    EXPECT_EQ(MoveButtonEnemyUI::NameLines("マンティスロード", Defs::LANGUAGE::jp, back, width), "マンティス\nロード");
+    // English names are broken at their spaces by the label itself.
+    EXPECT_EQ(MoveButtonEnemyUI::NameLines("Da'Moul Unchained", Defs::LANGUAGE::en, 30.0f, width), "Da'Moul Unchained");
+}
+
+// The rows behind stand behind: nothing of a plate of row 1 or 2 is drawn where a plate in front of it
+// stands, faint or not, while what the plates in front leave open of it is drawn.
+TEST_F(DungeonButtonUITest, NothingOfAPlateBehindIsDrawnWhereAPlateInFrontStands) {
+    parent.scale = {L::PLATE_UNITS, L::PLATE_UNITS};
+    parent.position = L::FRONT_ROW_CENTRE;
+    ui->Init(DungeonNextData::Rows{DungeonEventList{Monster(2, 2), Rest()}, DungeonEventList{Shop(), Monster(3, 2), Chest()},
+                                   DungeonEventList{Chest(), Rest(), Monster(2, 2), Shop()}});
+    ui->Tick(0.7f);  // the front plates sway
+    for (const float ppu : {0.5f, 1.5f}) {
+        for (size_t y = 1; y < DungeonButtonUI::ROWS; ++y) {
+            std::vector<ui::Rect> front;
+            for (size_t f = 0; f < y; ++f)
+                for (const MoveButton* b : ui->Buttons()[f])
+                    for (const ui::Rect& r : b->CoverRects()) front.push_back(r);
+            for (MoveButton* plate : ui->Buttons()[y]) {
+                RecordingCanvas canvas(host.Text(), ppu);
+                ui::DrawTree(*plate, canvas);
+                EXPECT_EQ(canvas.unbalancedPops, 0);
+                size_t textsShown = 0;
+                for (const RecordingCanvas::Drawn& d : canvas.drawn) {
+                    if (!d.Shows()) continue;
+                    if (d.kind == RecordingCanvas::Kind::Text) ++textsShown;
+                    ASSERT_TRUE(d.clip.has_value()) << d.what;
+                    // The clip, widened to whole pixels as the canvas does, meets no plate in front but
+                    // by the pixel at its edge.
+                    const ui::Rect c = *d.clip;
+                    const float px = 1.0f / ppu;
+                    for (const ui::Rect& r : front) {
+                        const bool meets = c.x < r.x + r.w - px && r.x + px < c.x + c.w && c.y < r.y + r.h - px && r.y + px < c.y + c.h;
+                        EXPECT_FALSE(meets) << "row " << y << ": " << d.what;
+                    }
+                }
+                EXPECT_GT(textsShown, 0u) << "row " << y;
+            }
+        }
+    }
+    // The front row is drawn whole.
+    RecordingCanvas canvas(host.Text(), 1.0f);
+    ui::DrawTree(*ui->Buttons()[0][0], canvas);
+    EXPECT_EQ(canvas.deepest, 0u);
+}
+
+TEST(PlateCover, WhatIsLeftOfACardIsCutIntoRectanglesThatShareNoPixel) {
+    const float ppu = 1.5f;
+    const ui::Rect area{10.3f, 20.7f, 200.0f, 150.0f};
+    const std::vector<ui::Rect> covers{{50.2f, 100.1f, 60.0f, 200.0f}, {150.0f, 90.0f, 100.0f, 30.0f}, {0, 0, 30.0f, 40.0f}};
+    const std::vector<ui::Rect> left = UncoveredRegions(area, covers, ppu);
+    ASSERT_FALSE(left.empty());
+    // Pixel by pixel (as the canvas widens each clip to whole pixels): every pixel of the area outside
+    // the covers in exactly one rectangle, none inside a cover.
+    const auto pixels = [&](const ui::Rect& r) {
+        return std::array<int32_t, 4>{static_cast<int32_t>(std::floor(r.x * ppu)), static_cast<int32_t>(std::floor(r.y * ppu)),
+                                      static_cast<int32_t>(std::ceil((r.x + r.w) * ppu)), static_cast<int32_t>(std::ceil((r.y + r.h) * ppu))};
+    };
+    const auto inside = [](const std::array<int32_t, 4>& b, int32_t x, int32_t y) { return x >= b[0] && x < b[2] && y >= b[1] && y < b[3]; };
+    const auto a = pixels(area);
+    for (int32_t y = a[1]; y < a[3]; ++y)
+        for (int32_t x = a[0]; x < a[2]; ++x) {
+            const float cx = (static_cast<float>(x) + 0.5f) / ppu, cy = (static_cast<float>(y) + 0.5f) / ppu;
+            const bool covered = std::ranges::any_of(covers, [&](const ui::Rect& r) {
+                return cx > r.x + 1.0f / ppu && cx < r.x + r.w - 1.0f / ppu && cy > r.y + 1.0f / ppu && cy < r.y + r.h - 1.0f / ppu;
+            });
+            const bool open = std::ranges::none_of(covers, [&](const ui::Rect& r) {
+                return cx > r.x - 1.0f / ppu && cx < r.x + r.w + 1.0f / ppu && cy > r.y - 1.0f / ppu && cy < r.y + r.h + 1.0f / ppu;
+            });
+            const auto count = std::ranges::count_if(left, [&](const ui::Rect& r) { return inside(pixels(r), x, y); });
+            ASSERT_LE(count, 1) << x << "," << y;
+            if (covered) {
+                ASSERT_EQ(count, 0) << x << "," << y;
+            }
+            if (open) {
+                ASSERT_EQ(count, 1) << x << "," << y;
+            }
+        }
+    EXPECT_TRUE(UncoveredRegions(area, {{0, 0, 400, 400}}, ppu).empty());
+}
+
 TEST_F(DungeonButtonUITest, APressEntersOnlyThroughAFrontPlateAndOnlyWhileMovesAreAllowed) {
     bool allowed = false;
     services.allowMove = [&] { return allowed; };
@@ -347,6 +491,30 @@ TEST_F(DungeonScreenTest, TheFrontPlatesAreTheDoorsAndFollowTheRulesRowsMoveByMo
         ASSERT_TRUE(Tap(pick)) << pick;
         EXPECT_TRUE(matches()) << "after " << pick;
     }
+}
+
+// A change of language reaches the map button's back label and the plates' faces when it is made,
+// and the map button keeps what it was told between changes.
+TEST_F(DungeonScreenTest, TheMapButtonAndThePlatesTakeTheLanguageWhenItChanges) {
+    Start(21, "en", "warrior", "normal", false);
+    DungeonScreen& dungeon = *Screen()->Dungeon();
+    EXPECT_TRUE(dungeon.MapButton().english);
+    const auto rest = std::make_shared<DungeonEventRandom>(Defs::RANDOM_EVENT_ID::Heal, 1);
+    dungeon.Buttons().Init(DungeonNextData::Rows{DungeonEventList{rest}, {}, {}});
+    const auto& face = dynamic_cast<const MoveButtonRandomUI&>(*dungeon.Buttons().Buttons()[0][0]);
+    const std::string english = face.text->text;
+    session->Set("language", "jp");
+    Frames(1);
+    EXPECT_FALSE(dungeon.MapButton().english);
+    EXPECT_NE(face.text->text, english);
+    EXPECT_EQ(face.text->text, Main().managers.GetGameString().RANDOM_EVENT_NAME_HEAL());
+    dungeon.MapButton().english = true;  // told otherwise: no frame copies the setting over it
+    Frames(2);
+    EXPECT_TRUE(dungeon.MapButton().english);
+    session->Set("language", "en");
+    Frames(1);
+    EXPECT_TRUE(dungeon.MapButton().english);
+    EXPECT_EQ(face.text->text, english);
 }
 
 TEST_F(DungeonScreenTest, WithoutCameraMoveThePlatesStillAdvanceButNothingWalks) {

@@ -53,6 +53,35 @@ TEST_F(HandsNodeTest, OneToThreeGoodsSitInOneRowAroundTheSameMiddle) {
     }
 }
 
+// The drawn shop reads the rules' shop window only on a frame after it changed (or the money did):
+// frames in between leave the window as it was made.
+TEST_F(HandsNodeTest, TheShopIsReadAgainOnlyWhenTheRulesShopOrTheMoneyChanged) {
+    OpenShop({MakeEquip(5), MakeItem(0)});
+    const int32_t price = Main().screens.Shop().GetGoods()[0].price;
+    SetMoney(price);
+    session->Settle();
+    Frames(1);
+    ShopButton& good = *Hands().Shop().Goods()[0];
+    ASSERT_EQ(good.actionId, "buy:0");
+    const uint64_t changes = Main().screens.Shop().Changes();
+    good.actionId = "marked";  // a frame that read the shop again would put its action back
+    Frames(3);
+    EXPECT_EQ(Main().screens.Shop().Changes(), changes);
+    EXPECT_EQ(good.actionId, "marked");
+    // Looking at buyability again without a change is no change either.
+    session->Settle();
+    Frames(1);
+    EXPECT_EQ(Main().screens.Shop().Changes(), changes);
+    EXPECT_EQ(good.actionId, "marked");
+    // The money changed: read again, and the good can no longer be bought.
+    SetMoney(price - 1);
+    session->Settle();
+    EXPECT_NE(Main().screens.Shop().Changes(), changes);
+    Frames(1);
+    EXPECT_EQ(good.actionId, "");
+    EXPECT_EQ(good.opacity, 0.5f);
+}
+
 TEST_F(HandsNodeTest, AGoodMadeAffordableByASaleIsOpaqueInTheNextFrameWithItsPriceUnchanged) {
     OpenShop({MakeEquip(5)});
     const int32_t price = Main().screens.Shop().GetGoods()[0].price;
