@@ -956,7 +956,9 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     // The texture that keeps the canvas between frames, of the output's size; false when the renderer
     // cannot draw into one (every frame is then drawn whole onto the window).
     bool EnsureKept(int w, int h) {
-        if (!options.drawChangesOnly || keepFailed) return false;
+        // Only the software renderer gains by it: a graphics card draws a whole frame for less than
+        // switching to a texture and back costs (in a browser each switch waits on the GPU process).
+        if (!options.drawChangesOnly || keepFailed || !softwareRenderer) return false;
         if (kept && keptW == w && keptH == h) return true;
         DropKept();
         // The software renderer draws into the window's own pixels: the kept canvas takes their format,

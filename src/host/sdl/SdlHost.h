@@ -34,8 +34,8 @@ struct HostOptions {
     // The game's clock runs this many times faster than the machine's (autoplay, quick runs of the real
     // animations); see Application::SetTimeScale. Run() gives it to the application unless it is 1.
     double timeScale = 1.0;
-    // Draw again only where a frame differs from the last one (into a texture that keeps the canvas);
-    // off, every frame is drawn whole.
+    // On the software renderer, draw again only where a frame differs from the last one (into a
+    // texture that keeps the canvas); off, or on a graphics card, every frame is drawn whole.
     bool drawChangesOnly = true;
     // The clock of the frame loop; null: the machine's. Tests give a stepped clock.
     IMonotonicClock* clock = nullptr;
