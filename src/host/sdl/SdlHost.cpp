@@ -601,10 +601,19 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         const int w = std::max(1, RoundPx(Distance(px.p[0], px.p[1])));
         const int h = std::max(1, RoundPx(Distance(px.p[0], px.p[3])));
         // An SVG is rasterized at the size it is drawn; a PNG is scaled by the renderer, or, drawn at
-        // one size frame after frame on the software renderer, copied at that size once.
-        CachedTexture* t = SpriteTexture(sprite, w, h);
+        // one size frame after frame on the software renderer, copied at that size once. A graphics card
+        // scales for nothing: there an SVG is rasterized at the next of a few sizes (8 % apart) and
+        // scaled down to the drawn one, so a picture that grows is not rasterized again every frame.
+        int rw = w, rh = h;
+        if (!softwareRenderer && w > 16) {
+            double step = 16.0;
+            while (step < static_cast<double>(w)) step *= 1.08;
+            rw = static_cast<int>(std::ceil(step));
+            rh = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * rw / w)));
+        }
+        CachedTexture* t = SpriteTexture(sprite, rw, rh);
         if (!t) return;
-        const std::string key = SpriteKey(sprite, w, h);
+        const std::string key = SpriteKey(sprite, rw, rh);
         if (t->pixels && (t->w != w || t->h != h) && px.IsAxisAligned()) {
             if (CachedTexture* resized = Resized(*t, key, w, h)) {
                 DrawTexture(*resized, key + "@" + std::to_string(w) + "x" + std::to_string(h), px, tint, false);
