@@ -7,7 +7,25 @@ namespace qb::ads {
 namespace {
 constexpr float FRAME_WIDTH = 2.0f;
 constexpr float BUTTON_TEXT = 30.0f;
+// The label at the top of a house ad's cover.
+constexpr float COVER_LABEL_TOP = 70.0f;
+constexpr ui::Vec2 COVER_LABEL_SIZE{640.0f, 40.0f};
+constexpr float COVER_LABEL_TEXT = 24.0f;
 }  // namespace
+
+ui::Panel& MakeAdCover(ui::Node& overlay, ui::NodeRef& root, const std::string& name, const std::string& labelName,
+                       const std::string& label, const AdFonts& fonts) {
+    if (ui::Node* old = root.Get()) old->Destroy();
+    auto& cover = overlay.Create<ui::Panel>(name);
+    cover.fillParent = true;
+    cover.color = BACKGROUND;
+    cover.blocksPointer = true;
+    cover.drawOrder = AD_DRAW_ORDER;
+    root = ui::NodeRef(&cover);
+    auto& text = MakeText(cover, labelName, label, COVER_LABEL_TEXT, DIM_TEXT, fonts.body);
+    PlaceTop(text, 0.0f, COVER_LABEL_TOP, COVER_LABEL_SIZE);
+    return cover;
+}
 
 AdFonts FontsFor(Defs::LANGUAGE language) {
     if (language == Defs::LANGUAGE::en) return {"latin", "latin"};

@@ -22,6 +22,10 @@ void PlaceTop(ui::Node& node, float x, float top, ui::Vec2 size);
 ui::Node& MakeFramedPanel(ui::Node& parent, const std::string& name, float top, ui::Vec2 size);
 ui::Label& MakeText(ui::Node& parent, const std::string& name, const std::string& text, float size, ui::Color color,
                     const std::string& font);
+// The cover of a house ad over the whole screen, taking every touch, with the ad's small label at its
+// top; `root` is set to it (an ad shown again replaces the one before).
+ui::Panel& MakeAdCover(ui::Node& overlay, ui::NodeRef& root, const std::string& name, const std::string& labelName,
+                       const std::string& label, const AdFonts& fonts);
 // A button with its label; a disabled one is drawn flat and its label greyed (see SetButtonEnabled).
 ui::Button& MakeButton(ui::Node& parent, const std::string& name, const std::string& text, float top, ui::Vec2 size,
                        const std::string& font);

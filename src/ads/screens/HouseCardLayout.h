@@ -5,9 +5,6 @@
 namespace qb::ads::card {
 
 // The house card, in layout units of the 720 x 1280 canvas.
-inline constexpr float LABEL_TOP = 70.0f;
-inline constexpr ui::Vec2 LABEL_SIZE{640.0f, 40.0f};
-inline constexpr float LABEL_TEXT = 24.0f;
 inline constexpr float PANEL_TOP = 200.0f;
 inline constexpr ui::Vec2 PANEL_SIZE{640.0f, 720.0f};
 inline constexpr float HEADING_TOP = 50.0f;

@@ -13,20 +13,10 @@ HouseCardScreen::HouseCardScreen(ui::Node& overlayNode, const AdText& adTexts, O
     : ui::Behaviour(NAME), overlay(overlayNode), texts(adTexts), options(screenOptions) {}
 
 void HouseCardScreen::ShowCard(const HouseCard& card, std::function<void()> closed) {
-    if (ui::Node* old = root.Get()) old->Destroy();
     onClosed = std::move(closed);
     remaining = options.countdownSeconds;
     const AdFonts fonts = FontsFor(texts.Language());
-
-    auto& cover = overlay.Create<ui::Panel>(ROOT_NODE);
-    cover.fillParent = true;
-    cover.color = BACKGROUND;
-    cover.blocksPointer = true;
-    cover.drawOrder = AD_DRAW_ORDER;
-    root = ui::NodeRef(&cover);
-
-    auto& label = MakeText(cover, "HouseCardLabel", texts.Get(AdText::TextID::CardLabel), card::LABEL_TEXT, DIM_TEXT, fonts.body);
-    PlaceTop(label, 0.0f, card::LABEL_TOP, card::LABEL_SIZE);
+    ui::Panel& cover = MakeAdCover(overlay, root, ROOT_NODE, "HouseCardLabel", texts.Get(AdText::TextID::CardLabel), fonts);
 
     ui::Node& panel = MakeFramedPanel(cover, "HouseCardPanel", card::PANEL_TOP, card::PANEL_SIZE);
     auto& heading = MakeText(panel, "HouseCardHeading", card.heading, card::HEADING_TEXT, GOLD, fonts.title);

@@ -5,9 +5,6 @@
 namespace qb::ads::video {
 
 // The house video, in layout units of the 720 x 1280 canvas.
-inline constexpr float LABEL_TOP = 70.0f;
-inline constexpr ui::Vec2 LABEL_SIZE{640.0f, 40.0f};
-inline constexpr float LABEL_TEXT = 24.0f;
 inline constexpr float SCREEN_TOP = 260.0f;
 inline constexpr ui::Vec2 SCREEN_SIZE{640.0f, 480.0f};
 inline constexpr float HEADING_TOP = 110.0f;

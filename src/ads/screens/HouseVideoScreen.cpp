@@ -14,20 +14,10 @@ HouseVideoScreen::HouseVideoScreen(ui::Node& overlayNode, const AdText& adTexts,
     : ui::Behaviour(NAME), overlay(overlayNode), texts(adTexts), options(screenOptions) {}
 
 void HouseVideoScreen::ShowVideo(const std::string& /*placement*/, std::function<void(ShowResult)> ended) {
-    if (ui::Node* old = root.Get()) old->Destroy();
     onEnded = std::move(ended);
     played = 0.0f;
     const AdFonts fonts = FontsFor(texts.Language());
-
-    auto& cover = overlay.Create<ui::Panel>(ROOT_NODE);
-    cover.fillParent = true;
-    cover.color = BACKGROUND;
-    cover.blocksPointer = true;
-    cover.drawOrder = AD_DRAW_ORDER;
-    root = ui::NodeRef(&cover);
-
-    auto& label = MakeText(cover, "HouseVideoLabel", texts.Get(AdText::TextID::VideoLabel), video::LABEL_TEXT, DIM_TEXT, fonts.body);
-    PlaceTop(label, 0.0f, video::LABEL_TOP, video::LABEL_SIZE);
+    ui::Panel& cover = MakeAdCover(overlay, root, ROOT_NODE, "HouseVideoLabel", texts.Get(AdText::TextID::VideoLabel), fonts);
 
     ui::Node& screen = MakeFramedPanel(cover, "HouseVideoFrame", video::SCREEN_TOP, video::SCREEN_SIZE);
     auto& heading = MakeText(screen, "HouseVideoHeading", texts.Get(AdText::TextID::VideoHeading), video::HEADING_TEXT, GOLD, fonts.title);
