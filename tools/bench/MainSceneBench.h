@@ -59,6 +59,26 @@ struct RedrawTally {
 };
 
 
+// The options of both frame benchmarks: `countKey N` (how many fights or steps), --seed N, and
+// --hide NODE (what a frame costs without that part; may be given again).
+struct BenchArgs {
+    int32_t count = 0;
+    uint64_t seed = 8;
+    std::vector<std::string> hide;
+};
+
+inline BenchArgs ParseBenchArgs(int argc, char** argv, const std::string& countKey, int32_t count) {
+    BenchArgs args;
+    args.count = count;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string key = argv[i];
+        if (key == countKey) args.count = std::atoi(argv[i + 1]);
+        if (key == "--seed") args.seed = std::strtoull(argv[i + 1], nullptr, 10);
+        if (key == "--hide") args.hide.push_back(argv[i + 1]);
+    }
+    return args;
+}
+
 // With QB_BENCH_DRAW_ALL=1 every frame is drawn whole, to compare with drawing only what changed.
 inline HostOptions BenchHostOptions() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

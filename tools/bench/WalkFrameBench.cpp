@@ -18,16 +18,10 @@ using qb::bench::CpuSeconds;
 using qb::bench::Percentile;
 
 int main(int argc, char** argv) {
-    int32_t steps = 40;
-    uint64_t seed = 8;
-    std::vector<std::string> hide;  // --hide NODE: what a frame costs without that part
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string key = argv[i];
-        if (key == "--steps") steps = std::atoi(argv[i + 1]);
-        if (key == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
-        if (key == "--hide") hide.push_back(argv[i + 1]);
-    }
-    qb::bench::MainSceneBench bench(seed);
+    const qb::bench::BenchArgs args = qb::bench::ParseBenchArgs(argc, argv, "--steps", 40);
+    const int32_t steps = args.count;
+    const std::vector<std::string>& hide = args.hide;
+    qb::bench::MainSceneBench bench(args.seed);
     if (!bench.screen || !bench.screen->Dungeon()) {
         std::fputs("the main scene did not start\n", stderr);
         return 1;
