@@ -16,14 +16,12 @@
 #include "host/null/MemoryLog.h"
 #include "host/null/MemoryPreferenceStore.h"
 #include "text/FixedLanguageSource.h"
+#include "text/ShippedTexts.h"
 #include "text/TextStore.h"
 
 namespace qb::test {
 
-inline const TextStore& ShippedTextStore() {
-    static const TextStore store(QB_DATA_DIR);
-    return store;
-}
+inline const TextStore& ShippedTextStore() { return testing_texts::ShippedTexts(); }
 
 inline const TextTable& ShippedAdTable() {
     static const TextTable table = AdText::LoadTable(QB_DATA_DIR);

@@ -7,24 +7,15 @@
 #include "ads/AdsWorld.h"
 #include "flow/HeadlessGame.h"
 #include "flow/SceneNames.h"
+#include "flow/ShippedGame.h"
 #include "host/null/FixedSystemInfo.h"
 #include "host/null/MemoryFileSystem.h"
 #include "host/services/RandomSource.h"
-#include "text/TextTableLoader.h"
 
 namespace qb::test {
 namespace {
 
-struct ShippedGame {
-    CatalogueStore catalogues{QB_DATA_DIR};
-    TextTable gameOver = TextTableLoader::LoadFile(std::filesystem::path(QB_DATA_DIR) / GameOverText::FILE_NAME,
-                                                   GameOverText::FILE_NAME, GameOverText::Slots());
-    ShippedGame() { catalogues.LoadAll(); }
-};
-const ShippedGame& Game() {
-    static const ShippedGame shipped;
-    return shipped;
-}
+const ShippedGameData& Game() { return ShippedGame(); }
 
 // A normal run in the main scene of a headless game that asks `ads` for its full-screen ads, with a
 // continue file written.

@@ -11,18 +11,16 @@
 #include "host/null/MemoryPreferenceStore.h"
 #include "host/services/RandomSource.h"
 #include "persistence/SaveLoadManager.h"
-#include "text/TextTableLoader.h"
+#include "flow/ShippedGame.h"
 
 namespace qb {
 namespace {
 
-// The shipped catalogues and texts, loaded once for every test here.
+// The shipped catalogues and texts, read once for every test here.
 struct Shipped {
-    CatalogueStore catalogues{QB_DATA_DIR};
-    TextStore texts{QB_DATA_DIR};
-    TextTable gameOver = TextTableLoader::LoadFile(std::filesystem::path(QB_DATA_DIR) / GameOverText::FILE_NAME,
-                                                   GameOverText::FILE_NAME, GameOverText::Slots());
-    Shipped() { catalogues.LoadAll(); }
+    const CatalogueStore& catalogues = test::ShippedGame().catalogues;
+    const TextStore& texts = testing_texts::ShippedTexts();
+    const TextTable& gameOver = test::ShippedGame().gameOver;
 };
 const Shipped& Data() {
     static const Shipped shipped;

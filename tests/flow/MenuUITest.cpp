@@ -6,6 +6,7 @@
 #include <string>
 
 #include "LifecycleWorld.h"
+#include "flow/ShippedGame.h"
 #include "flow/MenuUI.h"
 #include "text/FixedLanguageSource.h"
 #include "text/TextTableLoader.h"
@@ -43,9 +44,7 @@ protected:
 
     test::LifecycleWorld w;
     FixedLanguageSource english{Defs::LANGUAGE::en};
-    TextTable table = TextTableLoader::LoadFile(std::filesystem::path(QB_DATA_DIR) / GameOverText::FILE_NAME,
-                                                GameOverText::FILE_NAME, GameOverText::Slots());
-    GameOverText texts{table, english};
+    GameOverText texts{test::ShippedGame().gameOver, english};
     NoSound sound;
     InstructionBalloonManager balloon{{testing_texts::ShippedTexts().InstructionBalloonTable(), english, sound}};
     std::unique_ptr<MenuUI> menu;
