@@ -30,4 +30,14 @@ inline HostOptions HeadlessWindow(int32_t width, int32_t height) {
     return o;
 }
 
+#if defined(QB_DATA_DIR) && defined(QB_FONT_DIR)
+// The same with the game's data and the fonts the build makes, for pictures of the game's screens.
+inline HostOptions HeadlessGameWindow(int32_t width, int32_t height) {
+    HostOptions o = HeadlessWindow(width, height);
+    o.dataDir = QB_DATA_DIR;
+    o.fontDir = QB_FONT_DIR;
+    return o;
+}
+#endif
+
 }  // namespace qb::test_support

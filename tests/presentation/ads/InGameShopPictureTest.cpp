@@ -13,6 +13,7 @@
 #include "host/null/MemoryPreferenceStore.h"
 #include "host/sdl/PngFile.h"
 #include "host/sdl/SdlHost.h"
+#include "host/sdl/TestHost.h"
 #include "presentation/ads/InGameShopUI.h"
 #include "text/FixedLanguageSource.h"
 #include "text/TextStore.h"
@@ -20,16 +21,7 @@
 namespace qb::presentation {
 namespace {
 
-HostOptions Headless() {
-    HostOptions o;
-    o.headless = true;
-    o.windowWidth = 360;
-    o.windowHeight = 640;
-    o.dataDir = QB_DATA_DIR;
-    o.fontDir = QB_FONT_DIR;
-    o.sound = false;
-    return o;
-}
+HostOptions Headless() { return test_support::HeadlessGameWindow(360, 640); }
 
 void ExpectGolden(const CanvasPixels& actual, const std::string& name) {
     ::qb::test::ExpectGolden(actual, QB_GOLDEN_DIR, QB_GOLDEN_ACTUAL_DIR, name);

@@ -14,6 +14,7 @@
 #include "host/sdl/ImGuiOverlay.h"
 #include "host/sdl/PngFile.h"
 #include "host/sdl/SdlHost.h"
+#include "host/sdl/TestHost.h"
 #include "host/ui/Application.h"
 #include "play/PlayData.h"
 #include "play/PlaySession.h"
@@ -96,16 +97,7 @@ TEST(DebugPanelTest, ANextAttackOutsideThePatternIsRefusedInThePanelAndTheGameGo
     run.session.Act("fight");
 }
 
-HostOptions Headless() {
-    HostOptions o;
-    o.headless = true;
-    o.windowWidth = 540;
-    o.windowHeight = 960;
-    o.dataDir = QB_DATA_DIR;
-    o.fontDir = QB_FONT_DIR;
-    o.sound = false;
-    return o;
-}
+HostOptions Headless() { return test_support::HeadlessGameWindow(540, 960); }
 
 void ExpectGolden(const CanvasPixels& actual, const std::string& name) {
     ::qb::test::ExpectGolden(actual, QB_GOLDEN_DIR, QB_GOLDEN_ACTUAL_DIR, name);

@@ -14,6 +14,7 @@
 #include "host/null/MemoryLog.h"
 #include "host/sdl/PngFile.h"
 #include "host/sdl/SdlHost.h"
+#include "host/sdl/TestHost.h"
 #include "host/ui/Application.h"
 #include "host/ui/IPlatform.h"
 #include "host/ui/NoticeBanner.h"
@@ -47,14 +48,8 @@ const play::PlayData& Data() {
 }
 
 HostOptions Headless() {
-    HostOptions o;
-    o.headless = true;
-    o.windowWidth = 360;
-    o.windowHeight = 640;
-    o.dataDir = QB_DATA_DIR;
+    HostOptions o = test_support::HeadlessGameWindow(360, 640);  // English in Fresca, as the game draws it
     o.spriteDir = QB_SPRITE_DIR;
-    o.fontDir = QB_FONT_DIR;  // English in Fresca, as the game draws it
-    o.sound = false;
     return o;
 }
 
