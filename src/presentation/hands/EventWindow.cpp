@@ -53,13 +53,13 @@ void EventChoiceButton::OnPush() {
 EventWindowUI::EventWindowUI(ui::Node& parent, const HandContext& handContext)
     : context(handContext), window(parent, "EventWindowUI", L::EVENT_WINDOW) {
     window.Title().name = "EventTitle";
-    PlaceTopLeft(window.Title(), L::EVENT_TITLE);
+    Place(window.Title(), L::EVENT_TITLE);
     window.Body().visible = false;
     eventDesc = &AddHandLabel(window.Content(), "EventDesc", L::EVENT_DESC, theme::TEXT_BODY, theme::TEXT, ui::HorizontalAlign::Left);
     eventDesc->style.vertical = ui::VerticalAlign::Top;
     eventDesc->spriteSet = {"two-coins"};
     for (int32_t i = 0; i < EventWindowContent::BUTTON_NUM; ++i) {
-        auto& b = PlaceTopLeft(window.Content().Create<EventChoiceButton>("EventChoiceButton" + std::to_string(i), i, context),
+        auto& b = Place(window.Content().Create<EventChoiceButton>("EventChoiceButton" + std::to_string(i), i, context),
                                {24, L::EVENT_CHOICE_TOP + static_cast<float>(i) * (L::EVENT_CHOICE.y + L::EVENT_CHOICE_GAP),
                                 L::EVENT_CHOICE.x, L::EVENT_CHOICE.y});
         b.visible = false;

@@ -111,14 +111,7 @@ void ApplyHandFonts(ui::Node& root, Defs::LANGUAGE language) {
 
 ui::Label& AddHandLabel(ui::Node& parent, const std::string& name, ui::Rect r, float size, ui::Color color,
                         ui::HorizontalAlign align) {
-    auto& l = PlaceTopLeft(parent.Create<ui::Label>(name), r);
-    l.style.size = size;
-    l.style.wrap = true;
-    l.style.shrinkToFit = true;
-    l.style.minSize = theme::TEXT_MIN;
-    l.style.horizontal = align;
-    l.color = color;
-    return l;
+    return AddLabelAt(parent, name, r, size, color, align, true);
 }
 
 }  // namespace qb::presentation

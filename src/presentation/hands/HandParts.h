@@ -7,6 +7,7 @@
 #include "flow/ISoundEffectComponent.h"
 #include "host/ui/Button.h"
 #include "host/ui/Label.h"
+#include "presentation/shared/Placing.h"
 #include "presentation/hands/HandTexts.h"
 #include "presentation/main/ActionButton.h"
 #include "presentation/main/ScreenContext.h"
@@ -95,14 +96,5 @@ void ApplyHandFonts(ui::Node& root, Defs::LANGUAGE language);
 // A label placed by its top-left corner in its parent.
 ui::Label& AddHandLabel(ui::Node& parent, const std::string& name, ui::Rect r, float size, ui::Color color,
                         ui::HorizontalAlign align = ui::HorizontalAlign::Center);
-
-template <class T>
-T& PlaceTopLeft(T& node, ui::Rect r) {
-    node.anchor = {0, 0};
-    node.pivot = {0, 0};
-    node.position = {r.x, r.y};
-    node.size = {r.w, r.h};
-    return node;
-}
 
 }  // namespace qb::presentation

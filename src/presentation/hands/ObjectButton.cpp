@@ -14,14 +14,14 @@ ObjectButton::ObjectButton(std::string nodeName, std::string action, const Look&
     fill = {0x2f, 0x3a, 0x58, 255};
     border = {0x56, 0x64, 0x8a, 255};
     growth = 1.04f;
-    auto& badge = PlaceTopLeft(Create<RoundedPanel>("KindBadge"),
+    auto& badge = Place(Create<RoundedPanel>("KindBadge"),
                                {look.kindIcon.x - 4, look.kindIcon.y - 4, look.kindIcon.w + 8, look.kindIcon.h + 8});
     badge.color = {0x0b, 0x0d, 0x14, 200};
     badge.frame = {0, 0, 0, 0};
     badge.radius = 10;
-    kindIcon = &PlaceTopLeft(Create<ui::Image>("KindIcon"), look.kindIcon);
+    kindIcon = &Place(Create<ui::Image>("KindIcon"), look.kindIcon);
     kindIcon->color = theme::TEXT_DIM;
-    objIcon = &PlaceTopLeft(Create<ui::Image>("ObjIcon"), look.objIcon);
+    objIcon = &Place(Create<ui::Image>("ObjIcon"), look.objIcon);
     name = &AddHandLabel(*this, "ObjName", look.name, look.nameSize, theme::TEXT);
     rareStar = &AddHandLabel(*this, "RareStar", {0, 4, 0, 36}, 30, theme::GOLD);
     rareStar->anchor = {1, 0};

@@ -26,7 +26,7 @@ RewardButton::RewardButton(std::string nodeName, int32_t buttonIndex, const Hand
     : ObjectButton(std::move(nodeName), "take:" + std::to_string(buttonIndex), REWARD_LOOK),
       context(handContext),
       index(buttonIndex) {
-    statPanel = &PlaceTopLeft(Create<ui::Node>("StatPanel"), {14, 58, 148, 132});
+    statPanel = &Place(Create<ui::Node>("StatPanel"), {14, 58, 148, 132});
     const char* names[3] = {"HP", "ATK", "DEF"};
     for (int32_t row = 0; row < 3; ++row) {
         const float y = static_cast<float>(row) * 44.0f;
@@ -97,7 +97,7 @@ RewardChoiceUI::RewardChoiceUI(ui::Node& parent, const HandContext& handContext)
     origin->pivot = {0, 0};
     origin->position = L::REWARD_ORIGIN;
     origin->size = {0, 0};
-    skip = &PlaceTopLeft(window.Content().Create<HandButton>("SkipButton", "skip"), L::REWARD_SKIP);
+    skip = &Place(window.Content().Create<HandButton>("SkipButton", "skip"), L::REWARD_SKIP);
     skip->fill = {0x3a, 0x2e, 0x2e, 255};
     skip->border = {0x7a, 0x5a, 0x5a, 255};
     skip->Text().style.size = theme::TEXT_BODY;

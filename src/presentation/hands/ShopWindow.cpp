@@ -27,11 +27,11 @@ ShopButton::ShopButton(std::string nodeName, int32_t goodIndex, const HandContex
     keepsPressOutside = true;  // a press that slides off still counts
     growsOnPress = true;       // a good always grows
     pressSound = SE::none;     // buying plays the rules' sound
-    auto& priceBack = PlaceTopLeft(Create<RoundedPanel>("PriceBack"), {14, 102, 148, 38});
+    auto& priceBack = Place(Create<RoundedPanel>("PriceBack"), {14, 102, 148, 38});
     priceBack.color = {0x0b, 0x0d, 0x14, 220};
     priceBack.frame = {0, 0, 0, 0};
     priceBack.radius = 12;
-    auto& coin = PlaceTopLeft(priceBack.Create<ui::Image>("PriceCoin"), {8, 4, 30, 30});
+    auto& coin = Place(priceBack.Create<ui::Image>("PriceCoin"), {8, 4, 30, 30});
     coin.sprite = "two-coins";
     coin.color = theme::GOLD;
     price = &AddHandLabel(priceBack, "Price", {40, 0, 102, 38}, theme::TEXT_NUMBER, theme::GOLD);
@@ -96,14 +96,14 @@ ShopWindowUI::ShopWindowUI(ui::Node& parent, const HandContext& handContext)
     markerLayer->position = L::SHOP_ORIGIN;
     markerLayer->size = {0, 0};
     markerLayer->drawOrder = 10;
-    sell = &PlaceTopLeft(window.Content().Create<HandButton>("SellButton", "sell"), L::SHOP_SELL);
+    sell = &Place(window.Content().Create<HandButton>("SellButton", "sell"), L::SHOP_SELL);
     sell->fill = {0x3a, 0x34, 0x22, 255};
     sell->border = theme::GOLD.WithAlpha(0.7f);
     sell->Focus(context);
     sell->click.Connect([this] {
         if (sell->usable) context.press("sell");
     });
-    leave = &PlaceTopLeft(window.Content().Create<HandButton>("LeaveButton", "leave"), L::SHOP_LEAVE);
+    leave = &Place(window.Content().Create<HandButton>("LeaveButton", "leave"), L::SHOP_LEAVE);
     leave->fill = {0x2f, 0x3a, 0x58, 255};
     leave->Focus(context);
     leave->click.Connect([this] {

@@ -70,14 +70,14 @@ InventoryButtonUI::InventoryButtonUI(std::string nodeName, ButtonType type, int3
     radius = 18.0f;
     border = KindFrame(type);
     growth = L::SLOT_GROWTH;
-    objIcon = &PlaceTopLeft(Create<ui::Image>("ObjIcon"), L::SLOT_ICON);
+    objIcon = &Place(Create<ui::Image>("ObjIcon"), L::SLOT_ICON);
     name = &AddHandLabel(*this, "SlotName", L::SLOT_NAME, theme::TEXT_SMALL, theme::TEXT);
     name->style.minSize = theme::TEXT_MIN;
-    sellBack = &PlaceTopLeft(Create<RoundedPanel>("SellValueBack"), L::SLOT_SELL);
+    sellBack = &Place(Create<RoundedPanel>("SellValueBack"), L::SLOT_SELL);
     sellBack->color = {0x12, 0x10, 0x0a, 235};
     sellBack->frame = theme::GOLD;
     sellBack->radius = 14;
-    auto& coin = PlaceTopLeft(sellBack->Create<ui::Image>("SellCoin"), {8, 8, 32, 32});
+    auto& coin = Place(sellBack->Create<ui::Image>("SellCoin"), {8, 8, 32, 32});
     coin.sprite = "two-coins";
     coin.color = theme::GOLD;
     sellValue = &AddHandLabel(*sellBack, "SellValue", {42, 2, L::SLOT_SELL.w - 48, L::SLOT_SELL.h - 4}, theme::TEXT_NUMBER, theme::GOLD);
@@ -114,17 +114,17 @@ void InventoryButtonUI::SetUsable(bool value) {
 
 InventorySkillButtonUI::InventorySkillButtonUI(std::string nodeName, int32_t slotNum)
     : InventoryButtonUI(std::move(nodeName), ButtonType::Skill, slotNum) {
-    usesBack = &PlaceTopLeft(Create<RoundedPanel>("UsesBack"), L::SLOT_USES);
+    usesBack = &Place(Create<RoundedPanel>("UsesBack"), L::SLOT_USES);
     usesBack->color = {0x0b, 0x0d, 0x14, 220};
     usesBack->frame = {0, 0, 0, 0};
     usesBack->radius = 12;
     uses = &AddHandLabel(*usesBack, "Uses", {2, 0, L::SLOT_USES.w - 4, L::SLOT_USES.h}, theme::TEXT_NUMBER, theme::TEXT);
     uses->style.wrap = false;
-    foreseeBack = &PlaceTopLeft(Create<RoundedPanel>("ForeseeBack"), L::SLOT_FORESEE);
+    foreseeBack = &Place(Create<RoundedPanel>("ForeseeBack"), L::SLOT_FORESEE);
     foreseeBack->color = {0x12, 0x10, 0x16, 230};
     foreseeBack->frame = {0x70, 0x40, 0x40, 255};
     foreseeBack->radius = 12;
-    foreseeIcon = &PlaceTopLeft(foreseeBack->Create<ui::Image>("ForeseeIcon"), {3, 5, 28, 28});
+    foreseeIcon = &Place(foreseeBack->Create<ui::Image>("ForeseeIcon"), {3, 5, 28, 28});
     foresee = &AddHandLabel(*foreseeBack, "Foresee", {30, 0, L::SLOT_FORESEE.w - 32, L::SLOT_FORESEE.h}, theme::TEXT_NUMBER,
                             theme::TEXT);
     foresee->style.wrap = false;
@@ -164,7 +164,7 @@ InventoryUI::InventoryUI(ui::Node& parent, const HandContext& handContext)
         return {};
     };
     for (Group& group : groups) {
-        group.area = &PlaceTopLeft(parent.Create<ui::Node>(AreaName(group.type)), areaRect(group.type));
+        group.area = &Place(parent.Create<ui::Node>(AreaName(group.type)), areaRect(group.type));
         const int32_t count = group.type == ButtonType::Skill ? 4 : 2;
         const std::string prefix = group.type == ButtonType::Equip ? "EquipButton" : group.type == ButtonType::Item ? "ItemButton" : "SkillButton";
         for (int32_t n = 0; n < count; ++n) {

@@ -1,3 +1,4 @@
+#include "presentation/shared/Placing.h"
 #include "presentation/main/MainScreen.h"
 
 #include <algorithm>
@@ -33,26 +34,6 @@ namespace {
 
 using ui::Vec2;
 
-template <class T>
-T& At(T& node, ui::Rect r) {
-    node.anchor = {0, 0};
-    node.pivot = {0, 0};
-    node.position = {r.x, r.y};
-    node.size = {r.w, r.h};
-    return node;
-}
-
-ui::Label& AddLabel(ui::Node& parent, const std::string& name, ui::Rect r, float size, ui::Color color,
-                    ui::HorizontalAlign align = ui::HorizontalAlign::Center) {
-    auto& l = At(parent.Create<ui::Label>(name), r);
-    l.style.size = size;
-    l.style.wrap = false;
-    l.style.shrinkToFit = true;
-    l.style.minSize = theme::TEXT_MIN;
-    l.style.horizontal = align;
-    l.color = color;
-    return l;
-}
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -115,7 +96,7 @@ void MainScreen::BuildRun() {
         nullptr, nullptr, session.Game().Ads()});
     corridor = &dungeon->View();
     // The view fades into the panels below it.
-    auto& fade = At(cam.Create<ui::Panel>("ViewFade"), {0, layout::VIEW.y + layout::VIEW.h - 40, 720, 40});
+    auto& fade = Place(cam.Create<ui::Panel>("ViewFade"), {0, layout::VIEW.y + layout::VIEW.h - 40, 720, 40});
     fade.color = {0x0f, 0x12, 0x1a, 150};
 
     auto& enemyHolder = cam.Create<ui::Node>("EnemyPicture");
@@ -133,11 +114,11 @@ void MainScreen::BuildRun() {
     enemyTap.click.Connect(enemyInfoTap);
 
     // The top bar.
-    auto& bar = At(cam.Create<ui::Panel>("TopBar"), layout::TOP_BAR);
+    auto& bar = Place(cam.Create<ui::Panel>("TopBar"), layout::TOP_BAR);
     bar.color = {0x0b, 0x0d, 0x14, 235};
-    auto& barLine = At(bar.Create<ui::Panel>("TopBarLine"), {0, layout::TOP_BAR.h - 2, 720, 2});
+    auto& barLine = Place(bar.Create<ui::Panel>("TopBarLine"), {0, layout::TOP_BAR.h - 2, 720, 2});
     barLine.color = theme::PANEL_FRAME;
-    menuButton = &At(cam.Create<ActionButton>("MenuButton", std::string()), layout::MENU_BUTTON);
+    menuButton = &Place(cam.Create<ActionButton>("MenuButton", std::string()), layout::MENU_BUTTON);
     menuButton->Icon().visible = true;
     menuButton->Icon().sprite = "hamburger-menu";
     menuButton->Icon().size = {48, 48};
@@ -157,7 +138,7 @@ void MainScreen::BuildRun() {
     localize.Add(playerUI->Regist());
 
     // The fight button with its preview box, and the boss information button.
-    fight = &At(cam.Create<ActionButton>("FightButton", "fight"), layout::FIGHT_BUTTON);
+    fight = &Place(cam.Create<ActionButton>("FightButton", "fight"), layout::FIGHT_BUTTON);
     fight->plate = theme::BUTTON_FIGHT;
     fight->platePressed = theme::BUTTON_FIGHT_PRESSED;
     fight->frame = {0xd0, 0x60, 0x50, 255};
@@ -175,15 +156,15 @@ void MainScreen::BuildRun() {
     fight->Icon().position = {28, 0};
     fight->Icon().size = {64, 64};
     fight->click.Connect([this] { Press("fight"); });
-    auto& preview = At(fight->Create<RoundedPanel>("DamageForesee"), {layout::PREVIEW_BOX.x - layout::FIGHT_BUTTON.x,
+    auto& preview = Place(fight->Create<RoundedPanel>("DamageForesee"), {layout::PREVIEW_BOX.x - layout::FIGHT_BUTTON.x,
                                                                        layout::PREVIEW_BOX.y - layout::FIGHT_BUTTON.y,
                                                                        layout::PREVIEW_BOX.w, layout::PREVIEW_BOX.h});
     preview.color = {0x12, 0x10, 0x16, 230};
     preview.frame = {0x70, 0x40, 0x40, 255};
     preview.radius = 12;
-    auto& previewImage = At(preview.Create<ui::Image>("DamageForeseeImage"), {8, 10, 48, 48});
-    auto& previewValue = AddLabel(preview, "DamageForeseeValue", {58, 4, 86, 60}, theme::TEXT_NUMBER, theme::TEXT);
-    bossButton = &At(cam.Create<ActionButton>("BossInfoButton", std::string()), layout::BOSS_BUTTON);
+    auto& previewImage = Place(preview.Create<ui::Image>("DamageForeseeImage"), {8, 10, 48, 48});
+    auto& previewValue = AddLabelAt(preview, "DamageForeseeValue", {58, 4, 86, 60}, theme::TEXT_NUMBER, theme::TEXT);
+    bossButton = &Place(cam.Create<ActionButton>("BossInfoButton", std::string()), layout::BOSS_BUTTON);
     bossButton->Icon().visible = true;
     bossButton->Icon().sprite = "crown";
     bossButton->Icon().size = {56, 56};
@@ -200,7 +181,7 @@ void MainScreen::BuildRun() {
     windows->drawOrder = 100;
     // A shade behind an open window, over the view and the panels only: the slots stay bright when
     // one must be picked, and a smaller shade is cheaper to blend.
-    auto& shade = At(windows->Create<ui::Panel>("WindowShade"), {0, layout::TOP_BAR.h, 720, layout::FIGHT_BUTTON.y - layout::TOP_BAR.h});
+    auto& shade = Place(windows->Create<ui::Panel>("WindowShade"), {0, layout::TOP_BAR.h, 720, layout::FIGHT_BUTTON.y - layout::TOP_BAR.h});
     shade.color = {4, 5, 9, 110};
     shade.visible = false;
     shade.drawOrder = 45;

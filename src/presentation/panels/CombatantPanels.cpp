@@ -1,3 +1,4 @@
+#include "presentation/shared/Placing.h"
 #include "presentation/panels/CombatantPanels.h"
 
 #include <algorithm>
@@ -17,26 +18,9 @@ namespace {
 constexpr float ICON = 44.0f;
 constexpr float ICON_GAP = 6.0f;
 
-template <class T>
-T& PlaceAt(ui::Node& parent, T& node, ui::Rect r) {
-    node.anchor = {0, 0};
-    node.pivot = {0, 0};
-    node.position = {r.x, r.y};
-    node.size = {r.w, r.h};
-    (void)parent;
-    return node;
-}
-
 ui::Label& MakeLabel(ui::Node& parent, const std::string& name, ui::Rect r, float size, ui::HorizontalAlign align,
                      ui::Color color = theme::TEXT) {
-    auto& label = PlaceAt(parent, parent.Create<ui::Label>(name), r);
-    label.style.size = size;
-    label.style.horizontal = align;
-    label.style.wrap = false;
-    label.style.shrinkToFit = true;
-    label.style.minSize = theme::TEXT_MIN;
-    label.color = color;
-    return label;
+    return AddLabelAt(parent, name, r, size, color, align);
 }
 
 std::string Number(float v) { return std::to_string(static_cast<int32_t>(v)); }
@@ -56,7 +40,7 @@ ui::Color ElementColour(Defs::ELEMENTS e) {
 // ---------------------------------------------------------------- BuffIconUI
 
 BuffIconUI::BuffIconUI(ui::Node& parent, const std::string& name, ui::Rect area, OnTap tap) : onTap(std::move(tap)) {
-    root = &PlaceAt(parent, parent.Create<ui::Node>(name), area);
+    root = &presentation::Place(parent.Create<ui::Node>(name), area);
 }
 
 void BuffIconUI::OnDataChange(const Character& character) {
@@ -77,7 +61,7 @@ void BuffIconUI::Rebuild() {
     for (const BuffIconRow::Icon& icon : row.Icons()) {
         const std::string& sprite = SpriteManager::GetSprite(icon.type);
         const std::string name = "BuffIcon" + std::to_string(index++);
-        auto& button = PlaceAt(*root, root->Create<ActionButton>(name, std::string()), {x, 0, ICON, ICON});
+        auto& button = presentation::Place(root->Create<ActionButton>(name, std::string()), {x, 0, ICON, ICON});
         // A picture named "transparent" hides its icon, but the icon keeps its place in the row.
         button.visible = !SpriteManager::IsTransparent(sprite);
         button.radius = 10.0f;
@@ -107,7 +91,7 @@ void BuffIconUI::Rebuild() {
 
 RegistUIEN::RegistUIEN(ui::Node& parent, ui::Rect area, LCContainer& registry, const MainScreenTexts& words)
     : localize(registry), texts(words), box(area) {
-    root = &PlaceAt(parent, parent.Create<ui::Node>("RegistUI"), area);
+    root = &presentation::Place(parent.Create<ui::Node>("RegistUI"), area);
     for (size_t i = 0; i < entries.size(); ++i) {
         Entry& e = entries[i];
         e.cell = &root->Create<ui::Node>("Regist" + std::to_string(i));
@@ -130,7 +114,7 @@ RegistUIEN::RegistUIEN(ui::Node& parent, ui::Rect area, LCContainer& registry, c
         modeChangers[i] = std::make_unique<LocalizedModeChanger>(*e.caption, *e.icon);
         localize.Add(*modeChangers[i]);
     }
-    switchButton = &PlaceAt(*root, root->Create<ActionButton>("RegistSwitch", std::string()), {area.w - 56, 0, 56, area.h});
+    switchButton = &presentation::Place(root->Create<ActionButton>("RegistSwitch", std::string()), {area.w - 56, 0, 56, area.h});
     switchButton->radius = 10.0f;
     switchButton->Text().text = texts.Get(MainScreenTexts::TextID::RegistLayoutA, Defs::LANGUAGE::en);
     switchButton->Text().style.size = theme::TEXT_SMALL;
@@ -225,17 +209,17 @@ void RegistUIEN::Layout() {
 PlayerUI::PlayerUI(ui::Node& parent, const ScreenContext& screenContext, BuffIconUI::OnTap onTap)
     : context(screenContext), texts(MainScreenTexts::For(screenContext.Data().TextFolder())) {
     const ui::Rect r = layout::PLAYER_PANEL;
-    auto& panel = PlaceAt(parent, parent.Create<RoundedPanel>("PlayerUI"), r);
+    auto& panel = presentation::Place(parent.Create<RoundedPanel>("PlayerUI"), r);
     panel.color = theme::PANEL;
     root = &panel;
     job = &MakeLabel(panel, "Job", {18, 8, 200, 34}, theme::TEXT_SMALL, ui::HorizontalAlign::Left, theme::GOLD);
-    gauge = &PlaceAt(panel, panel.Create<Gauge>("HPGauge"), {18, 46, 400, layout::GAUGE_H});
+    gauge = &presentation::Place(panel.Create<Gauge>("HPGauge"), {18, 46, 400, layout::GAUGE_H});
     gauge->color = theme::HP;
     hpText = &MakeLabel(panel, "HPText", {200, 4, 218, 40}, theme::TEXT_NUMBER, ui::HorizontalAlign::Right);
     atk = &MakeLabel(panel, "ATK", {436, 8, 120, 64}, theme::TEXT_NUMBER, ui::HorizontalAlign::Left);
     def = &MakeLabel(panel, "DEF", {560, 8, 120, 64}, theme::TEXT_NUMBER, ui::HorizontalAlign::Left);
     for (auto [label, icon] : {std::pair{atk, "crossed-swords"}, std::pair{def, "shield"}}) {
-        auto& image = PlaceAt(panel, panel.Create<ui::Image>(label->name + "Icon"), {label->position.x - 2, 26, 30, 30});
+        auto& image = presentation::Place(panel.Create<ui::Image>(label->name + "Icon"), {label->position.x - 2, 26, 30, 30});
         image.sprite = icon;
         image.color = theme::TEXT_DIM;
         label->position.x += 32;
@@ -286,10 +270,10 @@ void PlayerUI::FixedTick(const Player& player, double now, ui::Label* fightLabel
 EnemyUI::EnemyUI(ui::Node& parent, const ScreenContext& screenContext, BuffIconUI::OnTap onTap, std::function<void()> onInfo)
     : context(screenContext), texts(MainScreenTexts::For(screenContext.Data().TextFolder())) {
     const ui::Rect r = layout::ENEMY_PANEL;
-    auto& panel = PlaceAt(parent, parent.Create<RoundedPanel>("EnemyUI"), r);
+    auto& panel = presentation::Place(parent.Create<RoundedPanel>("EnemyUI"), r);
     panel.color = theme::PANEL;
     root = &panel;
-    auto& info = PlaceAt(panel, panel.Create<ActionButton>("EnemyInfoButton", std::string()), {8, 8, 88, 88});
+    auto& info = presentation::Place(panel.Create<ActionButton>("EnemyInfoButton", std::string()), {8, 8, 88, 88});
     info.Icon().visible = true;
     info.Icon().sprite = "info";
     info.Icon().size = {44, 44};
@@ -300,7 +284,7 @@ EnemyUI::EnemyUI(ui::Node& parent, const ScreenContext& screenContext, BuffIconU
     rank = &MakeLabel(panel, "Rank", {104, 6, 60, 34}, theme::TEXT_SMALL, ui::HorizontalAlign::Left, theme::GOLD);
     name = &MakeLabel(panel, "Name", {160, 6, 300, 34}, theme::TEXT_BODY, ui::HorizontalAlign::Left);
     hpText = &MakeLabel(panel, "HPText", {460, 2, 214, 40}, theme::TEXT_NUMBER, ui::HorizontalAlign::Right);
-    gauge = &PlaceAt(panel, panel.Create<Gauge>("HPGauge"), {104, 42, 570, 20});
+    gauge = &presentation::Place(panel.Create<Gauge>("HPGauge"), {104, 42, 570, 20});
     gauge->color = theme::HP;
     next = &MakeLabel(panel, "Next", {104, 64, 380, 38}, theme::TEXT_BODY, ui::HorizontalAlign::Left);
     stats = &MakeLabel(panel, "Stats", {484, 64, 190, 38}, theme::TEXT_BODY, ui::HorizontalAlign::Right, theme::TEXT_DIM);
@@ -354,7 +338,7 @@ void EnemyUI::FixedTick(const GameString& strings, Defs::LANGUAGE language) {
 
 TopInfoUI::TopInfoUI(ui::Node& parent, const ScreenContext& screenContext) : context(screenContext) {
     const ui::Rect r = layout::TOP_INFO;
-    auto& coin = PlaceAt(parent, parent.Create<ui::Image>("MoneyIcon"), {r.x + 4, r.y + 8, 32, 32});
+    auto& coin = presentation::Place(parent.Create<ui::Image>("MoneyIcon"), {r.x + 4, r.y + 8, 32, 32});
     coin.sprite = "two-coins";
     coin.color = theme::GOLD;
     money = &MakeLabel(parent, "Money", {r.x + 40, r.y, 140, 46}, theme::TEXT_BODY, ui::HorizontalAlign::Left, theme::GOLD);

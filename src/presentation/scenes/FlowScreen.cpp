@@ -65,14 +65,8 @@ void FlowScreen::Update(float) {
 
 ui::Label& ScreenParts::AddLabel(ui::Node& parent, const std::string& nodeName, ui::Rect r, float size, ui::Color color,
                                 ui::HorizontalAlign align, bool wrap) {
-    auto& l = Place(parent.Create<ui::Label>(nodeName), r);
-    l.style.size = size;
-    l.style.wrap = wrap;
-    l.style.shrinkToFit = true;
-    l.style.minSize = theme::TEXT_MIN;
-    l.style.horizontal = align;
+    auto& l = AddLabelAt(parent, nodeName, r, size, color, align, wrap);
     l.style.font = ScreenFont(Lang());
-    l.color = color;
     return l;
 }
 

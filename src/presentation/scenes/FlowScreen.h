@@ -8,6 +8,7 @@
 #include "host/ui/Label.h"
 #include "host/ui/Node.h"
 #include "host/ui/Scene.h"
+#include "presentation/shared/Placing.h"
 #include "presentation/main/ActionButton.h"
 #include "presentation/scenes/AppFlow.h"
 #include "presentation/shared/Windows.h"
@@ -120,15 +121,5 @@ private:
 
 // The font chain of a language's texts (docs/host.md): Fresca before Noto for English, Noto for Japanese.
 inline const char* ScreenFont(Defs::LANGUAGE language) { return language == Defs::LANGUAGE::en ? "latin" : "main"; }
-
-// Puts a node at a rectangle of its parent (top-left corner and size).
-template <class T>
-T& Place(T& node, ui::Rect r) {
-    node.anchor = {0, 0};
-    node.pivot = {0, 0};
-    node.position = {r.x, r.y};
-    node.size = {r.w, r.h};
-    return node;
-}
 
 }  // namespace qb::presentation

@@ -26,14 +26,8 @@ namespace {
 
 ui::Label& Text(ui::Node& parent, const std::string& name, ui::Rect r, float size, ui::Color color, Defs::LANGUAGE lang,
                 ui::HorizontalAlign align = ui::HorizontalAlign::Center, bool wrap = false) {
-    auto& l = Place(parent.Create<ui::Label>(name), r);
-    l.style.size = size;
-    l.style.wrap = wrap;
-    l.style.shrinkToFit = true;
-    l.style.minSize = theme::TEXT_MIN;
-    l.style.horizontal = align;
+    auto& l = AddLabelAt(parent, name, r, size, color, align, wrap);
     l.style.font = ScreenFont(lang);
-    l.color = color;
     return l;
 }
 

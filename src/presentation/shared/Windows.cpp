@@ -1,3 +1,4 @@
+#include "presentation/shared/Placing.h"
 #include "presentation/shared/Windows.h"
 
 #include <algorithm>
@@ -18,13 +19,6 @@ constexpr const char* FADE_OUT = "FadeOut";
 constexpr float PAD = 28.0f;
 constexpr float BUTTON_H = 92.0f;
 constexpr float BUTTON_GAP = 14.0f;
-
-void TopLeft(ui::Node& n, ui::Rect r) {
-    n.anchor = {0, 0};
-    n.pivot = {0, 0};
-    n.position = {r.x, r.y};
-    n.size = {r.w, r.h};
-}
 
 }  // namespace
 
@@ -123,20 +117,13 @@ TouchScreenUI::TouchScreenUI(ui::Node& parent, const std::string& name, ui::Rect
     // it catches no touch of its own.
     auto& panel = parent.Create<RoundedPanel>("TouchGuidePanel");
     panel.visible = false;
-    TopLeft(panel, guideArea);
+    presentation::Place(panel, guideArea);
     panel.color = {0x14, 0x12, 0x0c, 240};
     panel.frame = theme::GOLD;
     panel.radius = 18;
     guidePanel = &panel;
     const auto addLabel = [&](const char* labelName, ui::Rect r, float size, ui::Color color) -> ui::Label& {
-        auto& l = panel.Create<ui::Label>(labelName);
-        TopLeft(l, r);
-        l.style.size = size;
-        l.style.wrap = false;
-        l.style.shrinkToFit = true;
-        l.style.minSize = theme::TEXT_MIN;
-        l.color = color;
-        return l;
+        return AddLabelAt(panel, labelName, r, size, color);
     };
     guide = &addLabel("TouchScreenGuide", {16, 8, guideArea.w - 32, 56}, theme::TEXT_BODY, theme::GOLD);
     hint = &addLabel("TouchScreenHint", {16, 64, guideArea.w - 32, 34}, theme::TEXT_MIN, theme::TEXT_DIM);
@@ -195,14 +182,14 @@ ScreenWindow::ScreenWindow(ui::Node& parent, const std::string& name, ui::Rect a
     content = &root->Create<ui::Node>("Content");
     content->fillParent = true;
     title = &content->Create<ui::Label>("Title");
-    TopLeft(*title, {PAD, PAD * 0.7f, area.w - 2 * PAD, 56});
+    presentation::Place(*title, {PAD, PAD * 0.7f, area.w - 2 * PAD, 56});
     title->style.size = theme::TEXT_TITLE;
     title->style.font = "bold";
     title->style.wrap = false;
     title->style.shrinkToFit = true;
     title->color = theme::GOLD;
     body = &content->Create<ui::Label>("Body");
-    TopLeft(*body, {PAD, PAD + 60, area.w - 2 * PAD, 200});
+    presentation::Place(*body, {PAD, PAD + 60, area.w - 2 * PAD, 200});
     body->style.size = theme::TEXT_BODY;
     body->style.horizontal = ui::HorizontalAlign::Left;
     body->style.vertical = ui::VerticalAlign::Top;
@@ -225,7 +212,7 @@ void ScreenWindow::SetText(const std::string& titleText, const std::string& body
 ActionButton& ScreenWindow::AddButton(const std::string& nodeName, const std::string& actionId, const std::string& label) {
     auto& b = buttons->Create<ActionButton>(nodeName, actionId);
     const float w = root->size.x - 2 * PAD;
-    TopLeft(b, {PAD, buttonsTop + static_cast<float>(buttonCount) * (BUTTON_H + BUTTON_GAP), w, BUTTON_H});
+    presentation::Place(b, {PAD, buttonsTop + static_cast<float>(buttonCount) * (BUTTON_H + BUTTON_GAP), w, BUTTON_H});
     b.Text().text = label;
     b.Text().size = {w - 24, BUTTON_H - 8};
     b.Text().fillParent = false;
@@ -276,7 +263,7 @@ bool InstructionBalloon::IsShown() const { return const_cast<ScreenWindow&>(wind
 
 TipsUI::TipsUI(ui::Node& parent) {
     panel = &parent.Create<RoundedPanel>("TipsUI");
-    TopLeft(*panel, TIPS_TOP);
+    presentation::Place(*panel, TIPS_TOP);
     panel->color = {0x24, 0x2a, 0x3c, 240};
     panel->frame = theme::LIGHT_BLUE.WithAlpha(0.7f);
     panel->drawOrder = 40;
@@ -285,10 +272,10 @@ TipsUI::TipsUI(ui::Node& parent) {
     dismiss.drawBackground = false;
     dismiss.click.Connect([this] { panel->visible = false; });
     auto& icon = panel->Create<ui::Image>("TipsIcon", "info");
-    TopLeft(icon, {18, 18, 40, 40});
+    presentation::Place(icon, {18, 18, 40, 40});
     icon.color = theme::LIGHT_BLUE;
     text = &panel->Create<ui::Label>("TipsText");
-    TopLeft(*text, {70, 10, 550, 110});
+    presentation::Place(*text, {70, 10, 550, 110});
     text->style.size = theme::TEXT_SMALL;
     text->style.horizontal = ui::HorizontalAlign::Left;
     text->style.shrinkToFit = true;
@@ -332,7 +319,7 @@ EnemyInfoUI::EnemyInfoUI(ui::Node& parent, const ScreenContext& screenContext, s
     context.localize.Add(*exitText);
     context.localize.Add(*exitFit);
     auto& picture = window.Content().Create<ui::Image>("EnemyInfoImage");
-    TopLeft(picture, {470, 20, 160, 160});
+    presentation::Place(picture, {470, 20, 160, 160});
     window.Body().style.shrinkToFit = true;
     window.Body().size = {600, 580};
     window.Body().position = {28, 190};
