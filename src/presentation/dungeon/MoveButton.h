@@ -113,12 +113,8 @@ public:
     void SetData(std::shared_ptr<IDungeonEvent> room) override;
     void FitToRow(float canvasScale) override;
 
-    // The name as the plate sets it in a box `width` wide at no less than `minSize`: as it is when it
-    // fits on one line, otherwise (a Japanese name, which has no spaces to break at) in two lines
-    // broken where they read best: never before a small kana, a long vowel mark, ン or closing
-    // punctuation; rather at a space, or where a word seems to end and the next to begin, then at the
-    // largest size, then evenly.
-    // An English name breaks at its spaces when it must.
+    // The name as the plate sets it in a box `width` wide at no less than `minSize`, up to the plate's
+    // name size (presentation::NameLines).
     static std::string NameLines(const std::string& name, Defs::LANGUAGE language, float minSize, float width);
 
     ui::Label* nameText = nullptr;

@@ -17,7 +17,7 @@ inline constexpr float SLOT_ROW1_Y = 928.0f;
 inline constexpr float SLOT_ROW2_Y = 1100.0f;
 // Inside a slot.
 inline constexpr Rect SLOT_ICON{46, 42, 68, 68};
-inline constexpr Rect SLOT_NAME{6, 110, 148, 46};
+inline constexpr Rect SLOT_NAME{6, 104, 148, 54};  // room for a name in two lines at the smallest type
 inline constexpr Rect SLOT_USES{90, 6, 64, 38};      // uses left, top right
 inline constexpr Rect SLOT_FORESEE{6, 6, 82, 38};    // predicted damage, top left
 inline constexpr Rect SLOT_SELL{14, 52, 132, 48};    // selling value, over the icon

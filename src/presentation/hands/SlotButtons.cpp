@@ -1,5 +1,7 @@
 #include "presentation/hands/SlotButtons.h"
 
+#include "presentation/shared/NameLines.h"
+
 #include "economy/HeadlessChoiceButtons.h"
 #include "events/ChoiceThink.h"
 #include "flow/HeadlessGame.h"
@@ -89,7 +91,9 @@ void InventoryButtonUI::SetObj(std::shared_ptr<PlayerObj> obj, Defs::LANGUAGE la
     shown = std::move(obj);
     const bool valid = HasValidObj();
     objIcon->sprite = valid ? shown->GetSprite() : SpriteManager::GetSprite(KindSprite(kind));
-    name->text = valid ? shown->GetName(language) : std::string();
+    // A long Japanese name takes two lines broken where they read best, not wherever the box ends.
+    name->style.wrap = language == Defs::LANGUAGE::en;
+    name->text = valid ? NameLines(shown->GetName(language), language, theme::TEXT_MIN, theme::TEXT_SMALL, L::SLOT_NAME.w) : std::string();
 }
 
 bool InventoryButtonUI::HasValidObj() const { return shown && shown->IsValid(); }
