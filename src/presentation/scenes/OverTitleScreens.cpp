@@ -1,6 +1,7 @@
 // The windows of our own over a screen: the options (over the title, or over the run from the menu),
 // the achievements and the credits.
 #include <filesystem>
+#include <optional>
 
 #include "flow/SceneNames.h"
 #include "host/ui/Application.h"
@@ -24,12 +25,13 @@ using EnvID = GameEnvironment::EnvID;
 
 namespace {
 
-AchievementIdentifiers LoadIdentifiers(const std::filesystem::path& dir) {
-    try {
-        return AchievementIdentifiers::LoadFile(dir);
-    } catch (const std::exception&) {
-        return AchievementIdentifiers();
-    }
+// The achievements' progress in the data folder: the session's own game services, or, for a session
+// that has none, a client that reads the folder's file now.
+LocalGameServicesClient& GameServicesOf(play::PlaySession& session, std::optional<LocalGameServicesClient>& own, ILog& log) {
+    if (LocalGameServicesClient* services = session.GameServices()) return *services;
+    own.emplace(LocalGameServicesClient::DefinitionsOf(session.Data().AchievementIds()), session.Files(), session.Clock(), log);
+    own->Activate();
+    return *own;
 }
 
 }  // namespace
@@ -149,8 +151,8 @@ ProgressTransfer MakeTransfer(play::PlaySession& session, ui::Application& app, 
 
 void OptionsWindow::Export() {
     play::PlaySession& session = flow.Session();
-    LocalGameServicesClient client(LocalGameServicesClient::DefinitionsOf(LoadIdentifiers(flow.Settings().catalogueDir)), session.Files(),
-                                   session.Clock(), App().Log());
+    std::optional<LocalGameServicesClient> own;
+    LocalGameServicesClient& client = GameServicesOf(session, own, App().Log());
     const ProgressTransfer::Result r = MakeTransfer(session, App(), client).Export();
     transferMessage->color = r.ok ? theme::HEAL : theme::LIGHT_RED;
     transferMessage->text = r.ok ? flow.F(ID::OptExported, {ProgressTransfer::FILE_PATH}) : flow.F(ID::OptTransferFailed, {r.message});
@@ -158,8 +160,8 @@ void OptionsWindow::Export() {
 
 void OptionsWindow::Import() {
     play::PlaySession& session = flow.Session();
-    LocalGameServicesClient client(LocalGameServicesClient::DefinitionsOf(LoadIdentifiers(flow.Settings().catalogueDir)), session.Files(),
-                                   session.Clock(), App().Log());
+    std::optional<LocalGameServicesClient> own;
+    LocalGameServicesClient& client = GameServicesOf(session, own, App().Log());
     HistorySaveLoad& history = session.Game().Persistent().GetHistory();
     const ProgressTransfer::Result r = MakeTransfer(session, App(), client).Import(ProgressTransfer::FILE_PATH, [&session, &history] {
         // The game's own services read the imported file again, so they never write their old progress over it.
@@ -174,8 +176,8 @@ void OptionsWindow::Import() {
 
 void AchievementsWindow::BuildWindow() {
     play::PlaySession& session = flow.Session();
-    LocalGameServicesClient client(LocalGameServicesClient::DefinitionsOf(LoadIdentifiers(flow.Settings().catalogueDir)), session.Files(),
-                                   session.Clock(), App().Log());
+    std::optional<LocalGameServicesClient> own;
+    LocalGameServicesClient& client = GameServicesOf(session, own, App().Log());
     const std::vector<LocalGameServicesClient::Entry> entries = client.List();
     int32_t unlocked = 0;
     for (const auto& e : entries) unlocked += e.unlocked ? 1 : 0;

@@ -24,6 +24,7 @@
 #include "persistence/HistorySaveLoad.h"
 #include "persistence/ManiacProgress.h"
 #include "persistence/ProgressTransfer.h"
+#include "persistence/LocalGameServicesClient.h"
 #include "play/PlayData.h"
 #include "play/PlaySession.h"
 #include "player/Player.h"
@@ -333,6 +334,21 @@ TEST_F(AppFixture, TheBackKeyLeavesEachScreenItsOwnWayAndTheTitleKeepsIt) {
         EXPECT_EQ(Showing(), SceneNames::TITLE) << opened;
         EXPECT_EQ(flow->Window(), nullptr) << opened;  // a closed window is gone
     }
+}
+
+// The achievements window shows the progress the game's services keep in the data folder.
+TEST_F(AppFixture, TheAchievementsWindowShowsWhatIsUnlocked) {
+    Start("en", FreshFolder("achievements"));
+    LocalGameServicesClient* services = session->GameServices();
+    ASSERT_NE(services, nullptr);
+    const std::vector<LocalGameServicesClient::Entry> before = services->List();
+    ASSERT_FALSE(before.empty());
+    services->ReportProgress(before.front().identifier, 100.0, [](bool) {});
+    ASSERT_TRUE(Tap("title:achievements"));
+    ASSERT_EQ(Showing(), AppFlow::ACHIEVEMENTS);
+    const auto* count = flow->Window()->Root().FindAs<ui::Label>("Count");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text, "1 of " + std::to_string(before.size()) + " unlocked");
 }
 
 // A window stands over the screen: the title stays beneath it, the window opens and closes with its
