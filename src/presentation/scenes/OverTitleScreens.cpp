@@ -103,7 +103,7 @@ void OptionsWindow::BuildWindow() {
     AddLabel(Content(), "ClearReadCaption", {L::MARGIN, y, L::WIDE_W - 260, rowH}, theme::TEXT_SMALL, theme::TEXT_DIM,
              ui::HorizontalAlign::Left, true)
         .text = T(ID::OptClearReadCaption);
-    clearRead = &AddButton(Content(), "ClearRead", "options:clearread", {L::MARGIN + L::WIDE_W - 240, y, 240, rowH}, "既読クリア",
+    clearRead = &AddButton(Content(), "ClearRead", "options:clearread", {L::MARGIN + L::WIDE_W - 240, y, 240, rowH}, T(ID::OptClearRead),
                            [this] { OnPushClearRead(); });
     y += rowH + 12;
     // Moving to a new device.

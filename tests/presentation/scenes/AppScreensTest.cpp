@@ -531,7 +531,7 @@ TEST_F(AppFixture, TheHintResetReadsClearedAndForgetsTheShownHints) {
     session->Preferences().SetInt(key, 1);
     ASSERT_TRUE(Tap("title:options"));
     ActionButton* reset = flow->FindOverlayButton("options:clearread");
-    EXPECT_EQ(reset->Text().text, "既読クリア");
+    EXPECT_EQ(reset->Text().text, "Reset hints");
     ASSERT_TRUE(Tap("options:clearread"));
     EXPECT_EQ(reset->Text().text, "Cleared");
     EXPECT_FALSE(reset->enabled);
