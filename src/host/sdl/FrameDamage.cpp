@@ -89,6 +89,12 @@ FrameDamage CompareFrames(const std::vector<DrawnCall>& before, const std::vecto
     }
     for (PixelRect& r : changed) r = Intersect(r, canvas);
     std::erase_if(changed, [](const PixelRect& r) { return r.Empty(); });
+    // Joining is quadratic in the rectangles at least: past a few dozen they become one at once.
+    if (changed.size() > 4 * limits.maxRects) {
+        PixelRect all;
+        for (const PixelRect& r : changed) all = Union(all, r);
+        changed = {all};
+    }
     Merge(changed);
     if (changed.size() > limits.maxRects) {
         PixelRect all;

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -42,7 +43,7 @@ struct CachedTexture {
     int w = 0, h = 0;
     int64_t lastUsed = 0;
     bool opaque = false;  // every pixel of full opacity: drawn at full opacity, it needs no blending
-    // An opaque picture's pixels, kept by the software renderer to make shaded copies of it.
+    // The picture's pixels, kept by the software renderer to make shaded, tinted and resized copies.
     SDL_Surface* pixels = nullptr;
 };
 
@@ -190,6 +191,8 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     TextureCache tintedCache{128};
     // Layers' pictures by their content: a layer that changes every frame leaves no trail of them.
     TextureCache layerCache{16, 2};
+    // Every cache of textures, trimmed each frame and emptied with the renderer.
+    std::array<TextureCache*, 6> Caches() { return {&textCache, &spriteCache, &shadedCache, &resizedCache, &tintedCache, &layerCache}; }
     // The resized and tinted copies asked for, by the frame each was last asked for.
     std::unordered_map<std::string, int64_t> asked;
 
@@ -354,6 +357,10 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x))), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
         OpenLayer open;
         open.rect = SDL_Rect{x0, y0, std::clamp(x1 - x0, 0, 4096), std::clamp(y1 - y0, 0, 4096)};
+        // A layer nothing of which can show is not drawn into a picture: its parts are clipped away.
+        const SDL_Rect outer = CurrentClip();
+        SDL_Rect shown{};
+        if (!SDL_IntersectRect(&outer, &open.rect, &shown)) return false;
         open.opacity = std::clamp(opacity, 0.0f, 1.0f);
         open.outerClips = clips;
         open.outerBlend = blend;
@@ -366,7 +373,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
 
     void EndLayer() override {
         if (layers.empty()) {
-            log.Error("[Canvas] a open was ended that was never begun");
+            log.Error("[Canvas] a layer was ended that was never begun");
             return;
         }
         OpenLayer open = std::move(layers.back());
@@ -377,7 +384,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         CallHash content;
         for (const DrawnCall& d : open.drawn) content.Value(d.hash);
         char name[64];
-        std::snprintf(name, sizeof name, "open:%016llx:%dx%d", static_cast<unsigned long long>(content.Get()), open.rect.w, open.rect.h);
+        std::snprintf(name, sizeof name, "layer:%016llx:%dx%d", static_cast<unsigned long long>(content.Get()), open.rect.w, open.rect.h);
         const std::string key = name;
         CachedTexture* t = layerCache.Find(key, frame);
         if (!t) {
@@ -398,7 +405,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 SDL_SetRenderTarget(renderer, before);
                 SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
             } else {
-                log.Warning(std::string("[Canvas] no picture for a open (") + SDL_GetError() + ")");
+                log.Warning(std::string("[Canvas] no picture for a layer (") + SDL_GetError() + ")");
             }
             t = &layerCache.Put(key, made);
         }
@@ -758,7 +765,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         const auto same = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
         for (size_t i = 0; i < indices.size(); i += 6) {
             const int a = indices[i];
-            if (a < 0 || static_cast<size_t>(a) + 3 >= v.size() + 0 || indices[i + 1] != a + 1 || indices[i + 2] != a + 2 ||
+            if (a < 0 || static_cast<size_t>(a) + 3 >= v.size() || indices[i + 1] != a + 1 || indices[i + 2] != a + 2 ||
                 indices[i + 3] != a || indices[i + 4] != a + 2 || indices[i + 5] != a + 3) {
                 return false;
             }
@@ -950,12 +957,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         lastFrame.recordMs = recordMs;
         SDL_RenderSetClipRect(renderer, nullptr);
         if (layer) layer->DrawOver();
-        textCache.Trim(frame);
-        spriteCache.Trim(frame);
-        shadedCache.Trim(frame);
-        resizedCache.Trim(frame);
-        tintedCache.Trim(frame);
-        layerCache.Trim(frame);
+        for (TextureCache* cache : Caches()) cache->Trim(frame);
         if (traceFrame) {
             traceFrame = false;
             TraceStage("first frame drawn");
@@ -1143,12 +1145,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             case SDL_RENDER_DEVICE_RESET:
                 // The textures are gone with the device (a phone's GL context lost in the background):
                 // they are made again as they are next drawn.
-                textCache.Clear();
-                spriteCache.Clear();
-                shadedCache.Clear();
-                tintedCache.Clear();
-                layerCache.Clear();
-                resizedCache.Clear();
+                for (TextureCache* cache : Caches()) cache->Clear();
                 if (e.type == SDL_RENDER_DEVICE_RESET) DropKept();
                 keptValid = false;
                 return true;
@@ -1262,12 +1259,7 @@ SdlHost::SdlHost(HostOptions options, ILog& log) : impl(std::make_unique<Impl>(s
 
 SdlHost::~SdlHost() {
     Impl& m = *impl;
-    m.textCache.Clear();
-    m.spriteCache.Clear();
-    m.shadedCache.Clear();
-    m.tintedCache.Clear();
-    m.layerCache.Clear();
-    m.resizedCache.Clear();
+    for (TextureCache* cache : m.Caches()) cache->Clear();
     m.DropKept();
     m.fonts.reset();
     m.audio.reset();
