@@ -123,7 +123,7 @@ void ExpectItem(const std::vector<ActivationParameter>& list, int32_t id, std::s
 void CheckPotion(const std::vector<ActivationParameter>& list, FileFindings& out) {
     constexpr std::string_view purpose = "the well gives it as a potion";
     ExpectItem(list, POTION_POSITION + 1, purpose, out);
-    if (list.empty() || RestoresHP(list[POTION_POSITION])) return;
+    if (list.size() <= POTION_POSITION || RestoresHP(list[POTION_POSITION])) return;
     const auto& potion = list[POTION_POSITION];
     const std::string path = PathOf("ItemParameterList", list, POTION_POSITION);
     if (potion.EffectType == ContentChecks::HEAL_EFFECT_TYPE)

@@ -77,7 +77,7 @@ void HeadlessGame::Boot() {
 
 void HeadlessGame::JumpTo(const std::string& sceneName) {
     // A held load left behind would keep every later load waiting behind it for good.
-    for (const auto& load : registry.HeldLoads()) loader.FailLoad(load->SceneName());
+    for (const auto& load : registry.HeldLoads()) loader.GiveUp(load);
     loader.LoadSceneImmediate(sceneName);
     Settle();
 }

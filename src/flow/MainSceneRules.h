@@ -47,6 +47,15 @@ public:
 
     IMainSceneScreens& Screens() { return managers.GetScreens(); }
 
+private:
+    // Plays nothing: for a composition given no sound effects. Made before the parts below that hold it.
+    struct SilentEffects final : ISoundEffectComponent {
+        void PlaySE(SE) override {}
+        void PlaySE(Defs::BATTLE_MOTION) override {}
+    };
+    SilentEffects silent;
+
+public:
     MainSceneManagers managers;
     // The description balloon shared by the slot, reward, shop and relic buttons and the menu.
     InstructionBalloonManager balloon;
@@ -55,13 +64,6 @@ public:
     GameOverSceneChanges gameOver;
     GameOverResult gameOverResult;
 
-private:
-    // Plays nothing: for a composition given no sound effects.
-    struct SilentEffects final : ISoundEffectComponent {
-        void PlaySE(SE) override {}
-        void PlaySE(Defs::BATTLE_MOTION) override {}
-    };
-    SilentEffects silent;
 };
 
 }  // namespace qb
