@@ -17,9 +17,10 @@ AdsManager::AdsManager(IInterstitialAdNetwork& interstitialNetwork, IVideoAdNetw
 
 void AdsManager::Start() {
     try {
+        // Heard before the first preload, so that no event of it is lost if the preload fails.
+        interstitial.SendEventsTo(*this);
         interstitial.Initialize();
         interstitial.Preload();
-        interstitial.SendEventsTo(*this);
     } catch (const std::exception& e) {
         log.Error(Tagged(std::string("interstitial network failed to start: ") + e.what()));
     }

@@ -42,7 +42,6 @@ struct ItemEffectRow {
     bool accuracyDraw;  // the effect lands only when R(0, 100) < the item's accuracy
     ItemEnding (*apply)(ItemUse& use);
 
-    ItemEffectTarget Target() const { return ItemEffectTargetOf(effectType).value_or(ItemEffectTarget::none); }
     bool TouchesEnemy() const { return ItemEffectTouchesEnemy(effectType); }
 };
 

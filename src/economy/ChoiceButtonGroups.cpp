@@ -5,6 +5,7 @@
 #include "economy/ISlotButtonGate.h"
 #include "economy/RewardManager.h"
 #include "economy/ShopUI.h"
+#include "events/ChoiceThink.h"
 #include "persistence/ManiacManager.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerObjManager.h"
@@ -110,7 +111,7 @@ bool ChoiceButtonGroups::Group::IsUsableByMode(int32_t n) const {
             // A valid skill with fewer uses left than its maximum.
             if (button_type != ButtonType::Skill || groups.links.maniac == nullptr) return false;
             const auto skill = groups.links.playerManager.GetPlayer().GetSkill(n);
-            return skill && skill->IsValid() && skill->GetTimesOfUse() < skill->GetTimesOfUseMax(*groups.links.maniac);
+            return skill && ChoiceThink::CanRecover(*skill, *groups.links.maniac);
         }
         case UIMode::use: return false;
     }

@@ -18,8 +18,6 @@ public:
     Group& GetChoiceButton(IChoiceButton::ButtonType types) { return groups.GetChoiceButton(types); }
     const Group& GetGroup(IChoiceButton::ButtonType types) const { return groups.GetGroup(types); }
     bool Pick(IChoiceButton::ButtonType type, int32_t n) { return groups.GetChoiceButton(type).Pick(n); }
-    ChoiceButtonGroups& Rules() { return groups; }
-    const ChoiceButtonGroups& Rules() const { return groups; }
 
 private:
     ChoiceButtonGroups& groups;
