@@ -34,17 +34,6 @@ constexpr const char* GLOW_SPRITE = "glow-soft";
 
 size_t Side(BattleSide side) { return side == BattleSide::Player ? 0 : 1; }
 
-// Each enemy is drawn in a colour of its own, chosen from its picture's name among soft hues that
-// stand out from the dark corridor.
-ui::Color EnemyColour(const std::string& sprite) {
-    constexpr ui::Color HUES[] = {{0xc9, 0xa8, 0xff, 255}, {0x9f, 0xe0, 0x8a, 255}, {0xff, 0xa0, 0x70, 255},
-                                  {0x8c, 0xd4, 0xff, 255}, {0xf0, 0xe6, 0xc8, 255}, {0xe0, 0x86, 0x86, 255},
-                                  {0x7f, 0xe0, 0xd0, 255}, {0xff, 0xc8, 0xe0, 255}, {0xff, 0xd8, 0x6a, 255}};
-    uint32_t hash = 2166136261u;
-    for (const char c : sprite) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return HUES[hash % (sizeof HUES / sizeof HUES[0])];
-}
-
 ui::Color WithA(ui::Color c, uint8_t a) { return {c.r, c.g, c.b, a}; }
 
 struct MotionLook {
@@ -248,7 +237,7 @@ void BattleScreen::OnEnterBattle(const Enemy& enemy) {
     const bool rare = enemy.GetRarity() == Defs::RARITY::Rare || enemy.GetRarity() == Defs::RARITY::Special;
     enemyAura->visible = rare;
     enemyAura->color = enemy.GetRarity() == Defs::RARITY::Special ? WithA(theme::CURSE, 140) : WithA(theme::GOLD, 110);
-    enemyImage->color = EnemyColour(enemy.GetSprite());
+    enemyImage->color = SpriteManager::EnemyHue(enemy.GetSprite());
     enemyOutline->sprite = enemy.GetSprite();
     parts.enemyHolder.visible = true;
     parts.enemyHolder.opacity = 1.0f;

@@ -1,3 +1,4 @@
+#include "presentation/shared/SpriteManager.h"
 #include "presentation/dungeon/MoveButton.h"
 
 #include <algorithm>
@@ -26,17 +27,6 @@ namespace qb::presentation {
 namespace L = dungeon_layout;
 
 namespace {
-
-// The picture of a monster in a soft hue of its own, chosen from its picture's name (the battle view
-// draws it in the same hues).
-ui::Color EnemyHue(const std::string& sprite) {
-    constexpr ui::Color HUES[] = {{0xc9, 0xa8, 0xff, 255}, {0x9f, 0xe0, 0x8a, 255}, {0xff, 0xa0, 0x70, 255},
-                                  {0x8c, 0xd4, 0xff, 255}, {0xf0, 0xe6, 0xc8, 255}, {0xe0, 0x86, 0x86, 255},
-                                  {0x7f, 0xe0, 0xd0, 255}, {0xff, 0xc8, 0xe0, 255}, {0xff, 0xd8, 0x6a, 255}};
-    uint32_t hash = 2166136261u;
-    for (const char c : sprite) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return HUES[hash % (sizeof HUES / sizeof HUES[0])];
-}
 
 ui::Color Lit(ui::Color c, int32_t by) {
     return {static_cast<uint8_t>(std::clamp(c.r + by, 0, 255)), static_cast<uint8_t>(std::clamp(c.g + by, 0, 255)),
@@ -239,7 +229,7 @@ void MoveButtonEnemyUI::SetData(std::shared_ptr<IDungeonEvent> room) {
     defValue->text = std::to_string(enemy.GetBasicDef());
     rankValue->text = std::to_string(enemy.GetRank());
     picture->sprite = enemy.GetSprite();
-    picture->color = EnemyHue(enemy.GetSprite());
+    picture->color = SpriteManager::EnemyHue(enemy.GetSprite());
     stronger = enemy.GetRank() > enemy.GetBaseRank();
     const ui::Color mark = stronger ? theme::LIGHT_RED : theme::TEXT;
     nameText->color = mark;

@@ -63,4 +63,13 @@ const std::string& SpriteManager::GetAilmentSprite(Defs::EFFECTS ailment) {
 
 const std::array<std::string, 8>& SpriteManager::AttackRowSprites() { return ROW_SPRITES; }
 
+ui::Color SpriteManager::EnemyHue(const std::string& sprite) {
+    constexpr ui::Color HUES[] = {{0xc9, 0xa8, 0xff, 255}, {0x9f, 0xe0, 0x8a, 255}, {0xff, 0xa0, 0x70, 255},
+                                  {0x8c, 0xd4, 0xff, 255}, {0xf0, 0xe6, 0xc8, 255}, {0xe0, 0x86, 0x86, 255},
+                                  {0x7f, 0xe0, 0xd0, 255}, {0xff, 0xc8, 0xe0, 255}, {0xff, 0xd8, 0x6a, 255}};
+    uint32_t hash = 2166136261u;
+    for (const char c : sprite) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return HUES[hash % (sizeof HUES / sizeof HUES[0])];
+}
+
 }  // namespace qb::presentation

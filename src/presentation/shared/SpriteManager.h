@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/ui/Color.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -31,6 +33,9 @@ public:
     // The small pictures of the English attack rows, by sprite index: fire, ice, thunder, curse,
     // darkness, silence, paralyze, poison.
     static const std::array<std::string, 8>& AttackRowSprites();
+    // The soft hue a monster's picture is drawn in, the same in battle and on the door plates: one of
+    // a few that stand out from the dark corridor, chosen from the picture's name.
+    static ui::Color EnemyHue(const std::string& sprite);
 };
 
 }  // namespace qb::presentation
