@@ -1,11 +1,10 @@
 #pragma once
 
-#include "host/ui/Color.h"
-
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "host/ui/Color.h"
 #include "player/PlayerObj.h"
 #include "rules/Defs.h"
 
