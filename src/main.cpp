@@ -249,15 +249,20 @@ int main(int argc, char** argv) {
         } soundDetach{soundOut};
         // The advertisements, made before the first scene: the continue and the change of level ask
         // for them, the title and the menu open the rewarded-video window (Open(parent)) over themselves.
-        const qb::TextStore texts(options.dataDir);
-        const qb::TextTable adTable = qb::AdText::LoadTable(options.dataDir);
+        // Their texts come from the folder of the catalogues and texts, as every other text does.
+        const qb::TextTable adTable = qb::AdText::LoadTable(catalogueDir);
         const qb::EnvironmentLanguageSource adLanguage(qb::GameEnvironment(session.Preferences(), session.Device()));
         qb::ads::DesktopAds::Settings adSettings;
         adSettings.mode = *qb::StandInAdModeFromName(adsMode);
         adSettings.card.autoClose = !game.autoplay.empty();  // nobody is there to press its close button
-        qb::ads::DesktopAds ads({app, adTable, texts.TipsTable(), adLanguage, session.Preferences(), clock, log},
+        qb::ads::DesktopAds ads({app, adTable, data.Texts().TipsTable(), adLanguage, session.Preferences(), clock, log},
                                 adSettings);
         laterAds.target = &ads.Getter();
+        // The ads go before the session that asks for them: it finds none from then on.
+        struct AdsDetach {
+            LaterAds& later;
+            ~AdsDetach() { later.target = nullptr; }
+        } adsDetach{laterAds};
         auto& rewardWindow = app.AddPersistent<qb::presentation::InGameShopUI>(ads.Getter(), ads.Texts());
 
         // The developers' panel over the run of the main scene.

@@ -95,4 +95,6 @@ void HandsUI::SetVisible(bool visible) {
     relicLayer->visible = visible;
 }
 
+bool HandsUI::IsWindowOpen() const { return shop->IsOpen() || event->IsOpen() || reward->IsEntered(); }
+
 }  // namespace qb::presentation

@@ -424,8 +424,8 @@ void MainScreen::Update(float dt) {
         // The map peek hides the whole layer of the window that is open (it stays open underneath):
         // the reward, shop and event windows of the hands, or the scene's own window.
         ui::Node* peekable = nullptr;
-        if (windowed && hands && (hands->Shop().IsOpen() || hands->Event().IsOpen() || hands->Reward().IsEntered()))
-            peekable = Root().FindChild("HandWindows");
+        if (windowed && hands && hands->IsWindowOpen())
+            peekable = hands->WindowLayer();
         else if (windowed && actionWindow->Anime().IsOpen())
             peekable = windows;
         dungeon->Update(dt, peekable);
@@ -441,13 +441,12 @@ void MainScreen::Update(float dt) {
     // The tips window keeps off the top of an open reward, shop or event window (under the dimming
     // overlay nothing of the window can be pressed, and the overlay's own guide stands where the tips
     // would go).
-    const bool handWindowOpen = hands && (hands->Shop().IsOpen() || hands->Event().IsOpen() || hands->Reward().IsEntered());
+    const bool handWindowOpen = hands && hands->IsWindowOpen();
     // Nor does it cover the relic bar under the top bar.
     float underRelics = TipsUI::TIPS_TOP.y;
     if (hands && hands->Relics().IsShown() && !hands->Relics().Icons().empty()) {
-        namespace H = hands_layout;
-        const auto rows = (hands->Relics().Icons().size() + H::RELICS_PER_ROW - 1) / H::RELICS_PER_ROW;
-        underRelics = H::RELIC_BAR.y + static_cast<float>(rows) * (H::RELIC_SIZE + H::RELIC_GAP);
+        const ui::Node& bar = hands->Relics().Root();
+        underRelics = bar.position.y + bar.size.y + hands_layout::RELIC_GAP;
     }
     tips->Place(handWindowOpen && !hands->Touch().IsShown(), underRelics);
 }
