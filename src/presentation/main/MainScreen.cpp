@@ -67,6 +67,12 @@ void MainScreen::BuildRun() {
     ReleaseBattle();
     battle.reset();
     dungeon.reset();
+    // The windows of the run shown go while it is still the one shown: a window's modal count is taken
+    // off the counter it was added to, never off the next run's.
+    infoManager.reset();
+    infoUI.reset();
+    balloon.reset();
+    actionWindow.reset();
     localizers.clear();
     localize = LCContainer();
     Root().DestroyChildren();
