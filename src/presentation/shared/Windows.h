@@ -50,7 +50,6 @@ public:
     // animation); it opens and closes at `speed` (the battle's speed).
     void SetModal(ModalAnime::Finder finder);
     void SetSpeed(float speed);
-    bool IsModalRunning() const { return modal && modal->IsRunning(); }
 
     void Activate();
     void Deactivate(std::vector<ui::Node*> objectsToKill = {});
