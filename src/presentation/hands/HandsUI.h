@@ -45,6 +45,7 @@ public:
     // the thumb; a touch on it carries out `cancel`. It stands over the reward, shop and event windows
     // and under the slots, which are picked while it is up.
     TouchScreenUI& Touch() { return *touch; }
+    bool IsTouchShown() const { return touch && touch->IsShown(); }
     // Whether the reward, shop or event window is open, and the layer they stand on.
     bool IsWindowOpen() const;
     ui::Node* WindowLayer() const { return windows; }

@@ -447,14 +447,15 @@ void MainScreen::Update(float dt) {
     // The tips window keeps off the top of an open reward, shop or event window (under the dimming
     // overlay nothing of the window can be pressed, and the overlay's own guide stands where the tips
     // would go).
-    const bool handWindowOpen = hands && hands->IsWindowOpen();
+    HandsUI* const hand = hands.get();
+    const bool handWindowOpen = hand != nullptr && hand->IsWindowOpen() && !hand->IsTouchShown();
     // Nor does it cover the relic bar under the top bar.
     float underRelics = TipsUI::TIPS_TOP.y;
     if (hands && hands->Relics().IsShown() && !hands->Relics().Icons().empty()) {
         const ui::Node& bar = hands->Relics().Root();
         underRelics = bar.position.y + bar.size.y + hands_layout::RELIC_GAP;
     }
-    tips->Place(handWindowOpen && !hands->Touch().IsShown(), underRelics);
+    tips->Place(handWindowOpen, underRelics);
 }
 
 void MainScreen::FixedUpdate() {
