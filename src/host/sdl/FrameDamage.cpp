@@ -33,20 +33,30 @@ struct OccurrenceHash {
 };
 
 // Rectangles whose union is hardly larger than the two (counting their overlap once) become one;
-// others stay apart, and what they share is drawn twice.
+// others stay apart, and what they share is drawn twice. Each rectangle takes in every later one it
+// can, growing as it does; passes repeat while anything was joined (a grown rectangle may now join an
+// earlier one), which is rarely more than two.
+bool Joinable(const PixelRect& a, const PixelRect& b, PixelRect& u) {
+    u = Union(a, b);
+    const int64_t covered = a.Area() + b.Area() - Intersect(a, b).Area();
+    return u.Area() * 4 <= covered * 5;
+}
+
 void Merge(std::vector<PixelRect>& rects) {
     bool merged = true;
     while (merged) {
         merged = false;
-        for (size_t i = 0; i < rects.size() && !merged; ++i) {
-            for (size_t j = i + 1; j < rects.size(); ++j) {
-                const PixelRect u = Union(rects[i], rects[j]);
-                const int64_t covered = rects[i].Area() + rects[j].Area() - Intersect(rects[i], rects[j]).Area();
-                if (u.Area() * 4 <= covered * 5) {
+        for (size_t i = 0; i < rects.size(); ++i) {
+            for (size_t j = i + 1; j < rects.size();) {
+                PixelRect u;
+                if (Joinable(rects[i], rects[j], u)) {
                     rects[i] = u;
-                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    rects[j] = rects.back();
+                    rects.pop_back();
                     merged = true;
-                    break;
+                    j = i + 1;
+                } else {
+                    ++j;
                 }
             }
         }
@@ -54,6 +64,8 @@ void Merge(std::vector<PixelRect>& rects) {
 }
 
 }  // namespace
+
+constexpr size_t MAX_JOINED = 512;
 
 FrameDamage CompareFrames(const std::vector<DrawnCall>& before, const std::vector<DrawnCall>& now,
                           const PixelRect& canvas, const DamageLimits& limits) {
@@ -89,8 +101,8 @@ FrameDamage CompareFrames(const std::vector<DrawnCall>& before, const std::vecto
     }
     for (PixelRect& r : changed) r = Intersect(r, canvas);
     std::erase_if(changed, [](const PixelRect& r) { return r.Empty(); });
-    // Joining is quadratic in the rectangles at least: past a few dozen they become one at once.
-    if (changed.size() > 4 * limits.maxRects) {
+    // Joining is quadratic in the rectangles: past a few hundred they become one at once.
+    if (changed.size() > MAX_JOINED) {
         PixelRect all;
         for (const PixelRect& r : changed) all = Union(all, r);
         changed = {all};
