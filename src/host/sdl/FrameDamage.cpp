@@ -1,6 +1,9 @@
 #include "host/sdl/FrameDamage.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
 
 namespace qb {
@@ -63,9 +66,32 @@ void Merge(std::vector<PixelRect>& rects) {
     }
 }
 
+// Joins rectangles two at a time, each time the two whose union adds the fewest pixels, until at most
+// `count` are left: a frame with a few changes far apart keeps them apart.
+void JoinDownTo(std::vector<PixelRect>& rects, size_t count) {
+    while (rects.size() > count) {
+        size_t bestI = 0, bestJ = 1;
+        int64_t bestGrowth = INT64_MAX;
+        for (size_t i = 0; i < rects.size(); ++i) {
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const int64_t growth = Union(rects[i], rects[j]).Area() - rects[i].Area() - rects[j].Area();
+                if (growth < bestGrowth) {
+                    bestGrowth = growth;
+                    bestI = i;
+                    bestJ = j;
+                }
+            }
+        }
+        rects[bestI] = Union(rects[bestI], rects[bestJ]);
+        rects[bestJ] = rects.back();
+        rects.pop_back();
+    }
+}
+
 }  // namespace
 
 constexpr size_t MAX_JOINED = 512;
+constexpr size_t MAX_PAIRED = 48;
 
 FrameDamage CompareFrames(const std::vector<DrawnCall>& before, const std::vector<DrawnCall>& now,
                           const PixelRect& canvas, const DamageLimits& limits) {
@@ -101,18 +127,20 @@ FrameDamage CompareFrames(const std::vector<DrawnCall>& before, const std::vecto
     }
     for (PixelRect& r : changed) r = Intersect(r, canvas);
     std::erase_if(changed, [](const PixelRect& r) { return r.Empty(); });
-    // Joining is quadratic in the rectangles: past a few hundred they become one at once.
+    // Joining is quadratic in the rectangles or worse: past a few hundred (a few dozen once joined where
+    // they overlap) they become one at once.
     if (changed.size() > MAX_JOINED) {
         PixelRect all;
         for (const PixelRect& r : changed) all = Union(all, r);
         changed = {all};
     }
     Merge(changed);
-    if (changed.size() > limits.maxRects) {
+    if (changed.size() > MAX_PAIRED) {
         PixelRect all;
         for (const PixelRect& r : changed) all = Union(all, r);
         changed = {all};
     }
+    if (changed.size() > limits.maxRects) JoinDownTo(changed, limits.maxRects);
     int64_t area = 0;
     for (const PixelRect& r : changed) area += r.Area();
     if (static_cast<double>(area) > limits.wholeShare * static_cast<double>(canvas.Area())) {
