@@ -186,18 +186,27 @@ void CorridorView::Flicker(float /*dt*/) {
     if (!draw) return;
     for (size_t i = 0; i < torches->strength.size(); ++i) {
         // A flame wanders: each step moves a little towards a new random strength.
-        torches->strength[i] = std::clamp(torches->strength[i] * 0.7f + (0.85f + 0.15f * draw()) * 0.3f, 0.6f, 1.0f);
+        wander[i] = std::clamp(wander[i] * 0.7f + (0.85f + 0.15f * draw()) * 0.3f, 0.6f, 1.0f);
+        // The light is shown in steps of 1/32: its glows come in a few shades, each tinted once.
+        torches->strength[i] = std::round(wander[i] * 32.0f) / 32.0f;
         torches->sway[i] = std::clamp(torches->sway[i] * 0.6f + 0.4f * draw(), -1.0f, 1.0f);
     }
 }
 
 void CorridorView::DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float alpha) const {
-    // The far end: darkness with a faint light of the level in it.
+    // The far end: darkness with a faint light of the level in it, one opaque picture of its own where
+    // the canvas keeps layers (the soft light's see-through pixels blended once, not every frame).
     const Vec2 v = L::VANISH, h = L::FAR_HALF;
-    canvas.FillQuad(Box(world, v, h.x + 2, h.y + 2), Color{6, 6, 9, 255}.MultipliedAlpha(alpha));
-    const ui::BlendScope add(canvas, ui::BlendMode::Additive);
-    canvas.DrawSprite("glow-soft", Box(world, v + Vec2{0, 20}, h.x * 1.2f, h.y * 1.1f),
-                      Scaled(light, 0.18f).MultipliedAlpha(alpha));
+    const ui::Quad opening = Box(world, v, h.x + 2, h.y + 2);
+    const ui::Rect inside{opening.p[0].x, opening.p[0].y, opening.p[2].x - opening.p[0].x, opening.p[2].y - opening.p[0].y};
+    const bool layered = canvas.BeginLayer(inside, alpha);
+    const float a = layered ? 1.0f : alpha;
+    canvas.FillQuad(opening, Color{6, 6, 9, 255}.MultipliedAlpha(a));
+    // Over the near-black opening a light blended in is what one added would be; it stays inside.
+    canvas.PushClip(inside);
+    canvas.DrawSprite("glow-soft", Box(world, v + Vec2{0, 20}, h.x * 1.2f, h.y * 1.1f), Scaled(light, 0.18f).MultipliedAlpha(a));
+    canvas.PopClip();
+    if (layered) canvas.EndLayer();
 }
 
 }  // namespace qb::presentation

@@ -53,6 +53,7 @@ private:
     std::function<float()> draw;
     std::vector<CorridorSurface*> surfaces;
     Torches* torches = nullptr;
+    std::array<float, 4> wander{1, 1, 1, 1};  // each torch's strength before it is shown in steps
     ui::Color light = ui::Color::White();
 };
 

@@ -58,8 +58,9 @@ void DungeonAdvanceEffect::FixedStep(float dt) {
         cameraY = cameraBaseY;
         animatingTime = 0.0f;
     }
-    // The view rises as its height grows: up the screen.
-    if (cameraObject) cameraObject->position.y = cameraRestY - (cameraY - cameraBaseY) * L::CAMERA_UNITS;
+    // The view rises as its height grows: up the screen, by whole units, so what moves with it is
+    // the same picture a few units away (kept pictures are copied, not drawn again).
+    if (cameraObject) cameraObject->position.y = cameraRestY - std::round((cameraY - cameraBaseY) * L::CAMERA_UNITS);
 }
 
 }  // namespace qb::presentation

@@ -1,5 +1,6 @@
 #include "presentation/dungeon/DungeonButtonUI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "dungeon/DungeonEventEnemy.h"
@@ -127,8 +128,11 @@ void DungeonButtonUI::Relabel() {
     UpdateUI();
 }
 
-void DungeonButtonUI::Tick(float dt) {
+void DungeonButtonUI::Tick(float dt, bool walking) {
     idleTime += dt;
+    // A fifth of a second to come upright or to lean again.
+    constexpr float TILT_RATE = 5.0f;
+    tilt = std::clamp(tilt + (walking ? -TILT_RATE : TILT_RATE) * dt, 0.0f, 1.0f);
     const auto& front = buttons[0];
     for (size_t x = 0; x < front.size(); ++x) {
         MoveButton& b = *front[x];
@@ -137,7 +141,7 @@ void DungeonButtonUI::Tick(float dt) {
         b.idlePhase = std::sin(phase);
         b.position = GetPostion(static_cast<int32_t>(x), 0, static_cast<int32_t>(front.size())) +
                      ui::Vec2{0.0f, -L::IDLE_LIFT * (0.5f + 0.5f * b.idlePhase)};
-        b.rotation = 0.6f * std::sin(phase * 0.5f);
+        b.rotation = tilt * 0.6f * std::sin(phase * 0.5f);
     }
 }
 

@@ -42,8 +42,10 @@ public:
     // Every plate's face again, in the language now set.
     void Relabel();
 
-    // The idle motion of the front row, stepped by the screen's update.
-    void Tick(float dt);
+    // The idle motion of the front row, stepped by the screen's update. While `walking` the plates
+    // come upright (their sway's tilt eases out, and back in after), so that they are drawn as
+    // upright fills while the whole view moves.
+    void Tick(float dt, bool walking = false);
 
     const std::array<std::vector<MoveButton*>, ROWS>& Buttons() const { return buttons; }
     ui::Node& Parent() { return parent; }
@@ -62,6 +64,7 @@ private:
     const PlateServices& services;
     std::array<std::vector<MoveButton*>, ROWS> buttons;
     float idleTime = 0.0f;
+    float tilt = 1.0f;  // how much of the sway's tilt is shown: 0 while walking, 1 at rest
     int32_t made = 0;
 };
 

@@ -83,7 +83,7 @@ void DungeonScreen::Attach(HeadlessGame::MainScene* scene) {
 void DungeonScreen::Update(float dt, ui::Node* window) {
     change->Update(dt);
     corridor->Flicker(dt);
-    buttons->Tick(dt);
+    buttons->Tick(dt, advance->IsWalking());
     const bool walking = main && main->managers.GetGameManager().GetGameState() == GameManager::GameState::move;
     if (mapButton->IsPeeking()) {
         plates->visible = true;

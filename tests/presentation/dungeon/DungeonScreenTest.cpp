@@ -336,6 +336,31 @@ TEST(PlateCover, WhatIsLeftOfACardIsCutIntoRectanglesThatShareNoPixel) {
     EXPECT_TRUE(UncoveredRegions(area, {{0, 0, 400, 400}}, ppu).empty());
 }
 
+// While the view walks the front plates stand upright (drawn as upright fills), still lifting; at rest
+// they lean again within a fifth of a second.
+TEST_F(DungeonButtonUITest, TheFrontPlatesStandUprightWhileWalkingAndLeanAgainAtRest) {
+    ui->Init(DungeonNextData::Rows{RowOf(2), RowOf(3), RowOf(4)});
+    ui->Tick(0.7f);
+    const auto leans = [&] {
+        float most = 0.0f;
+        for (const MoveButton* b : ui->Buttons()[0]) most = std::max(most, std::abs(b->rotation));
+        return most;
+    };
+    const float atRest = leans();
+    EXPECT_GT(atRest, 0.1f);
+    ui->Tick(0.1f, true);
+    EXPECT_GT(leans(), 0.0f);  // easing out, not at once
+    ui->Tick(0.1f, true);
+    EXPECT_EQ(leans(), 0.0f);
+    ui->Tick(0.2f);
+    float full = 0.0f;
+    for (size_t x = 0; x < ui->Buttons()[0].size(); ++x) {
+        const float phase = 6.2831853f * 1.1f / L::IDLE_PERIOD + static_cast<float>(x) * 1.7f;
+        full = std::max(full, std::abs(0.6f * std::sin(phase * 0.5f)));
+    }
+    EXPECT_NEAR(leans(), full, 1e-4f);
+}
+
 TEST_F(DungeonButtonUITest, APressEntersOnlyThroughAFrontPlateAndOnlyWhileMovesAreAllowed) {
     bool allowed = false;
     services.allowMove = [&] { return allowed; };
@@ -373,6 +398,7 @@ TEST(DungeonAdvanceEffectTest, AStepScrollsTheCorridorSlowingOverItsLastFifthAnd
         walk.FixedStep(DT);
         speeds.push_back((floor.scroll - before) / DT);
         EXPECT_FLOAT_EQ(wall.scroll, floor.scroll);
+        EXPECT_EQ(view.position.y, std::round(view.position.y));  // the view moves by whole units
         const float h = walk.CameraY() - 1.0f;
         highest = std::max(highest, h);
         lowest = std::min(lowest, h);
