@@ -130,9 +130,10 @@ void DungeonButtonUI::Relabel() {
 
 void DungeonButtonUI::Tick(float dt, bool walking) {
     idleTime += dt;
-    // A fifth of a second to come upright or to lean again.
+    // Upright at once when a walk starts (the plates of the row behind, which stood upright, have just
+    // come to the front), leaning again over a fifth of a second once it ends.
     constexpr float TILT_RATE = 5.0f;
-    tilt = std::clamp(tilt + (walking ? -TILT_RATE : TILT_RATE) * dt, 0.0f, 1.0f);
+    tilt = walking ? 0.0f : std::min(1.0f, tilt + TILT_RATE * dt);
     const auto& front = buttons[0];
     for (size_t x = 0; x < front.size(); ++x) {
         MoveButton& b = *front[x];

@@ -43,8 +43,8 @@ public:
     void Relabel();
 
     // The idle motion of the front row, stepped by the screen's update. While `walking` the plates
-    // come upright (their sway's tilt eases out, and back in after), so that they are drawn as
-    // upright fills while the whole view moves.
+    // stand upright (their sway's tilt eases back in after), so that they are drawn as upright fills
+    // while the whole view moves.
     void Tick(float dt, bool walking = false);
 
     const std::array<std::vector<MoveButton*>, ROWS>& Buttons() const { return buttons; }

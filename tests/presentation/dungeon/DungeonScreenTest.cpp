@@ -337,28 +337,30 @@ TEST(PlateCover, WhatIsLeftOfACardIsCutIntoRectanglesThatShareNoPixel) {
 }
 
 // While the view walks the front plates stand upright (drawn as upright fills), still lifting; at rest
-// they lean again within a fifth of a second.
+// they lean again over a fifth of a second.
 TEST_F(DungeonButtonUITest, TheFrontPlatesStandUprightWhileWalkingAndLeanAgainAtRest) {
     ui->Init(DungeonNextData::Rows{RowOf(2), RowOf(3), RowOf(4)});
-    ui->Tick(0.7f);
     const auto leans = [&] {
         float most = 0.0f;
         for (const MoveButton* b : ui->Buttons()[0]) most = std::max(most, std::abs(b->rotation));
         return most;
     };
-    const float atRest = leans();
-    EXPECT_GT(atRest, 0.1f);
-    ui->Tick(0.1f, true);
-    EXPECT_GT(leans(), 0.0f);  // easing out, not at once
+    // The sway's whole tilt at a time since the plates were made.
+    const auto sway = [&](float t) {
+        float most = 0.0f;
+        for (size_t x = 0; x < ui->Buttons()[0].size(); ++x)
+            most = std::max(most, std::abs(0.6f * std::sin((6.2831853f * t / L::IDLE_PERIOD + static_cast<float>(x) * 1.7f) * 0.5f)));
+        return most;
+    };
+    ui->Tick(0.7f);
+    EXPECT_GT(leans(), 0.1f);
+    EXPECT_NEAR(leans(), sway(0.7f), 1e-4f);
     ui->Tick(0.1f, true);
     EXPECT_EQ(leans(), 0.0f);
-    ui->Tick(0.2f);
-    float full = 0.0f;
-    for (size_t x = 0; x < ui->Buttons()[0].size(); ++x) {
-        const float phase = 6.2831853f * 1.1f / L::IDLE_PERIOD + static_cast<float>(x) * 1.7f;
-        full = std::max(full, std::abs(0.6f * std::sin(phase * 0.5f)));
-    }
-    EXPECT_NEAR(leans(), full, 1e-4f);
+    ui->Tick(0.1f);
+    EXPECT_NEAR(leans(), 0.5f * sway(0.9f), 1e-4f);  // easing in, not at once
+    ui->Tick(0.1f);
+    EXPECT_NEAR(leans(), sway(1.0f), 1e-4f);
 }
 
 TEST_F(DungeonButtonUITest, APressEntersOnlyThroughAFrontPlateAndOnlyWhileMovesAreAllowed) {
