@@ -43,7 +43,8 @@ public:
     ui::Color Light() const { return light; }
     // The corridor surfaces whose texture slides towards the viewer while walking.
     const std::vector<CorridorSurface*>& Surfaces() const { return surfaces; }
-    // The torches' flicker, one step (a frame); drawing only reads it.
+    // The torches' flicker after dt more seconds (a step every `TORCH_FLICKER_STEP`); drawing only
+    // reads it.
     void Flicker(float dt);
 
 private:
@@ -54,6 +55,7 @@ private:
     Stone* stone = nullptr;
     Torches* torches = nullptr;
     ui::Color light = ui::Color::White();
+    float flickerWait = 0.0f;
 };
 
 }  // namespace qb::presentation
