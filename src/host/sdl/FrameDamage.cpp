@@ -1,6 +1,9 @@
 #include "host/sdl/FrameDamage.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
 
 namespace qb {
@@ -33,27 +36,62 @@ struct OccurrenceHash {
 };
 
 // Rectangles whose union is hardly larger than the two (counting their overlap once) become one;
-// others stay apart, and what they share is drawn twice.
+// others stay apart, and what they share is drawn twice. Each rectangle takes in every later one it
+// can, growing as it does; passes repeat while anything was joined (a grown rectangle may now join an
+// earlier one), which is rarely more than two.
+bool Joinable(const PixelRect& a, const PixelRect& b, PixelRect& u) {
+    u = Union(a, b);
+    const int64_t covered = a.Area() + b.Area() - Intersect(a, b).Area();
+    return u.Area() * 4 <= covered * 5;
+}
+
 void Merge(std::vector<PixelRect>& rects) {
     bool merged = true;
     while (merged) {
         merged = false;
-        for (size_t i = 0; i < rects.size() && !merged; ++i) {
-            for (size_t j = i + 1; j < rects.size(); ++j) {
-                const PixelRect u = Union(rects[i], rects[j]);
-                const int64_t covered = rects[i].Area() + rects[j].Area() - Intersect(rects[i], rects[j]).Area();
-                if (u.Area() * 4 <= covered * 5) {
+        for (size_t i = 0; i < rects.size(); ++i) {
+            for (size_t j = i + 1; j < rects.size();) {
+                PixelRect u;
+                if (Joinable(rects[i], rects[j], u)) {
                     rects[i] = u;
-                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    rects[j] = rects.back();
+                    rects.pop_back();
                     merged = true;
-                    break;
+                    j = i + 1;
+                } else {
+                    ++j;
                 }
             }
         }
     }
 }
 
+// Joins rectangles two at a time, each time the two whose union adds the fewest pixels, until at most
+// `count` are left: a frame with a few changes far apart keeps them apart.
+void JoinDownTo(std::vector<PixelRect>& rects, size_t count) {
+    while (rects.size() > count) {
+        size_t bestI = 0, bestJ = 1;
+        int64_t bestGrowth = INT64_MAX;
+        for (size_t i = 0; i < rects.size(); ++i) {
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const int64_t growth = Union(rects[i], rects[j]).Area() - rects[i].Area() - rects[j].Area();
+                if (growth < bestGrowth) {
+                    bestGrowth = growth;
+                    bestI = i;
+                    bestJ = j;
+                }
+            }
+        }
+        rects[bestI] = Union(rects[bestI], rects[bestJ]);
+        rects[bestJ] = rects.back();
+        rects.pop_back();
+    }
+}
+
 }  // namespace
+
+constexpr size_t MAX_JOINED = 512;
+constexpr size_t MAX_PAIRED = 48;
 
 FrameDamage CompareFrames(const std::vector<DrawnCall>& before, const std::vector<DrawnCall>& now,
                           const PixelRect& canvas, const DamageLimits& limits) {
@@ -89,18 +127,20 @@ FrameDamage CompareFrames(const std::vector<DrawnCall>& before, const std::vecto
     }
     for (PixelRect& r : changed) r = Intersect(r, canvas);
     std::erase_if(changed, [](const PixelRect& r) { return r.Empty(); });
-    // Joining is quadratic in the rectangles at least: past a few dozen they become one at once.
-    if (changed.size() > 4 * limits.maxRects) {
+    // Joining is quadratic in the rectangles or worse: past a few hundred (a few dozen once joined where
+    // they overlap) they become one at once.
+    if (changed.size() > MAX_JOINED) {
         PixelRect all;
         for (const PixelRect& r : changed) all = Union(all, r);
         changed = {all};
     }
     Merge(changed);
-    if (changed.size() > limits.maxRects) {
+    if (changed.size() > MAX_PAIRED) {
         PixelRect all;
         for (const PixelRect& r : changed) all = Union(all, r);
         changed = {all};
     }
+    if (changed.size() > limits.maxRects) JoinDownTo(changed, limits.maxRects);
     int64_t area = 0;
     for (const PixelRect& r : changed) area += r.Area();
     if (static_cast<double>(area) > limits.wholeShare * static_cast<double>(canvas.Area())) {

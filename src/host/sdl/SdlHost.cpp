@@ -189,10 +189,14 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     TextureCache shadedCache{96};
     TextureCache resizedCache{64};
     TextureCache tintedCache{128};
+    // Plain pictures of one colour, copied at an opacity in place of translucent fills.
+    TextureCache fillCache{32};
     // Layers' pictures by their content: a layer that changes every frame leaves no trail of them.
     TextureCache layerCache{16, 2};
     // Every cache of textures, trimmed each frame and emptied with the renderer.
-    std::array<TextureCache*, 6> Caches() { return {&textCache, &spriteCache, &shadedCache, &resizedCache, &tintedCache, &layerCache}; }
+    std::array<TextureCache*, 7> Caches() {
+        return {&textCache, &spriteCache, &shadedCache, &resizedCache, &tintedCache, &fillCache, &layerCache};
+    }
     // The resized and tinted copies asked for, by the frame each was last asked for.
     std::unordered_map<std::string, int64_t> asked;
 
@@ -207,6 +211,17 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     }
     bool softwareRenderer = false;
     Uint32 canvasFormat = SDL_PIXELFORMAT_ARGB8888;
+    // The canvas's format without its alpha channel: a picture in it blends at an opacity many times
+    // faster on the software renderer than one with an alpha of its own.
+    Uint32 NoAlphaFormat() const {
+        switch (canvasFormat) {
+            case SDL_PIXELFORMAT_ARGB8888: return SDL_PIXELFORMAT_RGB888;
+            case SDL_PIXELFORMAT_ABGR8888: return SDL_PIXELFORMAT_BGR888;
+            case SDL_PIXELFORMAT_RGBA8888: return SDL_PIXELFORMAT_RGBX8888;
+            case SDL_PIXELFORMAT_BGRA8888: return SDL_PIXELFORMAT_BGRX8888;
+            default: return canvasFormat;
+        }
+    }
     std::unordered_map<std::string, std::optional<std::string>> spriteFiles;
     std::unordered_map<std::string, std::optional<Vec2>> naturalSizes;
     ui::BlendMode blend = ui::BlendMode::Alpha;
@@ -468,6 +483,20 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             call.blend = c.a == 255 && SdlBlend() == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : SdlBlend();
             call.color = SDL_Color{c.r, c.g, c.b, c.a};
             const PixelRect bounds{call.rect.x, call.rect.y, call.rect.w, call.rect.h};
+            // A translucent fill is a copy of a plain picture of its colour at its opacity: the software
+            // renderer blends that more than twice as fast as it fills.
+            if (call.blend == SDL_BLENDMODE_BLEND && call.rect.w > 0 && call.rect.h > 0) {
+                if (SDL_Texture* plain = PlainColour(call.color, call.rect.w, call.rect.h)) {
+                    call.kind = DrawCall::Kind::Copy;
+                    call.texture = plain;
+                    call.src = SDL_Rect{0, 0, call.rect.w, call.rect.h};
+                    call.color = SDL_Color{255, 255, 255, c.a};
+                    CallHash content;
+                    content.Value(SDL_Color{c.r, c.g, c.b, 255});
+                    Record(std::move(call), content, bounds);
+                    return;
+                }
+            }
             Record(std::move(call), CallHash{}, bounds);
             return;
         }
@@ -660,6 +689,36 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         return size;
     }
 
+    // A picture of one colour at least w x h, without an alpha channel, on the software renderer (its
+    // sizes rounded up to 64 so that a growing fill keeps its picture). Null elsewhere.
+    SDL_Texture* PlainColour(SDL_Color c, int w, int h) {
+        if (!softwareRenderer || w > 4096 || h > 4096) return nullptr;
+        const int pw = (w + 63) / 64 * 64, ph = (h + 63) / 64 * 64;
+        char key[48];
+        std::snprintf(key, sizeof key, "plain#%02x%02x%02x@%dx%d", c.r, c.g, c.b, pw, ph);
+        if (CachedTexture* t = fillCache.Find(key, frame)) return t->texture;
+        CachedTexture made;
+        made.lastUsed = frame;
+        made.texture = SDL_CreateTexture(renderer, NoAlphaFormat(), SDL_TEXTUREACCESS_TARGET, pw, ph);
+        if (made.texture) {
+            SDL_Texture* before = SDL_GetRenderTarget(renderer);
+            SDL_Rect clip{};
+            SDL_RenderGetClipRect(renderer, &clip);
+            SDL_SetRenderTarget(renderer, made.texture);
+            SDL_RenderSetClipRect(renderer, nullptr);
+            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+            SDL_RenderClear(renderer);
+            SDL_SetRenderTarget(renderer, before);
+            SDL_RenderSetClipRect(renderer, clip.w > 0 ? &clip : nullptr);
+            SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+            made.w = pw;
+            made.h = ph;
+        } else {
+            log.Warning(std::string("[Canvas] no picture for a translucent fill (") + SDL_GetError() + "); it is filled instead");
+        }
+        return fillCache.Put(key, made).texture;
+    }
+
     // A shaded copy of an opaque picture in the canvas's own pixel format: the software renderer copies
     // it, unshaded and unblended, many times faster than it shades each pixel as it copies. Shades are
     // kept to 1/64 steps.
@@ -694,28 +753,35 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         return t->texture ? t : nullptr;
     }
 
-    static std::string TintedKey(const std::string& key, Color c) {
+    // Copies for the additive mode are kept apart: they are made otherwise (below).
+    std::string TintedKey(const std::string& key, Color c) const {
         char suffix[16];
-        std::snprintf(suffix, sizeof suffix, "~%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
+        std::snprintf(suffix, sizeof suffix, "~%02x%02x%02x%02x%s", c.r, c.g, c.b, c.a, SdlBlend() == SDL_BLENDMODE_ADD ? "+" : "");
         return key + suffix;
     }
 
     // A copy of a picture with a tint and an opacity multiplied in, which the software renderer blends
     // several times faster than it tints each pixel as it blends. Made once the same tint has been asked
     // for within the last two seconds of frames (a flickering light repeats its few shades; a fade
-    // passes each once and is drawn tinted as it goes). Null until then.
+    // passes each once and is drawn tinted as it goes). Null until then. For the additive mode the copy
+    // has no alpha channel: its colours are multiplied by their opacity (black where the picture is
+    // clear), which adds the same light and is added about twice as fast again.
     CachedTexture* Tinted(const CachedTexture& base, const std::string& key, Color c) {
         const std::string tintedKey = TintedKey(key, c);
         if (CachedTexture* t = tintedCache.Find(tintedKey, frame)) return t->texture ? t : nullptr;
         if (!AskedBefore(tintedKey, 120)) return nullptr;
+        const bool additive = SdlBlend() == SDL_BLENDMODE_ADD;
+        const Uint32 format = additive ? NoAlphaFormat() : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
         CachedTexture made;
         made.lastUsed = frame;
-        if (SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, base.pixels->w, base.pixels->h, 32, SDL_PIXELFORMAT_ARGB8888)) {
-            SDL_SetSurfaceBlendMode(base.pixels, SDL_BLENDMODE_NONE);
+        if (SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, base.pixels->w, base.pixels->h, 32, format)) {
+            // Onto black, blended: each colour multiplied by its opacity. Otherwise copied as it is.
+            if (additive) SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+            SDL_SetSurfaceBlendMode(base.pixels, additive ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             SDL_SetSurfaceColorMod(base.pixels, c.r, c.g, c.b);
             SDL_SetSurfaceAlphaMod(base.pixels, c.a);
             if (SDL_BlitSurface(base.pixels, nullptr, out, nullptr) == 0) {
-                made.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, out->w, out->h);
+                made.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, out->w, out->h);
                 if (made.texture) {
                     SDL_UpdateTexture(made.texture, nullptr, out->pixels, out->pitch);
                     made.w = out->w;
@@ -724,6 +790,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             }
             SDL_SetSurfaceColorMod(base.pixels, 255, 255, 255);
             SDL_SetSurfaceAlphaMod(base.pixels, 255);
+            SDL_SetSurfaceBlendMode(base.pixels, SDL_BLENDMODE_NONE);
             SDL_FreeSurface(out);
         }
         CachedTexture* t = &tintedCache.Put(tintedKey, made);
@@ -748,9 +815,12 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                     SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
                     made.w = w;
                     made.h = h;
+                    // Kept, so that the copy can be tinted in turn (a soft light drawn at one size).
+                    made.pixels = out;
+                    out = nullptr;
                 }
             }
-            SDL_FreeSurface(out);
+            if (out) SDL_FreeSurface(out);
         }
         CachedTexture* t = &resizedCache.Put(resizedKey, made);
         return t->texture ? t : nullptr;

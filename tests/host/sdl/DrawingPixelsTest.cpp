@@ -48,6 +48,11 @@ fs::path TestSprites() {
     // Red above, blue below.
     write("bands.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">
 <rect width="16" height="8" fill="#ff0000"/><rect y="8" width="16" height="8" fill="#0000ff"/></svg>)");
+    // A soft round light: opaque white at its centre, clear at its edge.
+    write("soft.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
+<defs><radialGradient id="g"><stop offset="0" stop-color="#ffffff" stop-opacity="1"/>
+<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient></defs>
+<circle cx="32" cy="32" r="32" fill="url(#g)"/></svg>)svg");
     write("red.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" viewBox="0 0 8 8">
 <rect width="8" height="8" fill="#ff0000"/></svg>)");
     return dir;
@@ -263,6 +268,60 @@ TEST(DrawingPixelsTest, AdditiveBlendingAddsLightWhereAlphaCovers) {
     EXPECT_TRUE(Near(At(p, 75, 75), {255, 0, 0})) << Show(At(p, 75, 75));
     EXPECT_TRUE(Near(At(p, 225, 75), {255, 0, 255})) << Show(At(p, 225, 75));
     EXPECT_TRUE(Near(At(p, 150, 200), {0, 0, 255}));
+}
+
+// A tinted or faded picture drawn so again is copied from a copy made in its tint, and a translucent
+// fill is copied from a plain picture of its colour: the pixels stay those of drawing each directly.
+TEST(DrawingPixelsTest, TintedLightsAndTranslucentFillsDrawnFromTheirCopiesLookAsDrawnDirectly) {
+    const auto build = [](ui::Node& root) {
+        auto& back = root.Create<ui::Panel>("Back");
+        back.fillParent = true;
+        back.color = {90, 100, 110, 255};
+        const auto add = [&](const char* name, const char* sprite, ui::Vec2 at, ui::Color tint, bool additive) {
+            auto& light = root.Create<ui::Image>(name, sprite);
+            light.anchor = {0, 0};
+            light.pivot = {0, 0};
+            light.position = at;
+            light.size = {200, 200};
+            light.color = tint;
+            if (additive) light.blend = ui::BlendMode::Additive;
+        };
+        add("Warm", "soft", {40, 60}, {255, 180, 80, 200}, false);
+        add("Cold", "soft", {260, 60}, {120, 200, 255, 160}, true);
+        // A shipped picture drawn at another size than its own, so copied at that size, then tinted.
+        add("Glow", "glow-soft", {480, 60}, {255, 150, 70, 120}, true);
+        auto& veil = root.Create<ui::Panel>("Veil");
+        veil.anchor = {0, 0};
+        veil.pivot = {0, 0};
+        veil.position = {100, 320};
+        veil.size = {500, 300};
+        veil.color = {200, 40, 40, 128};
+    };
+    MemoryLog log;
+    HostOptions o = test_support::HeadlessWindow(360, 640);
+    o.spriteDir = TestSprites().string();
+    o.dataDir = QB_DATA_DIR;
+    o.drawChangesOnly = false;  // every frame drawn whole, each time from what the caches hold by then
+    SdlHost host(o, log);
+    ui::Application app(log, host.Audio());
+    app.Scenes().Register("built", [build](ui::Application& a) { return std::make_unique<test_support::BuiltScene>(a, build); });
+    app.Scenes().LoadScene("built");
+    app.Frame(0.0);
+    app.Frame(0.0);
+    const CanvasPixels direct = host.ReadCanvas(app);
+    CanvasPixels copied;
+    for (int i = 0; i < 4; ++i) {
+        app.Frame(0.016);
+        copied = host.ReadCanvas(app);
+    }
+    ASSERT_EQ(direct.rgba.size(), copied.rgba.size());
+    int worst = 0;
+    for (size_t i = 0; i < direct.rgba.size(); ++i) worst = std::max(worst, std::abs(int(direct.rgba[i]) - int(copied.rgba[i])));
+    EXPECT_LE(worst, 2);
+    // And the lights are there: the additive one brightens the grey, the fill reddens it.
+    EXPECT_GT(At(copied, 180, 80).b, 200) << Show(At(copied, 180, 80));
+    EXPECT_GT(At(copied, 175, 235).r, 130) << Show(At(copied, 175, 235));
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST(DrawingPixelsTest, EnglishIsDrawnInTheLatinFaceWithNotoBehindItAndTitlesInTheSerif) {

@@ -66,12 +66,23 @@ TEST(FrameDamageTest, ComparesTwoFramesCalls) {
     }
 }
 
-TEST(FrameDamageTest, ManySmallChangesBecomeOneRectangle) {
+TEST(FrameDamageTest, ManySmallChangesAreJoinedIntoAFewRectanglesThatCoverThem) {
     std::vector<DrawnCall> before = {Call(1, CANVAS)}, now = {Call(1, CANVAS)};
-    for (int i = 0; i < 10; ++i) now.push_back(Call(100 + static_cast<uint64_t>(i), {i * 70, i * 100, 10, 10}));
+    std::vector<PixelRect> small;
+    // Two groups far apart: five down the left edge, five down the right.
+    for (int i = 0; i < 10; ++i) small.push_back({i < 5 ? 10 : 600, (i % 5) * 180, 20, 20});
+    for (size_t i = 0; i < small.size(); ++i) now.push_back(Call(100 + i, small[i]));
     const FrameDamage d = CompareFrames(before, now, CANVAS, DamageLimits{0.9, 4});
     ASSERT_FALSE(d.whole);
-    EXPECT_EQ(d.rects, (std::vector<PixelRect>{{0, 0, 640, 910}}));
+    EXPECT_LE(d.rects.size(), 4u);
+    for (const PixelRect& r : small) {
+        EXPECT_TRUE(std::any_of(d.rects.begin(), d.rects.end(), [&](const PixelRect& c) { return Intersect(c, r) == r; }))
+            << r.x << "," << r.y << " is not covered";
+    }
+    // Joined each with its own group, not into one box across the canvas.
+    int64_t area = 0;
+    for (const PixelRect& r : d.rects) area += r.Area();
+    EXPECT_LT(area, 2 * 20 * 740 + 1);
 }
 
 // --- the back end ---
