@@ -17,7 +17,7 @@ class PlayData {
 public:
     // When the catalogues are loaded and checked: at once (the constructor throws for a broken one), or
     // when CheckCatalogues is called (a program that draws its first screen first). Until then a
-    // catalogue is loaded when it is first fetched.
+    // catalogue is loaded when it is first fetched, so the data is for one thread until the check.
     enum class Check { now, later };
 
     // The catalogues of `dataFolder`; the texts from it too when it has them, else the shipped ones
