@@ -48,7 +48,7 @@ struct DamageLimits {
 FrameDamage CompareFrames(const std::vector<DrawnCall>& before, const std::vector<DrawnCall>& now,
                           const PixelRect& canvas, const DamageLimits& limits = {});
 
-// Hashing of a call's parts (FNV-1a, 64 bits).
+// Hashing of a call's parts (64 bits: words multiplied and folded in, FNV-1a for the last bytes).
 class CallHash {
 public:
     void Bytes(const void* data, size_t size);

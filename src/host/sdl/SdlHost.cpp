@@ -209,6 +209,20 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         last = frame;
         return again;
     }
+    // How many frames running each opaque layer's content has been drawn, by its key.
+    struct Run {
+        int64_t last = 0;
+        int32_t frames = 0;
+    };
+    std::unordered_map<std::string, Run> layerRuns;
+    // Notes that `key` is drawn now; true once it has been drawn in `frames` frames running.
+    bool SameForFrames(const std::string& key, int32_t frames) {
+        if (layerRuns.size() > 256) layerRuns.clear();
+        Run& run = layerRuns[key];
+        run.frames = run.last == frame - 1 ? run.frames + 1 : 1;
+        run.last = frame;
+        return run.frames >= frames;
+    }
     bool softwareRenderer = false;
     Uint32 canvasFormat = SDL_PIXELFORMAT_ARGB8888;
     // The canvas's format without its alpha channel: a picture in it blends at an opacity many times
@@ -356,6 +370,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     struct OpenLayer {
         SDL_Rect rect{};  // canvas pixels
         float opacity = 1.0f;
+        bool opaque = false;
         std::vector<DrawCall> calls;
         std::vector<DrawnCall> drawn;
         std::vector<SDL_Rect> outerClips;
@@ -364,7 +379,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     std::vector<OpenLayer> layers;
     bool targetsSupported = false;
 
-    bool BeginLayer(const ui::Rect& canvasRect, float opacity) override {
+    bool BeginLayer(const ui::Rect& canvasRect, float opacity, bool opaque) override {
         if (!targetsSupported || layers.size() >= 8) return false;
         const Vec2 a = box.ToPixels({canvasRect.x, canvasRect.y});
         const Vec2 b = box.ToPixels({canvasRect.x + canvasRect.w, canvasRect.y + canvasRect.h});
@@ -377,6 +392,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         SDL_Rect shown{};
         if (!SDL_IntersectRect(&outer, &open.rect, &shown)) return false;
         open.opacity = std::clamp(opacity, 0.0f, 1.0f);
+        open.opaque = opaque;
         open.outerClips = clips;
         open.outerBlend = blend;
         // Inside, drawing is cut to the layer's picture; the clips outside apply when it is laid down.
@@ -400,12 +416,23 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         for (const DrawnCall& d : open.drawn) content.Value(d.hash);
         char name[64];
         std::snprintf(name, sizeof name, "layer:%016llx:%dx%d", static_cast<unsigned long long>(content.Get()), open.rect.w, open.rect.h);
-        const std::string key = name;
+        const std::string key = name + std::string(open.opaque ? ":opaque" : "");
+        // An opaque layer at full opacity in the normal mode gives the same pixels drawn part by part:
+        // so it is, until it has been the same for a few frames running (nested, it is always a
+        // picture). Making the picture costs drawing all of it, which a group that moves or changes
+        // most frames would pay again and again for nothing.
+        const bool plain = open.opaque && open.opacity >= 1.0f && SdlBlend() == SDL_BLENDMODE_BLEND;
         CachedTexture* t = layerCache.Find(key, frame);
+        if (!t && plain && layers.empty() && !SameForFrames(key, 3)) {
+            DrawLayerDirectly(std::move(open));
+            return;
+        }
         if (!t) {
             CachedTexture made;
             made.lastUsed = frame;
-            made.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, open.rect.w, open.rect.h);
+            made.opaque = open.opaque;
+            const Uint32 format = open.opaque ? NoAlphaFormat() : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+            made.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, open.rect.w, open.rect.h);
             if (made.texture) {
                 made.w = open.rect.w;
                 made.h = open.rect.h;
@@ -413,7 +440,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 SDL_SetRenderTarget(renderer, made.texture);
                 SDL_RenderSetClipRect(renderer, nullptr);
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+                SDL_SetRenderDrawColor(renderer, 0, 0, 0, open.opaque ? 255 : 0);
                 SDL_RenderClear(renderer);
                 const SDL_Rect all{0, 0, open.rect.w, open.rect.h};
                 for (const DrawCall& call : open.calls) Execute(call, all);
@@ -428,11 +455,42 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         DrawCall call;
         call.kind = DrawCall::Kind::Copy;
         call.texture = t->texture;
-        call.blend = SdlBlend();
+        call.blend = plain ? SDL_BLENDMODE_NONE : SdlBlend();
         call.color = SDL_Color{255, 255, 255, static_cast<Uint8>(std::lround(open.opacity * 255.0f))};
         call.rect = open.rect;
         if (call.color.a == 0) return;
         Record(std::move(call), PictureHash(key), BoundsOf(open.rect));
+    }
+
+    // A layer's calls put back among the frame's, in canvas pixels and inside the clip in force around
+    // the layer; each keeps its hash with the layer's place in it, so a moved layer is a change.
+    void DrawLayerDirectly(OpenLayer&& open) {
+        const int ox = open.rect.x, oy = open.rect.y;
+        const SDL_Rect outer = CurrentClip();
+        for (size_t i = 0; i < open.calls.size(); ++i) {
+            DrawCall& call = open.calls[i];
+            call.rect.x += ox;
+            call.rect.y += oy;
+            for (SDL_Vertex& v : call.vertices) {
+                v.position.x += static_cast<float>(ox);
+                v.position.y += static_cast<float>(oy);
+            }
+            SDL_Rect clip = call.clip;
+            clip.x += ox;
+            clip.y += oy;
+            if (!SDL_IntersectRect(&clip, &outer, &call.clip)) continue;
+            PixelRect bounds = open.drawn[i].bounds;
+            bounds.x += ox;
+            bounds.y += oy;
+            bounds = Intersect(bounds, ToPixelRect(call.clip));
+            if (bounds.Empty()) continue;
+            CallHash hash;
+            hash.Value(open.drawn[i].hash);
+            hash.Value(ox);
+            hash.Value(oy);
+            drawn.push_back(DrawnCall{hash.Get(), bounds});
+            calls.push_back(std::move(call));
+        }
     }
 
     static PixelRect BoundsOf(const std::vector<SDL_Vertex>& v) {

@@ -86,8 +86,10 @@ public:
     // Layers: until the matching EndLayer, drawing goes into one picture of `canvasRect` (layout units;
     // nothing shows outside it), laid over what is below at `opacity` when the layer ends, so the parts
     // of a see-through group never show through one another. False when the canvas cannot: the caller
-    // then draws the parts one by one at their own opacity and calls no EndLayer.
-    virtual bool BeginLayer(const Rect& /*canvasRect*/, float /*opacity*/) { return false; }
+    // then draws the parts one by one at their own opacity and calls no EndLayer. `opaque`: the group
+    // covers all of `canvasRect` with opaque drawing, so its picture needs no alpha of its own and,
+    // at full opacity, no blending.
+    virtual bool BeginLayer(const Rect& /*canvasRect*/, float /*opacity*/, bool /*opaque*/) { return false; }
     virtual void EndLayer() {}
 };
 

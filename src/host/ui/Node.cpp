@@ -130,9 +130,12 @@ void DrawNodeIn(const Node& node, ICanvas& canvas, const Affine& world, float op
     std::optional<Rect> inner = clip;
     // A layer takes the group's opacity once; its parts draw at full opacity into it.
     bool layered = false;
-    if (node.drawsAsOneLayer) {
+    // An opaque group is one picture to be drawn faster; turned, it no longer covers its bounds, and is
+    // drawn part by part.
+    const bool upright = world.b == 0.0f && world.c == 0.0f;
+    if (node.drawsAsOneLayer && (upright || !node.layerIsOpaque)) {
         const Rect own = world.MapRect(node.LocalRect()).Bounds();
-        layered = canvas.BeginLayer(own, opacity);
+        layered = canvas.BeginLayer(own, opacity, node.layerIsOpaque);
         if (layered) {
             opacity = 1.0f;
             inner = clip ? Intersect(*clip, own) : own;

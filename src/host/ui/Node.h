@@ -134,6 +134,11 @@ public:
     // through each other (a back-row card's words through its face). Where the canvas keeps such
     // pictures, one that does not change between frames is drawn as a single copy.
     bool drawsAsOneLayer = false;
+    // With `drawsAsOneLayer`: the group covers its whole rectangle with opaque drawing (the stone of a
+    // view, under everything in it). Where the canvas keeps pictures, it keeps this one without an alpha
+    // channel and lays it down without blending; while the group changes from frame to frame its parts
+    // are drawn directly instead, which at full opacity gives the same pixels.
+    bool layerIsOpaque = false;
 
     // --- per frame ---
     // Called once a frame, after the animations, for nodes that set `ticks` (scrolling, flinging).

@@ -83,7 +83,8 @@ ui::Vec2 CameraShake::Advance(float dt, const ScreenContext& context) {
     const float m = magnitude * UNITS_PER_MAGNITUDE * p * p;
     const float r1 = context.CosmeticSigned();
     const float r2 = context.CosmeticSigned();
-    return {rest.x + r1 * m, rest.y + r2 * m};
+    // Whole units: the view moves as it is, and where the canvas keeps its pictures they stay the same.
+    return {rest.x + std::round(r1 * m), rest.y + std::round(r2 * m)};
 }
 
 // ---------------------------------------------------------------- BattleScreen

@@ -139,6 +139,23 @@ void CorridorSurface::DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, flo
     canvas.DrawTriangles(texture, vertices, indices);
 }
 
+// The stone of the corridor as one opaque picture: the dark far end with a faint light of the level in
+// it, under the floor, the ceiling and the walls. It changes only while walking, so where the canvas
+// keeps pictures the view behind an enemy or an effect is laid down as one copy.
+class CorridorView::Stone final : public ui::Node {
+public:
+    using Node::Node;
+    Color light = Color::White();
+
+    void DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float alpha) const override {
+        const Vec2 v = L::VANISH, h = L::FAR_HALF;
+        canvas.FillQuad(Box(world, v, h.x + 2, h.y + 2), Color{6, 6, 9, 255}.MultipliedAlpha(alpha));
+        const ui::BlendScope add(canvas, ui::BlendMode::Additive);
+        canvas.DrawSprite("glow-soft", Box(world, v + Vec2{0, 20}, h.x * 1.2f, h.y * 1.1f),
+                          Scaled(light, 0.18f).MultipliedAlpha(alpha));
+    }
+};
+
 CorridorView::CorridorView(std::string nodeName, std::function<float()> flickerDraw)
     : Node(std::move(nodeName)), draw(std::move(flickerDraw)) {
     anchor = {0, 0};
@@ -147,6 +164,12 @@ CorridorView::CorridorView(std::string nodeName, std::function<float()> flickerD
     size = {L::CORRIDOR.w, L::CORRIDOR.h};
     const Vec2 box = size;
     const Vec2 v = L::VANISH, h = L::FAR_HALF;
+    stone = &Create<Stone>("Stone");
+    stone->anchor = {0, 0};
+    stone->pivot = {0, 0};
+    stone->size = box;
+    stone->drawsAsOneLayer = true;
+    stone->layerIsOpaque = true;
     // The floor and the ceiling first: the walls' columns are drawn over their ends.
     const std::pair<const char*, CorridorSurface::Kind> list[] = {
         {"Floor", CorridorSurface::Kind::floor},
@@ -155,7 +178,7 @@ CorridorView::CorridorView(std::string nodeName, std::function<float()> flickerD
         {"WallRight", CorridorSurface::Kind::wallRight},
     };
     for (const auto& [surfaceName, kind] : list) {
-        auto& surface = Create<CorridorSurface>(surfaceName, kind);
+        auto& surface = stone->Create<CorridorSurface>(surfaceName, kind);
         surface.anchor = {0, 0};
         surface.pivot = {0, 0};
         surface.size = box;
@@ -174,6 +197,7 @@ CorridorView::CorridorView(std::string nodeName, std::function<float()> flickerD
 
 void CorridorView::SetLight(Color value) {
     light = value;
+    stone->light = value;
     for (size_t i = 0; i < surfaces.size(); ++i) {
         // The floor takes the most light, the ceiling the least.
         const float near = i == 0 ? 0.95f : i == 1 ? 0.55f : 0.8f;
@@ -189,15 +213,6 @@ void CorridorView::Flicker(float /*dt*/) {
         torches->strength[i] = std::clamp(torches->strength[i] * 0.7f + (0.85f + 0.15f * draw()) * 0.3f, 0.6f, 1.0f);
         torches->sway[i] = std::clamp(torches->sway[i] * 0.6f + 0.4f * draw(), -1.0f, 1.0f);
     }
-}
-
-void CorridorView::DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float alpha) const {
-    // The far end: darkness with a faint light of the level in it.
-    const Vec2 v = L::VANISH, h = L::FAR_HALF;
-    canvas.FillQuad(Box(world, v, h.x + 2, h.y + 2), Color{6, 6, 9, 255}.MultipliedAlpha(alpha));
-    const ui::BlendScope add(canvas, ui::BlendMode::Additive);
-    canvas.DrawSprite("glow-soft", Box(world, v + Vec2{0, 20}, h.x * 1.2f, h.y * 1.1f),
-                      Scaled(light, 0.18f).MultipliedAlpha(alpha));
 }
 
 }  // namespace qb::presentation

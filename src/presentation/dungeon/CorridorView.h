@@ -46,12 +46,12 @@ public:
     // The torches' flicker, one step (a frame); drawing only reads it.
     void Flicker(float dt);
 
-    void DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float alpha) const override;
-
 private:
+    class Stone;
     class Torches;
     std::function<float()> draw;
     std::vector<CorridorSurface*> surfaces;
+    Stone* stone = nullptr;
     Torches* torches = nullptr;
     ui::Color light = ui::Color::White();
 };

@@ -304,5 +304,74 @@ TEST(FrameDamageTest, AFadedLayerShowsNothingOfItsPartsThroughEachOther) {
     EXPECT_LT(LayerScene::Green(two, 150, 120), LayerScene::Green(two, 70, 70) - 40);
 }
 
+// An opaque group (a view's stone) over a white ground: a panel that covers it and a picture on it.
+struct OpaqueLayerScene {
+    MemoryLog log;
+    std::unique_ptr<SdlHost> host;
+    std::unique_ptr<ui::Application> app;
+    ui::Node* group = nullptr;
+    ui::Image* icon = nullptr;
+
+    explicit OpaqueLayerScene(bool oneLayer) {
+        HostOptions o = test_support::HeadlessWindow(360, 640);
+        o.spriteDir = QB_SPRITE_DIR;
+        host = std::make_unique<SdlHost>(o, log);
+        app = std::make_unique<ui::Application>(log, host->Audio());
+        app->Scenes().Register("built", [this, oneLayer](ui::Application& a) {
+            return std::make_unique<BuiltScene>(a, [this, oneLayer](ui::Node& root) {
+                auto& ground = root.Create<ui::Panel>("Ground");
+                ground.anchor = ground.pivot = {0, 0};
+                ground.size = {720, 1280};
+                ground.color = ui::Color{255, 255, 255, 255};
+                group = &root.Create<ui::Node>("Group");
+                group->anchor = group->pivot = {0, 0};
+                group->position = {100, 100};
+                group->size = {400, 300};
+                group->drawsAsOneLayer = oneLayer;
+                group->layerIsOpaque = oneLayer;
+                auto& back = group->Create<ui::Panel>("Back");
+                back.fillParent = true;
+                back.color = ui::Color{40, 60, 80, 255};
+                icon = &group->Create<ui::Image>("Icon", "broadsword");
+                icon->size = {160, 160};
+                icon->color = ui::Color{255, 220, 120, 200};
+            });
+        });
+        app->Scenes().LoadScene("built");
+        app->Frame(0.0);
+        app->Frame(0.0);
+    }
+};
+
+TEST(FrameDamageTest, AnOpaqueLayerIsDrawnPartByPartWhileItChangesAndAsOneCopyOnceStill) {
+    OpaqueLayerScene layered(true), parts(false);
+    std::vector<int32_t> calls;
+    for (int32_t f = 0; f < 8; ++f) {
+        if (f == 4) {
+            layered.icon->position.x += 30.0f;
+            parts.icon->position.x += 30.0f;
+        }
+        if (f == 6) {
+            layered.group->position.y += 40.0f;
+            parts.group->position.y += 40.0f;
+        }
+        layered.app->Frame(1.0 / 60.0);
+        parts.app->Frame(1.0 / 60.0);
+        const CanvasPixels a = layered.host->ReadCanvas(*layered.app);
+        calls.push_back(layered.host->LastFrame().calls);
+        const CanvasPixels b = parts.host->ReadCanvas(*parts.app);
+        ASSERT_EQ(a.rgba.size(), b.rgba.size());
+        int worst = 0;
+        for (size_t i = 0; i < a.rgba.size(); ++i) worst = std::max(worst, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
+        EXPECT_LE(worst, 1) << "frame " << f;
+    }
+    // Ground, panel and picture until the group has been the same for three frames running (in the
+    // second frame the tinted picture is copied from its tinted copy, which is a change; at the fifth
+    // the picture moves within the group); then the ground and one copy, still one copy when the
+    // group moves whole.
+    EXPECT_EQ(calls, (std::vector<int32_t>{3, 3, 3, 2, 3, 3, 2, 2}));
+    EXPECT_TRUE(layered.log.Errors().empty());
+}
+
 }  // namespace
 }  // namespace qb

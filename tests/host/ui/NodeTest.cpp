@@ -254,7 +254,7 @@ public:
     void DrawText(const std::string&, int32_t, std::string_view, const Quad&, Color) override {}
     void PushClip(const Rect& r) override { clips.push_back(r); }
     void PopClip() override { clips.pop_back(); }
-    bool BeginLayer(const Rect&, float) override {
+    bool BeginLayer(const Rect&, float, bool) override {
         open = Laid{};
         return true;
     }
