@@ -3,6 +3,10 @@
 // --autoplay lets the game play itself through its screens.
 #include <CLI/CLI.hpp>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -179,13 +183,30 @@ int main(int argc, char** argv) {
         const bool soundAfterFirstFrame = qb::IN_BROWSER && options.sound;
         if (soundAfterFirstFrame) options.sound = false;
         qb::SdlHost host(options, log);
-        if (soundAfterFirstFrame)
-            qb::AfterFirstFrame([&host] { static_cast<qb::SdlAudio&>(host.Audio()).OpenDevice(); });
         qb::SystemClock clock;
         qb::SdlSystemInfo systemInfo;
         // The one composition of the rules, seeded, made before the application so that the screens
         // (which read it until they go) go first; its files stay in memory unless a data folder is given.
-        const qb::play::PlayData data(catalogueDir);
+        // In the browser the catalogues are loaded and checked once the first screen is on screen (the
+        // privacy notice and the title read none of them), before the next frame takes any input; a
+        // broken one still stops the game with its message.
+        const qb::play::PlayData data(catalogueDir, qb::IN_BROWSER ? qb::play::PlayData::Check::later
+                                                                   : qb::play::PlayData::Check::now);
+        if (qb::IN_BROWSER) {
+            qb::AfterFirstFrame([&host, &data, &log, soundAfterFirstFrame] {
+                try {
+                    data.CheckCatalogues();
+                } catch (const std::exception& e) {
+                    log.Error(std::string("Quendrabask cannot start: ") + e.what());
+#ifdef __EMSCRIPTEN__
+                    emscripten_force_exit(1);
+#endif
+                    return;
+                }
+                if (soundAfterFirstFrame)
+                    qb::AfterFirstFrame([&host] { static_cast<qb::SdlAudio&>(host.Audio()).OpenDevice(); });
+            });
+        }
         // A player's game keeps its options, progress and saves in the user's data folder; a run started
         // at once or played by itself keeps nothing unless it is given a folder.
         if (game.saveDir.empty() && game.newRun.empty() && game.autoplay.empty()) {

@@ -13,8 +13,8 @@ std::filesystem::path EffectFolderFor(const std::filesystem::path& dataFolder) {
                                                                             : std::filesystem::path(QB_DEFAULT_DATA_DIR);
 }
 
-const CatalogueStore& Loaded(const CatalogueStore& store) {
-    store.LoadAll();
+const CatalogueStore& Loaded(const CatalogueStore& store, PlayData::Check check) {
+    if (check == PlayData::Check::now) store.LoadAll();
     return store;
 }
 
@@ -25,9 +25,9 @@ std::filesystem::path PlayData::TextFolderFor(const std::filesystem::path& dataF
                                                                              : std::filesystem::path(QB_DEFAULT_DATA_DIR);
 }
 
-PlayData::PlayData(const std::filesystem::path& dataFolder)
+PlayData::PlayData(const std::filesystem::path& dataFolder, Check check)
     : catalogues(dataFolder),
-      textFolder((Loaded(catalogues), TextFolderFor(dataFolder))),
+      textFolder((Loaded(catalogues, check), TextFolderFor(dataFolder))),
       texts(textFolder),
       effectTexts(EffectTextTable::LoadFile(EffectFolderFor(dataFolder))),
       gameOverTable(TextTableLoader::LoadFile(textFolder / GameOverText::FILE_NAME, GameOverText::FILE_NAME,

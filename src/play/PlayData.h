@@ -15,9 +15,18 @@ namespace qb::play {
 // once and shared by every session, also across threads.
 class PlayData {
 public:
+    // When the catalogues are loaded and checked: at once (the constructor throws for a broken one), or
+    // when CheckCatalogues is called (a program that draws its first screen first). Until then a
+    // catalogue is loaded when it is first fetched, so the data is for one thread until the check.
+    enum class Check { now, later };
+
     // The catalogues of `dataFolder`; the texts from it too when it has them, else the shipped ones
     // (a test fixture folder carries catalogues only). Throws DataFileError listing every problem.
-    explicit PlayData(const std::filesystem::path& dataFolder);
+    explicit PlayData(const std::filesystem::path& dataFolder, Check check = Check::now);
+
+    // Loads every catalogue not yet loaded and checks the links between them; throws DataFileError
+    // listing every problem of every file (the same message the constructor gives with Check::now).
+    void CheckCatalogues() const { catalogues.LoadAll(); }
 
     const CatalogueStore& Catalogues() const { return catalogues; }
     const TextStore& Texts() const { return texts; }

@@ -16,6 +16,8 @@
 #include "play/PlayRequest.h"
 #include "play/RunRecord.h"
 #include "player/Skill.h"
+#include "rules/CatalogueFixtures.h"
+#include "rules/DataFileError.h"
 #include "tools/PlayFixtures.h"
 
 namespace qb {
@@ -29,6 +31,29 @@ using test::MakeSession;
 
 nlohmann::json NewHard() { return {{"cmd", "new"}, {"job", "rogue"}, {"difficulty", "hard"}}; }
 nlohmann::json Act(const std::string& id) { return {{"cmd", "act"}, {"action", id}}; }
+
+// The program that draws its first screen first: a session boots without reading a catalogue, and the
+// check made afterwards gives the message a check at once gives (file, record, field).
+TEST(PlaySessionTest, CataloguesCheckedAfterTheSessionBootsGiveTheSameMessage) {
+    testing::CatalogueFolder folder;
+    folder.AddShippedOtherFiles();
+    folder.Patch("ItemData", testing::Replace("/ItemParameterList/0/Price", "-1"));
+    std::string atOnce;
+    try {
+        const play::PlayData data(folder.Path());
+    } catch (const DataFileError& e) {
+        atOnce = e.what();
+    }
+    ASSERT_THAT(atOnce, HasSubstr("ItemData.json: ItemParameterList[0]"));
+    ASSERT_THAT(atOnce, HasSubstr(".Price: -1"));
+
+    const play::PlayData later(folder.Path(), play::PlayData::Check::later);
+    PlaySession session(later, play::PlayOptions{1, "en", std::nullopt});
+    EXPECT_EQ(session.Game().CurrentScene(), test::MakeSession(1).Game().CurrentScene());
+    EXPECT_THAT([&] { later.CheckCatalogues(); }, ::testing::ThrowsMessage<DataFileError>(atOnce));
+    // Asked again (nothing was kept of the broken file), the same.
+    EXPECT_THAT([&] { later.CheckCatalogues(); }, ::testing::ThrowsMessage<DataFileError>(atOnce));
+}
 
 TEST(PlaySessionTest, ABadRequestIsRefusedAndTheSessionGoesOn) {
     PlaySession session = MakeSession(7);

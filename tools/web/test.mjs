@@ -28,7 +28,7 @@ const CHROMIUM = option('--chromium', process.env.CHROMIUM || '/usr/bin/chromium
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const DESIGN = { width: 720, height: 1280 };
 const START_RUNS = 5;
-// --only startup,page,reload,autoplay runs only those parts (all by default).
+// --only startup,start,page,reload,autoplay runs only those parts (all by default).
 const ONLY = option('--only', null);
 const part = (name) => !ONLY || ONLY.split(',').includes(name);
 
@@ -208,6 +208,77 @@ async function main() {
       target('first frame ≤ 2 × the bare SDL2 page\'s', median(game) <= 2 * median(bare),
         `game ${median(game).toFixed(0)} ms, bare ${median(bare).toFixed(0)} ms`);
 
+    }
+    if (part('start')) {
+      // --- the catalogues are checked after the first frame, before any input: a tap given as the first
+      // frame is drawn is answered after the check, and a broken catalogue stops the game with its message ---
+      const tapAtFirstFrame = async (damage) => {
+        const context = await browser.createBrowserContext();
+        const page = await phonePage(context);
+        await page.evaluateOnNewDocument((dataDir, damage) => {
+          let module;
+          Object.defineProperty(window, 'Module', { configurable: true, get: () => module, set(m) {
+            module = m;
+            if (!m) return;
+            if (damage) {
+              m.onRuntimeInitialized = () => {
+                const file = dataDir + '/ItemData.json';
+                const items = JSON.parse(m.FS.readFile(file, { encoding: 'utf8' }));
+                items.ItemParameterList[0].Price = -1;
+                m.FS.writeFile(file, JSON.stringify(items));
+              };
+            }
+            const shown = m.qbOnFirstFrame;
+            m.qbOnFirstFrame = () => {
+              if (shown) shown();
+              // Straight into SDL's queue, in the frame that drew the first screen.
+              const button = JSON.parse(m.ccall('qb_web_pressable_nodes', 'string', [], [])).find((n) => n.name === 'Accept');
+              if (!button) return;
+              const canvas = document.getElementById('canvas');
+              const r = canvas.getBoundingClientRect();
+              const scale = Math.min(r.width / 720, r.height / 1280);
+              const x = r.left + (r.width - 720 * scale) / 2 + button.edgeX * scale;
+              const y = r.top + (r.height - 1280 * scale) / 2 + button.edgeY * scale;
+              const touch = new Touch({ identifier: 7, target: canvas, clientX: x, clientY: y, pageX: x, pageY: y, screenX: x, screenY: y });
+              for (const type of ['touchstart', 'touchend']) {
+                const down = type === 'touchstart';
+                canvas.dispatchEvent(new TouchEvent(type, { bubbles: true, cancelable: true, touches: down ? [touch] : [],
+                  targetTouches: down ? [touch] : [], changedTouches: [touch] }));
+              }
+              m.qbTappedAtFirstFrame = true;
+            };
+          } });
+        }, join(root, 'data'), damage);
+        await firstFrame(page, base + '/index.html');
+        return { context, page };
+      };
+
+      const privacyAccepted = (page) =>
+        page.evaluate(() => (Module.qbReadText('/persist/quendrabask/prefs.json') || '').includes('"PRIVACY_OK_VER1": 1'));
+      const good = await tapAtFirstFrame(false);
+      const accepted = await good.page.waitForFunction(() => Module.ccall('qb_web_ask', 'string', ['string'], ['scene']) === 'title',
+        { timeout: 20000, polling: 100 }).then(() => true, () => false);
+      const tapped = await good.page.evaluate(() => Module.qbTappedAtFirstFrame === true);
+      const stored = await privacyAccepted(good.page);
+      check('a tap given as the first frame is drawn is answered once the catalogues are checked', tapped && accepted && stored,
+        `tapped ${tapped}, the privacy notice accepted and the title shown ${accepted}, the acceptance stored ${stored}`);
+      await good.context.close();
+
+      const broken = await tapAtFirstFrame(true);
+      await broken.page.waitForFunction(() => Module.qbExitCode !== undefined, { timeout: 20000, polling: 50 }).catch(() => {});
+      const after = await broken.page.evaluate(() => ({
+        exit: Module.qbExitCode,
+        status: document.getElementById('status').textContent,
+        shown: getComputedStyle(document.getElementById('status')).display !== 'none',
+        scene: Module.ccall('qb_web_ask', 'string', ['string'], ['scene']),
+        tapped: Module.qbTappedAtFirstFrame === true,
+      }));
+      after.accepted = await privacyAccepted(broken.page);
+      check('a broken catalogue stops the game after the first frame, its message shown, no tap answered',
+        after.exit === 1 && after.shown && after.status.includes('cannot start') &&
+        after.status.includes('ItemData.json: ItemParameterList[0] (Potion).Price: -1') && after.scene === 'startup' && after.tapped && !after.accepted,
+        JSON.stringify(after));
+      await broken.context.close();
     }
     if (part('page')) {
       // --- one page for the rest: the saves live in this context's IndexedDB ---

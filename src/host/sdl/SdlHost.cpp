@@ -680,6 +680,14 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 // The software renderer keeps a picture's pixels to make shaded, tinted and resized copies.
                 if (softwareRenderer) {
                     made.pixels = SDL_ConvertSurfaceFormat(surface, made.opaque ? canvasFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888), 0);
+                    // An opaque picture's texture takes the canvas's format too: copied unblended, it is
+                    // then copied as it is, not pixel by pixel into another format.
+                    if (made.opaque) {
+                        if (SDL_Surface* same = SDL_ConvertSurfaceFormat(surface, canvasFormat, 0)) {
+                            SDL_FreeSurface(surface);
+                            surface = same;
+                        }
+                    }
                 }
             }
             made.texture = TextureFromSurface(renderer, surface);
@@ -1371,8 +1379,16 @@ SdlHost::SdlHost(HostOptions options, ILog& log) : impl(std::make_unique<Impl>(s
         SDL_RendererInfo info{};
         m.softwareRenderer = SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         m.targetsSupported = SDL_RenderTargetSupported(m.renderer) == SDL_TRUE;
-        const Uint32 windowFormat = SDL_GetWindowPixelFormat(m.window);
-        if (m.softwareRenderer && windowFormat != SDL_PIXELFORMAT_UNKNOWN && SDL_BITSPERPIXEL(windowFormat) == 32) m.canvasFormat = windowFormat;
+        // The software renderer draws into the window's surface: its format is the canvas's (four bytes
+        // a pixel; the usual one, RGB888, has 24 bits of colour in them and no alpha).
+        Uint32 windowFormat = SDL_PIXELFORMAT_UNKNOWN;
+        if (m.softwareRenderer) {
+            const SDL_Surface* surface = SDL_GetWindowSurface(m.window);
+            windowFormat = surface ? surface->format->format : SDL_GetWindowPixelFormat(m.window);
+        }
+        if (windowFormat != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(windowFormat) == 4 && !SDL_ISPIXELFORMAT_INDEXED(windowFormat)) {
+            m.canvasFormat = windowFormat;
+        }
     }
     IMG_Init(IMG_INIT_PNG);
     if (fontThread.joinable()) fontThread.join();

@@ -214,14 +214,17 @@ void CorridorView::SetLight(Color value) {
     }
 }
 
-void CorridorView::Flicker(float /*dt*/) {
+void CorridorView::Flicker(float dt) {
     if (!draw) return;
+    flickerWait += dt;
+    if (flickerWait < L::TORCH_FLICKER_STEP) return;
+    flickerWait = std::fmod(flickerWait, L::TORCH_FLICKER_STEP);
     for (size_t i = 0; i < torches->strength.size(); ++i) {
-        // A flame wanders: each step moves a little towards a new random strength.
-        wander[i] = std::clamp(wander[i] * 0.7f + (0.85f + 0.15f * draw()) * 0.3f, 0.6f, 1.0f);
+        // A flame wanders: each step moves a good way towards a new random strength.
+        wander[i] = std::clamp(wander[i] * 0.4f + (0.85f + 0.15f * draw()) * 0.6f, 0.6f, 1.0f);
         // The light is shown in steps of 1/32: its glows come in a few shades, each tinted once.
         torches->strength[i] = std::round(wander[i] * 32.0f) / 32.0f;
-        torches->sway[i] = std::clamp(torches->sway[i] * 0.6f + 0.4f * draw(), -1.0f, 1.0f);
+        torches->sway[i] = std::clamp(torches->sway[i] * 0.3f + 0.7f * draw(), -1.0f, 1.0f);
     }
 }
 

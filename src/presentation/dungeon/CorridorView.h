@@ -43,7 +43,8 @@ public:
     ui::Color Light() const { return light; }
     // The corridor surfaces whose texture slides towards the viewer while walking.
     const std::vector<CorridorSurface*>& Surfaces() const { return surfaces; }
-    // The torches' flicker, one step (a frame); drawing only reads it.
+    // The torches' flicker after dt more seconds (a step every `TORCH_FLICKER_STEP`); drawing only
+    // reads it.
     void Flicker(float dt);
 
 private:
@@ -55,6 +56,7 @@ private:
     Torches* torches = nullptr;
     std::array<float, 4> wander{1, 1, 1, 1};  // each torch's strength before it is shown in steps
     ui::Color light = ui::Color::White();
+    float flickerWait = 0.0f;
 };
 
 }  // namespace qb::presentation

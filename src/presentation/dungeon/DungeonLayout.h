@@ -73,6 +73,9 @@ inline constexpr std::array<Color, 4> LEVEL_LIGHT{
 // Torches: where they hang on the walls (corridor units) and their light.
 inline constexpr std::array<Vec2, 4> TORCHES{Vec2{66, 140}, Vec2{654, 140}, Vec2{232, 158}, Vec2{488, 158}};
 inline constexpr std::array<float, 4> TORCH_SCALE{1.0f, 1.0f, 0.55f, 0.55f};
+// The flames change fifteen times a second (a flame's flicker reads as well, and the light around each
+// torch is drawn again a quarter as often as at every frame).
+inline constexpr float TORCH_FLICKER_STEP = 1.0f / 15.0f;
 
 // The walk: the texture's scroll a second, the length of one step's animation, the view's bob.
 inline constexpr float SCROLL_SPEED = 0.25f;

@@ -242,8 +242,9 @@
     print: function (text) { say(text, false); },
     printErr: function (text) {
       say(text, !/^INFO\b/.test(text));
-      // Before the first frame, what the program says is all the player would see (a wrong option).
-      if (!window.Module.qbFirstFrame && /error|not expected|--help|cannot/i.test(text)) setStatus(text);
+      // Before the first frame, what the program says is all the player would see (a wrong option);
+      // a broken catalogue is found just after it, and stops the game.
+      if ((!window.Module.qbFirstFrame && /error|not expected|--help|cannot/i.test(text)) || /cannot start/.test(text)) setStatus(text);
     },
     setStatus: function (text) { if (!window.Module.qbFirstFrame) setStatus(text ? 'Loading…' : ''); },
     onAbort: function (what) {
