@@ -322,6 +322,9 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     SDL_Texture* kept = nullptr;  // the canvas as last drawn
     int keptW = 0, keptH = 0;
     bool keptValid = false;
+    // The canvas kept in the window's own pixels, of the output's size then.
+    bool windowValid = false;
+    int windowW = 0, windowH = 0;
     FrameStats lastFrame;
 
     SDL_Rect CurrentClip() const { return clips.empty() ? CanvasRect() : clips.back(); }
@@ -1132,9 +1135,21 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     // the kept canvas onto the window; or, without one, everything onto the window.
     void Compose(int w, int h) {
         const SDL_Rect canvas = CanvasRect();
-        const bool keep = EnsureKept(w, h);
+        // The software renderer's window surface keeps its pixels between frames: the canvas is kept
+        // there, and drawn again only where it changed, with no copy of it a frame. Not while something
+        // is drawn over the canvas after it (the developers' panel): then it is kept in a texture.
+        const bool inWindow = options.drawChangesOnly && softwareRenderer && layer == nullptr;
+        if (inWindow) {
+            DropKept();
+            if (windowW != w || windowH != h) windowValid = false;
+            windowW = w;
+            windowH = h;
+        } else {
+            windowValid = false;
+        }
+        const bool keep = inWindow || EnsureKept(w, h);
         FrameDamage damage;
-        damage.whole = !keep || !keptValid;
+        damage.whole = !keep || !(inWindow ? windowValid : keptValid);
         if (!damage.whole) damage = CompareFrames(drawnBefore, drawn, ToPixelRect(canvas));
         std::vector<SDL_Rect> areas;
         if (damage.whole) {
@@ -1145,8 +1160,8 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         lastFrame = FrameStats{};
         lastFrame.calls = static_cast<int32_t>(calls.size());
         lastFrame.whole = damage.whole;
-        SDL_SetRenderTarget(renderer, keep ? kept : nullptr);
-        if (!keep) {
+        SDL_SetRenderTarget(renderer, keep && !inWindow ? kept : nullptr);
+        if (!keep || (inWindow && damage.whole)) {
             SDL_RenderSetClipRect(renderer, nullptr);
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
             SDL_RenderClear(renderer);
@@ -1164,7 +1179,8 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 ++lastFrame.callsDrawn;
             }
         }
-        if (!keep) return;
+        if (inWindow) windowValid = true;
+        if (!keep || inWindow) return;
         keptValid = true;
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
@@ -1277,6 +1293,10 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             case SDL_KEYDOWN:
                 if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE)) app.Back();
                 return true;
+            case SDL_WINDOWEVENT:
+                // A window of a new size has a new surface: what it held is gone.
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) windowValid = false;
+                return true;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
                 // The textures are gone with the device (a phone's GL context lost in the background):
@@ -1284,6 +1304,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 for (TextureCache* cache : Caches()) cache->Clear();
                 if (e.type == SDL_RENDER_DEVICE_RESET) DropKept();
                 keptValid = false;
+                windowValid = false;
                 return true;
             default: return true;
         }
