@@ -1131,6 +1131,16 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         keptValid = false;
     }
 
+    // Whether a call sets every pixel of `area` to an opaque colour of its own.
+    static bool CoversOpaquely(const DrawCall& call, const SDL_Rect& area) {
+        if (call.kind != DrawCall::Kind::Fill || call.blend != SDL_BLENDMODE_NONE || call.color.a != 255) return false;
+        SDL_Rect drawnRect{};
+        if (!SDL_IntersectRect(&call.rect, &call.clip, &drawnRect)) return false;
+        SDL_Rect covered{};
+        return SDL_IntersectRect(&drawnRect, &area, &covered) && covered.x == area.x && covered.y == area.y &&
+               covered.w == area.w && covered.h == area.h;
+    }
+
     // Draws the frame's calls: into the kept canvas only where they differ from the last frame's, then
     // the kept canvas onto the window; or, without one, everything onto the window.
     void Compose(int w, int h) {
@@ -1167,13 +1177,18 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             SDL_RenderClear(renderer);
         }
         for (const SDL_Rect& area : areas) {
-            SDL_RenderSetClipRect(renderer, &area);
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            SDL_RenderFillRect(renderer, &area);
-            lastFrame.pixels += static_cast<int64_t>(area.w) * area.h;
             const PixelRect a = ToPixelRect(area);
-            for (size_t i = 0; i < calls.size(); ++i) {
+            size_t first = 0;
+            while (first < calls.size() && Intersect(drawn[first].bounds, a).Empty()) ++first;
+            // Cleared first, unless the first call to draw there fills all of it opaquely (a background).
+            if (first == calls.size() || !CoversOpaquely(calls[first], area)) {
+                SDL_RenderSetClipRect(renderer, &area);
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+                SDL_RenderFillRect(renderer, &area);
+            }
+            lastFrame.pixels += static_cast<int64_t>(area.w) * area.h;
+            for (size_t i = first; i < calls.size(); ++i) {
                 if (Intersect(drawn[i].bounds, a).Empty()) continue;
                 Execute(calls[i], area);
                 ++lastFrame.callsDrawn;

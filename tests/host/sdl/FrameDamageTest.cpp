@@ -234,19 +234,21 @@ TEST(FrameDamageTest, DrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingEverythin
 namespace qb {
 namespace {
 
-// Two overlapping opaque squares in a half-faded group over a white ground.
-struct LayerScene {
+// A headless host showing a white ground and a group at (100, 100), 400 × 300 units, whose parts
+// `fill` makes.
+struct GroupScene {
     MemoryLog log;
     std::unique_ptr<SdlHost> host;
     std::unique_ptr<ui::Application> app;
     ui::Node* group = nullptr;
 
-    explicit LayerScene(bool oneLayer) {
+    explicit GroupScene(std::function<void(ui::Node&)> fill) {
         HostOptions o = test_support::HeadlessWindow(360, 640);
+        o.spriteDir = QB_SPRITE_DIR;
         host = std::make_unique<SdlHost>(o, log);
         app = std::make_unique<ui::Application>(log, host->Audio());
-        app->Scenes().Register("built", [this, oneLayer](ui::Application& a) {
-            return std::make_unique<BuiltScene>(a, [this, oneLayer](ui::Node& root) {
+        app->Scenes().Register("built", [this, fill](ui::Application& a) {
+            return std::make_unique<BuiltScene>(a, [this, fill](ui::Node& root) {
                 auto& ground = root.Create<ui::Panel>("Ground");
                 ground.anchor = ground.pivot = {0, 0};
                 ground.size = {720, 1280};
@@ -255,23 +257,31 @@ struct LayerScene {
                 group->anchor = group->pivot = {0, 0};
                 group->position = {100, 100};
                 group->size = {400, 300};
-                group->opacity = 0.5f;
-                group->drawsAsOneLayer = oneLayer;
-                auto& back = group->Create<ui::Panel>("Back");
-                back.anchor = back.pivot = {0, 0};
-                back.size = {300, 200};
-                back.color = ui::Color{200, 0, 0, 255};
-                auto& front = group->Create<ui::Panel>("Front");
-                front.anchor = front.pivot = {0, 0};
-                front.position = {100, 100};
-                front.size = {300, 200};
-                front.color = ui::Color{200, 0, 0, 255};
+                fill(*group);
             });
         });
         app->Scenes().LoadScene("built");
         app->Frame(0.0);
         app->Frame(0.0);
     }
+};
+
+// Two overlapping opaque squares in a half-faded group over a white ground.
+struct LayerScene : GroupScene {
+    explicit LayerScene(bool oneLayer)
+        : GroupScene([oneLayer](ui::Node& g) {
+              g.opacity = 0.5f;
+              g.drawsAsOneLayer = oneLayer;
+              auto& back = g.Create<ui::Panel>("Back");
+              back.anchor = back.pivot = {0, 0};
+              back.size = {300, 200};
+              back.color = ui::Color{200, 0, 0, 255};
+              auto& front = g.Create<ui::Panel>("Front");
+              front.anchor = front.pivot = {0, 0};
+              front.position = {100, 100};
+              front.size = {300, 200};
+              front.color = ui::Color{200, 0, 0, 255};
+          }) {}
     static int Red(const CanvasPixels& p, int x, int y) {
         return p.rgba[(static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4];
     }
@@ -305,41 +315,21 @@ TEST(FrameDamageTest, AFadedLayerShowsNothingOfItsPartsThroughEachOther) {
 }
 
 // An opaque group (a view's stone) over a white ground: a panel that covers it and a picture on it.
-struct OpaqueLayerScene {
-    MemoryLog log;
-    std::unique_ptr<SdlHost> host;
-    std::unique_ptr<ui::Application> app;
-    ui::Node* group = nullptr;
+struct OpaqueLayerScene : GroupScene {
     ui::Image* icon = nullptr;
 
-    explicit OpaqueLayerScene(bool oneLayer) {
-        HostOptions o = test_support::HeadlessWindow(360, 640);
-        o.spriteDir = QB_SPRITE_DIR;
-        host = std::make_unique<SdlHost>(o, log);
-        app = std::make_unique<ui::Application>(log, host->Audio());
-        app->Scenes().Register("built", [this, oneLayer](ui::Application& a) {
-            return std::make_unique<BuiltScene>(a, [this, oneLayer](ui::Node& root) {
-                auto& ground = root.Create<ui::Panel>("Ground");
-                ground.anchor = ground.pivot = {0, 0};
-                ground.size = {720, 1280};
-                ground.color = ui::Color{255, 255, 255, 255};
-                group = &root.Create<ui::Node>("Group");
-                group->anchor = group->pivot = {0, 0};
-                group->position = {100, 100};
-                group->size = {400, 300};
-                group->drawsAsOneLayer = oneLayer;
-                group->layerIsOpaque = oneLayer;
-                auto& back = group->Create<ui::Panel>("Back");
-                back.fillParent = true;
-                back.color = ui::Color{40, 60, 80, 255};
-                icon = &group->Create<ui::Image>("Icon", "broadsword");
-                icon->size = {160, 160};
-                icon->color = ui::Color{255, 220, 120, 200};
-            });
-        });
-        app->Scenes().LoadScene("built");
-        app->Frame(0.0);
-        app->Frame(0.0);
+    explicit OpaqueLayerScene(bool oneLayer)
+        : GroupScene([oneLayer](ui::Node& g) {
+              g.drawsAsOneLayer = oneLayer;
+              g.layerIsOpaque = oneLayer;
+              auto& back = g.Create<ui::Panel>("Back");
+              back.fillParent = true;
+              back.color = ui::Color{40, 60, 80, 255};
+              auto& picture = g.Create<ui::Image>("Icon", "broadsword");
+              picture.size = {160, 160};
+              picture.color = ui::Color{255, 220, 120, 200};
+          }) {
+        icon = dynamic_cast<ui::Image*>(group->Find("Icon"));
     }
 };
 
