@@ -87,6 +87,27 @@ void JoinDownTo(std::vector<PixelRect>& rects, size_t count) {
     }
 }
 
+// Marks the entries of the longest strictly increasing run (not necessarily contiguous) of `values`,
+// passing over those equal to `none` (n log n, patience sorting).
+std::vector<bool> LongestInOrder(const std::vector<size_t>& values, size_t none) {
+    std::vector<size_t> tails;  // tails[k]: the index of the smallest last value of a run of length k+1
+    std::vector<size_t> previous(values.size(), none);
+    for (size_t j = 0; j < values.size(); ++j) {
+        if (values[j] == none) continue;
+        const auto at = std::lower_bound(tails.begin(), tails.end(), values[j],
+                                         [&](size_t index, size_t value) { return values[index] < value; });
+        if (at != tails.begin()) previous[j] = *(at - 1);
+        if (at == tails.end()) {
+            tails.push_back(j);
+        } else {
+            *at = j;
+        }
+    }
+    std::vector<bool> marked(values.size(), false);
+    for (size_t j = tails.empty() ? none : tails.back(); j != none; j = previous[j]) marked[j] = true;
+    return marked;
+}
+
 }  // namespace
 
 constexpr size_t MAX_JOINED = 512;
@@ -101,25 +122,31 @@ FrameDamage CompareFrames(const std::vector<DrawnCall>& before, const std::vecto
         std::unordered_map<uint64_t, uint32_t> seen;
         for (size_t i = 0; i < before.size(); ++i) earlier.emplace(Occurrence{before[i].hash, seen[before[i].hash]++}, i);
     }
+    // Each call of this frame with the call of the last frame it matches, if any.
+    constexpr size_t NONE = SIZE_MAX;
+    std::vector<size_t> match(now.size(), NONE);
     std::vector<bool> kept(before.size(), false);
     std::vector<PixelRect> changed;
-    std::unordered_map<uint64_t, uint32_t> seen;
-    size_t lastKept = 0;
-    bool anyKept = false;
-    for (const DrawnCall& call : now) {
-        const auto it = earlier.find(Occurrence{call.hash, seen[call.hash]++});
-        if (it == earlier.end()) {
-            changed.push_back(call.bounds);
-            continue;
+    {
+        std::unordered_map<uint64_t, uint32_t> seen;
+        for (size_t j = 0; j < now.size(); ++j) {
+            const auto it = earlier.find(Occurrence{now[j].hash, seen[now[j].hash]++});
+            if (it == earlier.end()) {
+                changed.push_back(now[j].bounds);
+                continue;
+            }
+            match[j] = it->second;
+            kept[it->second] = true;
         }
-        // The calls of both frames must keep their order among themselves.
-        if (anyKept && it->second <= lastKept) {
-            damage.whole = true;
-            return damage;
-        }
-        anyKept = true;
-        lastKept = it->second;
-        kept[it->second] = true;
+    }
+    // The matched calls must keep their order among themselves: the longest run of them that does is
+    // kept, and any other matched call (drawn above or below another now) is drawn again where it was
+    // and where it is, with everything there.
+    std::vector<bool> inOrder = LongestInOrder(match, NONE);
+    for (size_t j = 0; j < now.size(); ++j) {
+        if (match[j] == NONE || inOrder[j]) continue;
+        changed.push_back(now[j].bounds);
+        changed.push_back(before[match[j]].bounds);
     }
     for (size_t i = 0; i < before.size(); ++i) {
         if (!kept[i]) changed.push_back(before[i].bounds);

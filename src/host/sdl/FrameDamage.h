@@ -37,14 +37,15 @@ struct DamageLimits {
     // Above this share of the canvas the whole canvas is drawn again (clipping many calls costs more
     // than it saves).
     double wholeShare = 0.8;
-    // At most this many separate rectangles; more are joined into one.
+    // At most this many separate rectangles; more are joined, two at a time.
     size_t maxRects = 6;
 };
 
 // Compares the calls of two frames. A call found in both frames (the same hash, the same occurrence of
 // that hash) draws the same pixels in both, so the pixels only calls of one frame touch are what
-// changed — provided the calls found in both come in the same order; if they do not (something moved
-// above or below another), the whole frame is damaged.
+// changed — provided the calls found in both come in the same order: of those, the longest run that
+// keeps its order counts as found, and the others (drawn above or below another now) as changed where
+// they were and where they are.
 FrameDamage CompareFrames(const std::vector<DrawnCall>& before, const std::vector<DrawnCall>& now,
                           const PixelRect& canvas, const DamageLimits& limits = {});
 

@@ -47,7 +47,10 @@ TEST(FrameDamageTest, ComparesTwoFramesCalls) {
         {"a call come", {background, label}, {background, label, icon}, false, {{300, 300, 40, 40}}},
         {"two changes far apart stay apart", {background, label, icon}, {background, iconMoved, far}, false,
          {{10, 10, 100, 20}, {300, 300, 44, 40}, {600, 1200, 20, 20}}},
-        {"two calls found in both that swapped places", {background, label, icon}, {background, icon, label}, true, {}},
+        {"two calls found in both that swapped places: the one out of order is drawn again",
+         {background, label, icon}, {background, icon, label}, false, {{300, 300, 40, 40}}},
+        {"a call drawn under the background now: it is drawn again, the rest kept",
+         {background, label, icon}, {icon, background, label}, false, {{300, 300, 40, 40}}},
         {"a change over most of the canvas", {background, label}, {Call(9, CANVAS), label}, true, {}},
         {"the first frame", {}, {background}, true, {}},
         {"a call drawn twice, once less", {background, icon, icon}, {background, icon}, false, {{300, 300, 40, 40}}},
@@ -224,7 +227,9 @@ TEST(FrameDamageTest, DrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingEverythin
     EXPECT_LT(changes.stats[3].pixels, canvas / 10);
     EXPECT_EQ(changes.stats[33].pixels, 0);
     EXPECT_GT(changes.stats[33].calls, 0);
-    EXPECT_TRUE(changes.stats[22].whole);  // two calls found in both frames swapped places
+    // Two calls found in both frames swapped places: only where they are is drawn again.
+    EXPECT_FALSE(changes.stats[22].whole);
+    EXPECT_LT(changes.stats[22].pixels, canvas / 4);
     EXPECT_TRUE(changes.stats[27].whole);  // the fade covers the canvas
 }
 
