@@ -425,8 +425,14 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         // picture). Making the picture costs drawing all of it, which a group that moves or changes
         // most frames would pay again and again for nothing.
         const bool plain = open.opaque && open.opacity >= 1.0f && SdlBlend() == SDL_BLENDMODE_BLEND;
+        // A graphics card draws it part by part always: for it each switch to a picture and back costs
+        // more than drawing the parts (in a browser it waits on the GPU process).
+        if (plain && !softwareRenderer) {
+            DrawLayerDirectly(std::move(open));
+            return;
+        }
         CachedTexture* t = layerCache.Find(key, frame);
-        if (!t && plain && layers.empty() && !SameForFrames(key, 3)) {
+        if (!t && plain && !SameForFrames(key, 3)) {
             DrawLayerDirectly(std::move(open));
             return;
         }
@@ -465,34 +471,46 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         Record(std::move(call), PictureHash(key), BoundsOf(open.rect));
     }
 
-    // A layer's calls put back among the frame's, in canvas pixels and inside the clip in force around
-    // the layer; each keeps its hash with the layer's place in it, so a moved layer is a change.
+    // A layer's calls put back among the calls it was drawn among (the frame's, or those of the layer it
+    // is inside), inside the clip in force around it; each keeps its hash with the layer's place there,
+    // so a moved layer is a change.
     void DrawLayerDirectly(OpenLayer&& open) {
         const int ox = open.rect.x, oy = open.rect.y;
+        // Where the calls go, and the place of its pixels on the canvas.
+        std::vector<DrawCall>& into = layers.empty() ? calls : layers.back().calls;
+        std::vector<DrawnCall>& drawnInto = layers.empty() ? drawn : layers.back().drawn;
+        const int px = layers.empty() ? 0 : layers.back().rect.x, py = layers.empty() ? 0 : layers.back().rect.y;
         const SDL_Rect outer = CurrentClip();
+        const auto move = [](SDL_Rect& r, int dx, int dy) {
+            r.x += dx;
+            r.y += dy;
+        };
         for (size_t i = 0; i < open.calls.size(); ++i) {
             DrawCall& call = open.calls[i];
-            call.rect.x += ox;
-            call.rect.y += oy;
-            for (SDL_Vertex& v : call.vertices) {
-                v.position.x += static_cast<float>(ox);
-                v.position.y += static_cast<float>(oy);
-            }
+            // On the canvas first, to be cut by the clip in force there.
             SDL_Rect clip = call.clip;
-            clip.x += ox;
-            clip.y += oy;
+            move(clip, ox, oy);
             if (!SDL_IntersectRect(&clip, &outer, &call.clip)) continue;
             PixelRect bounds = open.drawn[i].bounds;
             bounds.x += ox;
             bounds.y += oy;
             bounds = Intersect(bounds, ToPixelRect(call.clip));
             if (bounds.Empty()) continue;
+            const int dx = ox - px, dy = oy - py;
+            move(call.rect, dx, dy);
+            move(call.clip, -px, -py);
+            for (SDL_Vertex& v : call.vertices) {
+                v.position.x += static_cast<float>(dx);
+                v.position.y += static_cast<float>(dy);
+            }
+            bounds.x -= px;
+            bounds.y -= py;
             CallHash hash;
             hash.Value(open.drawn[i].hash);
-            hash.Value(ox);
-            hash.Value(oy);
-            drawn.push_back(DrawnCall{hash.Get(), bounds});
-            calls.push_back(std::move(call));
+            hash.Value(dx);
+            hash.Value(dy);
+            drawnInto.push_back(DrawnCall{hash.Get(), bounds});
+            into.push_back(std::move(call));
         }
     }
 

@@ -136,8 +136,9 @@ public:
     bool drawsAsOneLayer = false;
     // With `drawsAsOneLayer`: the group covers its whole rectangle with opaque drawing (the stone of a
     // view, under everything in it). Where the canvas keeps pictures, it keeps this one without an alpha
-    // channel and lays it down without blending; while the group changes from frame to frame its parts
-    // are drawn directly instead, which at full opacity gives the same pixels.
+    // channel and lays it down without blending; while the group changes from frame to frame (and on a
+    // graphics card, always) its parts are drawn directly instead, which at full opacity gives the
+    // same pixels.
     bool layerIsOpaque = false;
 
     // --- per frame ---
