@@ -139,28 +139,23 @@ void CorridorSurface::DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, flo
     canvas.DrawTriangles(texture, vertices, indices);
 }
 
-// The stone of the corridor as one opaque picture: the dark far end with a faint light of the level in
-// it, under the floor, the ceiling and the walls. It changes only while walking, so where the canvas
-// keeps pictures the view behind an enemy or an effect is laid down as one copy.
-class CorridorView::Stone final : public ui::Node {
+// The dark far end of the corridor with a faint light of the level in it: an opaque picture of its
+// own (inside the stone's), so that while the stone around it slides its soft light's see-through
+// pixels are not blended again every frame. It is placed on the opening; it draws in its own units.
+class CorridorView::FarEnd final : public ui::Node {
 public:
     using Node::Node;
     Color light = Color::White();
 
     void DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float alpha) const override {
-        // The far end is an opaque picture of its own too: while the stone around it slides, its soft
-        // light's see-through pixels are not blended again every frame.
-        const Vec2 v = L::VANISH, h = L::FAR_HALF;
-        const ui::Quad opening = Box(world, v, h.x + 2, h.y + 2);
-        const ui::Rect inside{opening.p[0].x, opening.p[0].y, opening.p[2].x - opening.p[0].x, opening.p[2].y - opening.p[0].y};
-        const bool layered = world.b == 0.0f && world.c == 0.0f && canvas.BeginLayer(inside, alpha, true);
-        const float a = layered ? 1.0f : alpha;
-        canvas.FillQuad(opening, Color{6, 6, 9, 255}.MultipliedAlpha(a));
+        const ui::Rect inside = world.MapRect(LocalRect()).Bounds();
+        canvas.FillQuad(world.MapRect(LocalRect()), Color{6, 6, 9, 255}.MultipliedAlpha(alpha));
         // Over the near-black opening a light blended in is what one added would be; it stays inside.
+        const Vec2 glow = L::VANISH + Vec2{0, 20} - position;
         canvas.PushClip(inside);
-        canvas.DrawSprite("glow-soft", Box(world, v + Vec2{0, 20}, h.x * 1.2f, h.y * 1.1f), Scaled(light, 0.18f).MultipliedAlpha(a));
+        canvas.DrawSprite("glow-soft", Box(world, glow, L::FAR_HALF.x * 1.2f, L::FAR_HALF.y * 1.1f),
+                          Scaled(light, 0.18f).MultipliedAlpha(alpha));
         canvas.PopClip();
-        if (layered) canvas.EndLayer();
     }
 };
 
@@ -172,12 +167,22 @@ CorridorView::CorridorView(std::string nodeName, std::function<float()> flickerD
     size = {L::CORRIDOR.w, L::CORRIDOR.h};
     const Vec2 box = size;
     const Vec2 v = L::VANISH, h = L::FAR_HALF;
-    stone = &Create<Stone>("Stone");
+    // The stone (the far end, the floor, the ceiling and the walls) is one opaque picture: it changes
+    // only while walking, so where the canvas keeps pictures the view behind an enemy or an effect is
+    // laid down as one copy.
+    stone = &Create<ui::Node>("Stone");
     stone->anchor = {0, 0};
     stone->pivot = {0, 0};
     stone->size = box;
     stone->drawsAsOneLayer = true;
     stone->layerIsOpaque = true;
+    farEnd = &stone->Create<FarEnd>("FarEnd");
+    farEnd->anchor = {0, 0};
+    farEnd->pivot = {0, 0};
+    farEnd->position = {v.x - h.x - 2, v.y - h.y - 2};
+    farEnd->size = {2 * h.x + 4, 2 * h.y + 4};
+    farEnd->drawsAsOneLayer = true;
+    farEnd->layerIsOpaque = true;
     // The floor and the ceiling first: the walls' columns are drawn over their ends.
     const std::pair<const char*, CorridorSurface::Kind> list[] = {
         {"Floor", CorridorSurface::Kind::floor},
@@ -203,9 +208,10 @@ CorridorView::CorridorView(std::string nodeName, std::function<float()> flickerD
     SetLight(L::LEVEL_LIGHT[0]);
 }
 
-void CorridorView::SetLight(Color value) {
-    light = value;
-    stone->light = value;
+ui::Color CorridorView::Light() const { return farEnd->light; }
+
+void CorridorView::SetLight(Color light) {
+    farEnd->light = light;
     for (size_t i = 0; i < surfaces.size(); ++i) {
         // The floor takes the most light, the ceiling the least.
         const float near = i == 0 ? 0.95f : i == 1 ? 0.55f : 0.8f;

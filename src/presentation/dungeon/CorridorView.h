@@ -40,7 +40,7 @@ public:
 
     // The light of the level: it tints the stone, near bright and far dim.
     void SetLight(ui::Color light);
-    ui::Color Light() const { return light; }
+    ui::Color Light() const;
     // The corridor surfaces whose texture slides towards the viewer while walking.
     const std::vector<CorridorSurface*>& Surfaces() const { return surfaces; }
     // The torches' flicker after dt more seconds (a step every `TORCH_FLICKER_STEP`); drawing only
@@ -48,14 +48,14 @@ public:
     void Flicker(float dt);
 
 private:
-    class Stone;
+    class FarEnd;
     class Torches;
     std::function<float()> draw;
     std::vector<CorridorSurface*> surfaces;
-    Stone* stone = nullptr;
+    ui::Node* stone = nullptr;
+    FarEnd* farEnd = nullptr;
     Torches* torches = nullptr;
     std::array<float, 4> wander{1, 1, 1, 1};  // each torch's strength before it is shown in steps
-    ui::Color light = ui::Color::White();
     float flickerWait = 0.0f;
 };
 
