@@ -305,8 +305,13 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     // --- the frame's calls ---
     // What the canvas is asked to draw is kept as calls; the calls of two frames are compared, and only
     // where they differ is the canvas drawn again (into a texture that keeps the last frame).
+    // One upright part of a picture copied unblended onto an upright rectangle (a corridor's strip).
+    struct Strip {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{}, dst{};
+    };
     struct DrawCall {
-        enum class Kind : uint8_t { Fill, Copy, Geometry };
+        enum class Kind : uint8_t { Fill, Copy, Geometry, Strips };
         Kind kind = Kind::Fill;
         SDL_Texture* texture = nullptr;  // valid during the frame that made the call
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -315,7 +320,21 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         SDL_Rect src{};   // Copy: the part of the picture, or all of it when empty
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
+        std::vector<Strip> strips;
         SDL_Rect clip{};
+        // Moves what it draws by whole pixels (not its clip).
+        void Move(int dx, int dy) {
+            rect.x += dx;
+            rect.y += dy;
+            for (SDL_Vertex& v : vertices) {
+                v.position.x += static_cast<float>(dx);
+                v.position.y += static_cast<float>(dy);
+            }
+            for (Strip& s : strips) {
+                s.dst.x += dx;
+                s.dst.y += dy;
+            }
+        }
     };
     std::vector<DrawCall> calls;
     std::vector<DrawnCall> drawn, drawnBefore;
@@ -343,12 +362,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             // A layer's calls are kept in its own pixels, so that one moved whole is the same picture.
             OpenLayer& open = layers.back();
             const int ox = open.rect.x, oy = open.rect.y;
-            call.rect.x -= ox;
-            call.rect.y -= oy;
-            for (SDL_Vertex& v : call.vertices) {
-                v.position.x -= static_cast<float>(ox);
-                v.position.y -= static_cast<float>(oy);
-            }
+            call.Move(-ox, -oy);
             clip.x -= ox;
             clip.y -= oy;
             bounds.x -= ox;
@@ -497,12 +511,8 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             bounds = Intersect(bounds, ToPixelRect(call.clip));
             if (bounds.Empty()) continue;
             const int dx = ox - px, dy = oy - py;
-            move(call.rect, dx, dy);
+            call.Move(dx, dy);
             move(call.clip, -px, -py);
-            for (SDL_Vertex& v : call.vertices) {
-                v.position.x += static_cast<float>(dx);
-                v.position.y += static_cast<float>(dy);
-            }
             bounds.x -= px;
             bounds.y -= py;
             CallHash hash;
@@ -639,6 +649,13 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 }
                 SDL_RenderGeometry(renderer, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
                                    call.indices.data(), static_cast<int>(call.indices.size()));
+                break;
+            case DrawCall::Kind::Strips:
+                // Their pictures are unblended, in their own colours (made so): only the copies are asked for.
+                for (const Strip& strip : call.strips) {
+                    SDL_Rect shown{};
+                    if (SDL_IntersectRect(&strip.dst, &clip, &shown)) SDL_RenderCopy(renderer, strip.texture, &strip.src, &strip.dst);
+                }
                 break;
         }
     }
@@ -939,28 +956,39 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 return false;
             }
         }
+        // One call for the whole mesh: kept, compared and clipped once, its strips copied in turn.
+        DrawCall call;
+        call.kind = DrawCall::Kind::Strips;
+        call.blend = SDL_BLENDMODE_NONE;
+        call.strips.reserve(indices.size() / 6);
+        CallHash content = PictureHash(key);
+        PixelRect bounds;
+        const SDL_Color* lastShade = nullptr;
+        CachedTexture* shaded = nullptr;
         for (size_t i = 0; i < indices.size(); i += 6) {
             const SDL_Vertex* q = &v[static_cast<size_t>(indices[i])];
-            CachedTexture* shaded = Shaded(texture, key, q[0].color);
-            if (!shaded) return false;
-            DrawCall call;
-            call.kind = DrawCall::Kind::Copy;
-            call.texture = shaded->texture;
-            call.blend = SDL_BLENDMODE_NONE;
+            if (!lastShade || !same(*lastShade, q[0].color)) {
+                shaded = Shaded(texture, key, q[0].color);
+                if (!shaded) return false;
+                lastShade = &q[0].color;
+            }
+            Strip strip;
+            strip.texture = shaded->texture;
             const int x0 = RoundPx(q[0].position.x), y0 = RoundPx(q[0].position.y);
-            call.rect = SDL_Rect{x0, y0, std::max(1, RoundPx(q[2].position.x) - x0), std::max(1, RoundPx(q[2].position.y) - y0)};
+            strip.dst = SDL_Rect{x0, y0, std::max(1, RoundPx(q[2].position.x) - x0), std::max(1, RoundPx(q[2].position.y) - y0)};
             const float tw = static_cast<float>(texture.w), th = static_cast<float>(texture.h);
             const int sx0 = std::clamp(RoundPx(q[0].tex_coord.x * tw), 0, texture.w - 1);
             const int sy0 = std::clamp(RoundPx(q[0].tex_coord.y * th), 0, texture.h - 1);
             const int sx1 = std::clamp(RoundPx(q[2].tex_coord.x * tw), sx0 + 1, texture.w);
             const int sy1 = std::clamp(RoundPx(q[2].tex_coord.y * th), sy0 + 1, texture.h);
-            call.src = SDL_Rect{sx0, sy0, sx1 - sx0, sy1 - sy0};
-            call.color = SDL_Color{255, 255, 255, 255};
-            CallHash content = PictureHash(key);
+            strip.src = SDL_Rect{sx0, sy0, sx1 - sx0, sy1 - sy0};
             content.Value(q[0].color);
-            const PixelRect bounds = BoundsOf(call.rect);
-            Record(std::move(call), content, bounds);
+            content.Value(strip.dst);
+            content.Value(strip.src);
+            bounds = Union(bounds, BoundsOf(strip.dst));
+            call.strips.push_back(strip);
         }
+        Record(std::move(call), content, bounds);
         return true;
     }
 
