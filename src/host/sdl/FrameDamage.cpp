@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <unordered_map>
 
 namespace qb {
 
@@ -23,16 +22,6 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
 }
 
 namespace {
-
-struct Occurrence {
-    uint64_t hash;
-    uint32_t index;
-    friend bool operator==(const Occurrence&, const Occurrence&) = default;
-};
-
-struct OccurrenceHash {
-    size_t operator()(const Occurrence& o) const { return static_cast<size_t>(o.hash * 31u + o.index); }
-};
 
 // Rectangles whose union is hardly larger than the two (counting their overlap once) become one;
 // others stay apart, and what they share is drawn twice. Each rectangle takes in every later one it
@@ -116,28 +105,34 @@ constexpr size_t MAX_PAIRED = 48;
 FrameDamage CompareFrames(const std::vector<DrawnCall>& before, const std::vector<DrawnCall>& now,
                           const PixelRect& canvas, const DamageLimits& limits) {
     FrameDamage damage;
-    std::unordered_map<Occurrence, size_t, OccurrenceHash> earlier;
-    earlier.reserve(before.size());
-    {
-        std::unordered_map<uint64_t, uint32_t> seen;
-        for (size_t i = 0; i < before.size(); ++i) earlier.emplace(Occurrence{before[i].hash, seen[before[i].hash]++}, i);
-    }
-    // Each call of this frame with the call of the last frame it matches, if any.
+    // Each call of this frame with the call of the last frame it matches, if any: the k-th call of a
+    // hash now matches the k-th call of that hash before. Both lists sorted by hash (then by place)
+    // are walked side by side.
     constexpr size_t NONE = SIZE_MAX;
+    const auto sorted = [](const std::vector<DrawnCall>& calls) {
+        std::vector<std::pair<uint64_t, size_t>> order(calls.size());
+        for (size_t i = 0; i < calls.size(); ++i) order[i] = {calls[i].hash, i};
+        std::sort(order.begin(), order.end());
+        return order;
+    };
+    const std::vector<std::pair<uint64_t, size_t>> was = sorted(before), is = sorted(now);
     std::vector<size_t> match(now.size(), NONE);
     std::vector<bool> kept(before.size(), false);
-    std::vector<PixelRect> changed;
-    {
-        std::unordered_map<uint64_t, uint32_t> seen;
-        for (size_t j = 0; j < now.size(); ++j) {
-            const auto it = earlier.find(Occurrence{now[j].hash, seen[now[j].hash]++});
-            if (it == earlier.end()) {
-                changed.push_back(now[j].bounds);
-                continue;
-            }
-            match[j] = it->second;
-            kept[it->second] = true;
+    for (size_t a = 0, b = 0; a < was.size() && b < is.size();) {
+        if (was[a].first < is[b].first) {
+            ++a;
+        } else if (is[b].first < was[a].first) {
+            ++b;
+        } else {
+            match[is[b].second] = was[a].second;
+            kept[was[a].second] = true;
+            ++a;
+            ++b;
         }
+    }
+    std::vector<PixelRect> changed;
+    for (size_t j = 0; j < now.size(); ++j) {
+        if (match[j] == NONE) changed.push_back(now[j].bounds);
     }
     // The matched calls must keep their order among themselves: the longest run of them that does is
     // kept, and any other matched call (drawn above or below another now) is drawn again where it was
