@@ -1,16 +1,25 @@
 #include "host/sdl/FontSet.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "host/ui/Utf8.h"
 
 namespace qb {
+
+namespace {
+// A font file this small is opened once per size; a larger one (a Japanese font, whose every open face
+// holds megabytes of shaping tables) is set to each size in turn.
+constexpr std::uintmax_t SMALL_FONT_FILE = 2u << 20;
+constexpr size_t MAX_SIZES = 24;
+}  // namespace
 
 FontSet::FontSet(ILog& logTo, FontSetup fontSetup) : log(logTo), setup(std::move(fontSetup)) {}
 
 FontSet::~FontSet() {
     for (auto& [key, face] : faces) {
         if (face->font) TTF_CloseFont(face->font);
+        for (auto& [px, font] : face->sized) TTF_CloseFont(font);
     }
 }
 
@@ -44,6 +53,11 @@ FontSet::Face* FontSet::Open(Slot& slot, int32_t px) {
         auto face = std::make_unique<Face>();
         face->font = TTF_OpenFontIndex(file->path.c_str(), px, file->index);
         face->px = px;
+        face->path = file->path;
+        face->index = static_cast<int>(file->index);
+        std::error_code ec;
+        const auto bytes = std::filesystem::file_size(file->path, ec);
+        face->small = !ec && bytes <= SMALL_FONT_FILE;
 #ifdef __EMSCRIPTEN__
         // In the browser the glyphs are not hinted: FreeType's auto-hinter is most of the time a glyph
         // takes to load there, and the page draws at the phone's pixel density, where hinting shows little.
@@ -61,10 +75,21 @@ FontSet::Face* FontSet::Open(Slot& slot, int32_t px) {
 }
 
 TTF_Font* FontSet::Sized(Face& face, int32_t px) {
-    if (face.px != px) {
-        TTF_SetFontSize(face.font, px);
-        face.px = px;
+    if (face.px == px) return face.font;
+    for (const auto& [size, font] : face.sized) {
+        if (size == px) return font;
     }
+    if (face.small && face.sized.size() < MAX_SIZES) {
+        if (TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), px, face.index)) {
+#ifdef __EMSCRIPTEN__
+            TTF_SetFontHinting(font, TTF_HINTING_NONE);
+#endif
+            face.sized.emplace_back(px, font);
+            return font;
+        }
+    }
+    TTF_SetFontSize(face.font, px);
+    face.px = px;
     return face.font;
 }
 

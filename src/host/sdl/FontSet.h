@@ -49,6 +49,12 @@ private:
     struct Face {
         TTF_Font* font = nullptr;
         int32_t px = 0;
+        // Further opens of a small file, one per size: setting a face to another size empties its
+        // cache of rendered glyphs, so a frame that alternates sizes would load every glyph again.
+        std::string path;
+        int index = 0;
+        bool small = false;
+        std::vector<std::pair<int32_t, TTF_Font*>> sized;
     };
     struct Slot {
         FontSlot where;

@@ -375,6 +375,45 @@ TEST(FontSetTest, EachCharacterGoesToTheFirstFaceThatHasItAndTheInstalledFamilyO
     TTF_Quit();
 }
 
+TEST(FontSetTest, TextAtOneSizeIsTheSameWhateverSizesCameBefore) {
+    ASSERT_EQ(TTF_Init(), 0);
+    {
+        MemoryLog log;
+        FontSetup setup;
+        setup.catalogue = GameFontCatalogue(QB_DATA_DIR);
+        setup.fontDirs = {(fs::path(QB_DATA_DIR) / "fonts").string(), QB_FONT_DIR};
+        const auto pixels = [](SDL_Surface* s) {
+            std::vector<uint8_t> out;
+            if (!s) return out;
+            SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            for (int y = 0; y < c->h; ++y) {
+                const auto* row = static_cast<const uint8_t*>(c->pixels) + y * c->pitch;
+                out.insert(out.end(), row, row + c->w * 4);
+            }
+            SDL_FreeSurface(c);
+            SDL_FreeSurface(s);
+            return out;
+        };
+        // A set that has drawn at other sizes in between against one that draws at this size only.
+        FontSet mixed(log, setup), alone(log, setup);
+        for (const int32_t px : {20, 44, 31}) {
+            mixed.Measure("latin", px, "Sword 剣");
+            pixels(mixed.Render("main", px, "Iron Sword 鉄の剣"));
+        }
+        for (const char* chain : {"latin", "main"}) {
+            const ui::TextExtent a = mixed.Measure(chain, 44, "Iron Sword 鉄の剣");
+            const ui::TextExtent b = alone.Measure(chain, 44, "Iron Sword 鉄の剣");
+            EXPECT_EQ(a.width, b.width) << chain;
+            EXPECT_EQ(a.lineHeight, b.lineHeight) << chain;
+            EXPECT_EQ(a.ascent, b.ascent) << chain;
+            const std::vector<uint8_t> drawn = pixels(mixed.Render(chain, 44, "Iron Sword 鉄の剣"));
+            EXPECT_FALSE(drawn.empty()) << chain;
+            EXPECT_EQ(drawn, pixels(alone.Render(chain, 44, "Iron Sword 鉄の剣"))) << chain;
+        }
+    }
+    TTF_Quit();
+}
+
 TEST(FontLocatorTest, AFontCatalogueWithAMistakeNamesTheFileTheRecordAndTheField) {
     const fs::path file = fs::temp_directory_path() / "qb-fonts-test.json";
     struct Case {
