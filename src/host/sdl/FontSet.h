@@ -26,8 +26,9 @@ struct FontSetup {
 // The game's font chains, measured and rasterized through SDL_ttf. A run of text is cut where the
 // face that draws its characters changes: each character goes to the first face of the chain that has
 // it. Faces are opened when first needed (an installed family is looked up through fontconfig only
-// then), once per file: every open face of a large Japanese font holds its own copy of the shaping
-// tables, several megabytes, so a face is set to each size in turn rather than opened per size.
+// then). A small file (the game's own fonts) is opened once per size, since setting a face to another
+// size empties its cache of glyphs; a large one is opened once and set to each size in turn: every open
+// face of a large Japanese font holds its own copy of the shaping tables, several megabytes.
 class FontSet final : public ui::ITextEngine {
 public:
     FontSet(ILog& log, FontSetup setup);
