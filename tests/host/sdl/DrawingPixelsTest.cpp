@@ -345,13 +345,19 @@ TEST(DrawingPixelsTest, EnglishIsDrawnInTheLatinFaceWithNotoBehindItAndTitlesInT
     EXPECT_NE(inkOf("title", "竜の巣"), inkOf("main", "竜の巣"));
 }
 
+// The game's fonts as the host finds them: its data folder's, then the build's.
+FontSetup GameFontSetup() {
+    FontSetup setup;
+    setup.catalogue = GameFontCatalogue(QB_DATA_DIR);
+    setup.fontDirs = {(fs::path(QB_DATA_DIR) / "fonts").string(), QB_FONT_DIR};
+    return setup;
+}
+
 TEST(FontSetTest, EachCharacterGoesToTheFirstFaceThatHasItAndTheInstalledFamilyOpensOnlyWhenNeeded) {
     ASSERT_EQ(TTF_Init(), 0);
     {
         MemoryLog log;
-        FontSetup setup;
-        setup.catalogue = GameFontCatalogue(QB_DATA_DIR);
-        setup.fontDirs = {(fs::path(QB_DATA_DIR) / "fonts").string(), QB_FONT_DIR};
+        const FontSetup setup = GameFontSetup();
         FontSet fonts(log, setup);
         const ui::TextExtent mixed = fonts.Measure("latin", 40, "Sword 剣");
         std::vector<FontFace> open = fonts.OpenFaces("latin");
@@ -379,9 +385,7 @@ TEST(FontSetTest, TextAtOneSizeIsTheSameWhateverSizesCameBefore) {
     ASSERT_EQ(TTF_Init(), 0);
     {
         MemoryLog log;
-        FontSetup setup;
-        setup.catalogue = GameFontCatalogue(QB_DATA_DIR);
-        setup.fontDirs = {(fs::path(QB_DATA_DIR) / "fonts").string(), QB_FONT_DIR};
+        const FontSetup setup = GameFontSetup();
         const auto pixels = [](SDL_Surface* s) {
             std::vector<uint8_t> out;
             if (!s) return out;
