@@ -305,6 +305,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     // --- the frame's calls ---
     // What the canvas is asked to draw is kept as calls; the calls of two frames are compared, and only
     // where they differ is the canvas drawn again (into a texture that keeps the last frame).
+
     // One upright part of a picture copied unblended onto an upright rectangle (a corridor's strip).
     struct Strip {
         SDL_Texture* texture = nullptr;
