@@ -304,7 +304,8 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
 
     // --- the frame's calls ---
     // What the canvas is asked to draw is kept as calls; the calls of two frames are compared, and only
-    // where they differ is the canvas drawn again (into a texture that keeps the last frame).
+    // where they differ is the canvas drawn again (where it is kept: the software renderer's window
+    // surface, or a texture while something is drawn over the canvas).
 
     // One upright part of a picture copied unblended onto an upright rectangle (a corridor's strip).
     struct Strip {

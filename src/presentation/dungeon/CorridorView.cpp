@@ -32,6 +32,8 @@ public:
     using Node::Node;
     std::array<float, L::TORCHES.size()> strength{1, 1, 1, 1};
     std::array<float, L::TORCHES.size()> sway{0, 0, 0, 0};
+    // Each flame's strength before it is shown in steps (not drawn).
+    std::array<float, L::TORCHES.size()> wander{1, 1, 1, 1};
 
     void DrawSelf(ui::ICanvas& canvas, const ui::Affine& world, float alpha) const override {
         for (size_t i = 0; i < L::TORCHES.size(); ++i) {
@@ -227,9 +229,10 @@ void CorridorView::Flicker(float dt) {
     flickerWait = std::fmod(flickerWait, L::TORCH_FLICKER_STEP);
     for (size_t i = 0; i < torches->strength.size(); ++i) {
         // A flame wanders: each step moves a good way towards a new random strength.
-        wander[i] = std::clamp(wander[i] * 0.4f + (0.85f + 0.15f * draw()) * 0.6f, 0.6f, 1.0f);
+        float& wander = torches->wander[i];
+        wander = std::clamp(wander * 0.4f + (0.85f + 0.15f * draw()) * 0.6f, 0.6f, 1.0f);
         // The light is shown in steps of 1/32: its glows come in a few shades, each tinted once.
-        torches->strength[i] = std::round(wander[i] * 32.0f) / 32.0f;
+        torches->strength[i] = std::round(wander * 32.0f) / 32.0f;
         torches->sway[i] = std::clamp(torches->sway[i] * 0.3f + 0.7f * draw(), -1.0f, 1.0f);
     }
 }

@@ -55,7 +55,6 @@ private:
     ui::Node* stone = nullptr;
     FarEnd* farEnd = nullptr;
     Torches* torches = nullptr;
-    std::array<float, 4> wander{1, 1, 1, 1};  // each torch's strength before it is shown in steps
     float flickerWait = 0.0f;
 };
 
