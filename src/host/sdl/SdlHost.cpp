@@ -26,6 +26,7 @@
 #include "host/sdl/SdlMonotonicClock.h"
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlUrlOpener.h"
+#include "host/sdl/SoftBlit.h"
 #include "host/sdl/WebMainLoop.h"
 #include "host/ui/DesignCanvas.h"
 #include "host/ui/FramePacer.h"
@@ -309,13 +310,18 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
 
     // One upright part of a picture copied unblended onto an upright rectangle (a corridor's strip).
     struct Strip {
-        SDL_Texture* texture = nullptr;
+        CachedTexture* shade = nullptr;  // valid during the frame that made the call
         SDL_Rect src{}, dst{};
     };
     struct DrawCall {
         enum class Kind : uint8_t { Fill, Copy, Geometry, Strips };
         Kind kind = Kind::Fill;
         SDL_Texture* texture = nullptr;  // valid during the frame that made the call
+        // Copy: the picture's pixels where they are kept (so the game can lay them down itself), and
+        // whether the picture is all of one colour, `plain` (a translucent fill).
+        const SDL_Surface* pixels = nullptr;
+        bool isPlain = false;
+        SDL_Color plain{};
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         SDL_Color color{255, 255, 255, 255};
         SDL_Rect rect{};  // Fill and Copy
@@ -469,6 +475,14 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 SDL_RenderClear(renderer);
                 const SDL_Rect all{0, 0, open.rect.w, open.rect.h};
                 for (const DrawCall& call : open.calls) Execute(call, all);
+                // Laid onto the window by the game's own blending, its pixels are read once.
+                if (layers.empty() && OwnAtTop()) {
+                    made.pixels = SDL_CreateRGBSurfaceWithFormat(0, open.rect.w, open.rect.h, 32, format);
+                    if (made.pixels && SDL_RenderReadPixels(renderer, nullptr, format, made.pixels->pixels, made.pixels->pitch) != 0) {
+                        SDL_FreeSurface(made.pixels);
+                        made.pixels = nullptr;
+                    }
+                }
                 SDL_SetRenderTarget(renderer, before);
                 SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
             } else {
@@ -480,6 +494,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         DrawCall call;
         call.kind = DrawCall::Kind::Copy;
         call.texture = t->texture;
+        call.pixels = t->pixels;
         call.blend = plain ? SDL_BLENDMODE_NONE : SdlBlend();
         call.color = SDL_Color{255, 255, 255, static_cast<Uint8>(std::lround(open.opacity * 255.0f))};
         call.rect = open.rect;
@@ -580,6 +595,8 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 if (SDL_Texture* plain = PlainColour(call.color, call.rect.w, call.rect.h)) {
                     call.kind = DrawCall::Kind::Copy;
                     call.texture = plain;
+                    call.isPlain = true;
+                    call.plain = SDL_Color{c.r, c.g, c.b, 255};
                     call.src = SDL_Rect{0, 0, call.rect.w, call.rect.h};
                     call.color = SDL_Color{255, 255, 255, c.a};
                     CallHash content;
@@ -601,7 +618,9 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     }
 
     void DrawTexture(const CachedTexture& t, const std::string& key, const Quad& px, Color c, bool exactSize) {
-        if (px.IsAxisAligned() && t.pixels && !t.opaque && (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255)) {
+        // The game's own blending tints as fast as it copies: only SDL gains by a tinted copy.
+        const bool ownBlend = layers.empty() && OwnAtTop() && t.pixels;
+        if (px.IsAxisAligned() && t.pixels && !t.opaque && !ownBlend && (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255)) {
             // A tinted or faded picture drawn so before is copied from a copy made in that tint.
             if (CachedTexture* tinted = Tinted(t, key, c)) {
                 const std::string tintedKey = TintedKey(key, c);
@@ -614,6 +633,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             DrawCall call;
             call.kind = DrawCall::Kind::Copy;
             call.texture = t.texture;
+            call.pixels = t.pixels;
             call.blend = PictureBlend(t, c.a == 255);
             call.color = SDL_Color{c.r, c.g, c.b, c.a};
             call.rect = SDL_Rect{x0, y0, exactSize ? t.w : RoundPx(px.p[2].x) - x0, exactSize ? t.h : RoundPx(px.p[2].y) - y0};
@@ -628,6 +648,8 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     void Execute(const DrawCall& call, const SDL_Rect& area) {
         SDL_Rect clip{};
         if (!SDL_IntersectRect(&call.clip, &area, &clip)) return;
+        if (ownTarget.pixels && DrawOwn(call, clip)) return;
+        sdlQueued = true;
         SDL_RenderSetClipRect(renderer, &clip);
         switch (call.kind) {
             case DrawCall::Kind::Fill:
@@ -656,10 +678,114 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 // Their pictures are unblended, in their own colours (made so): only the copies are asked for.
                 for (const Strip& strip : call.strips) {
                     SDL_Rect shown{};
-                    if (SDL_IntersectRect(&strip.dst, &clip, &shown)) SDL_RenderCopy(renderer, strip.texture, &strip.src, &strip.dst);
+                    if (SDL_IntersectRect(&strip.dst, &clip, &shown)) SDL_RenderCopy(renderer, ShadeTexture(*strip.shade), &strip.src, &strip.dst);
                 }
                 break;
         }
+    }
+
+    // --- the game's own blending onto the window ---
+    // While the frame is drawn onto the software renderer's window, its pixels; empty otherwise.
+    SoftImage ownTarget;
+    uint32_t ownTop = 0;     // the top byte of a pixel written there
+    bool sdlQueued = false;  // SDL may still hold drawing not yet done to the window's pixels
+
+    bool OwnBlendingUsable() const {
+        return options.ownBlending && softwareRenderer && (canvasFormat == SDL_PIXELFORMAT_RGB888 || canvasFormat == SDL_PIXELFORMAT_ARGB8888);
+    }
+    // Whether what is drawn outside any layer goes onto the window through the game's own blending
+    // (where a picture needs no tinted copy made for SDL): unless the canvas is kept in a texture while
+    // the developers' panel is drawn over it.
+    bool OwnAtTop() const { return OwnBlendingUsable() && (layer == nullptr || !options.drawChangesOnly || keepFailed); }
+
+    static SoftSource SourceOf(const SDL_Surface* surface) {
+        SoftSource out;
+        if (!surface || surface->format->BytesPerPixel != 4 || surface->pitch % 4 != 0 || SDL_MUSTLOCK(surface)) return out;
+        const Uint32 format = surface->format->format;
+        if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return out;
+        out.pixels = static_cast<const uint32_t*>(surface->pixels);
+        out.pitch = surface->pitch / 4;
+        out.w = surface->w;
+        out.h = surface->h;
+        out.alpha = format == SDL_PIXELFORMAT_ARGB8888;
+        return out;
+    }
+
+    // SDL's drawing asked for before is done first, so that the two keep their order.
+    void FlushSdl() {
+        if (!sdlQueued) return;
+        SDL_RenderFlush(renderer);
+        sdlQueued = false;
+    }
+
+    // Draws a call onto the window's pixels; false when it is left to SDL (triangles, other modes, a
+    // picture whose pixels are not kept).
+    bool DrawOwn(const DrawCall& call, const SDL_Rect& clip) {
+        SoftPaint paint;
+        switch (call.blend) {
+            case SDL_BLENDMODE_NONE: paint.mode = SoftPaint::Mode::None; break;
+            case SDL_BLENDMODE_BLEND: paint.mode = SoftPaint::Mode::Alpha; break;
+            case SDL_BLENDMODE_ADD: paint.mode = SoftPaint::Mode::Add; break;
+            default: return false;
+        }
+        paint.r = call.color.r;
+        paint.g = call.color.g;
+        paint.b = call.color.b;
+        paint.a = call.color.a;
+        paint.top = ownTop;
+        const PixelRect cut = ToPixelRect(clip);
+        switch (call.kind) {
+            case DrawCall::Kind::Fill:
+                FlushSdl();
+                SoftFill(ownTarget, ToPixelRect(call.rect), cut, paint);
+                return true;
+            case DrawCall::Kind::Copy: {
+                if (call.isPlain) {
+                    paint.r = call.plain.r;
+                    paint.g = call.plain.g;
+                    paint.b = call.plain.b;
+                    FlushSdl();
+                    SoftFill(ownTarget, ToPixelRect(call.rect), cut, paint, true);
+                    return true;
+                }
+                const SoftSource source = SourceOf(call.pixels);
+                if (!source.pixels) return false;
+                const PixelRect from = call.src.w > 0 ? ToPixelRect(call.src) : PixelRect{0, 0, source.w, source.h};
+                FlushSdl();
+                SoftCopy(source, from, ownTarget, ToPixelRect(call.rect), cut, paint);
+                return true;
+            }
+            case DrawCall::Kind::Strips:
+                for (const Strip& strip : call.strips) {
+                    if (!SourceOf(strip.shade->pixels).pixels) return false;
+                }
+                FlushSdl();
+                for (const Strip& strip : call.strips) {
+                    SoftCopy(SourceOf(strip.shade->pixels), ToPixelRect(strip.src), ownTarget, ToPixelRect(strip.dst), cut, paint);
+                }
+                return true;
+            case DrawCall::Kind::Geometry:
+                return false;
+        }
+        return false;
+    }
+
+    // Fills a part of the canvas with black before it is drawn again.
+    void ClearArea(const SDL_Rect& area) {
+        if (ownTarget.pixels) {
+            SoftPaint black;
+            black.mode = SoftPaint::Mode::None;
+            black.r = black.g = black.b = 0;
+            black.top = ownTop;
+            FlushSdl();
+            SoftFill(ownTarget, ToPixelRect(area), ToPixelRect(area), black);
+            return;
+        }
+        sdlQueued = true;
+        SDL_RenderSetClipRect(renderer, &area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer, &area);
     }
 
     std::optional<std::string> SpriteFile(const std::string& name) {
@@ -719,14 +845,14 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 made.opaque = IsOpaque(surface);
                 // The software renderer keeps a picture's pixels to make shaded, tinted and resized copies.
                 if (softwareRenderer) {
-                    made.pixels = SDL_ConvertSurfaceFormat(surface, made.opaque ? canvasFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888), 0);
-                    // An opaque picture's texture takes the canvas's format too: copied unblended, it is
-                    // then copied as it is, not pixel by pixel into another format.
-                    if (made.opaque) {
-                        if (SDL_Surface* same = SDL_ConvertSurfaceFormat(surface, canvasFormat, 0)) {
-                            SDL_FreeSurface(surface);
-                            surface = same;
-                        }
+                    const Uint32 format = made.opaque ? canvasFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+                    made.pixels = SDL_ConvertSurfaceFormat(surface, format, 0);
+                    // The texture takes the same format: an opaque picture's, the canvas's, is copied as
+                    // it is, not pixel by pixel into another format; one with alpha is blended by SDL's
+                    // fast blitter for its format, by the same arithmetic as the game's own blending.
+                    if (SDL_Surface* same = SDL_ConvertSurfaceFormat(surface, format, 0)) {
+                        SDL_FreeSurface(surface);
+                        surface = same;
                     }
                 }
             }
@@ -834,7 +960,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "#%02x%02x%02x", q.r, q.g, q.b);
         const std::string shadedKey = key + suffix;
-        if (CachedTexture* t = shadedCache.Find(shadedKey, frame)) return t->texture ? t : nullptr;
+        if (CachedTexture* t = shadedCache.Find(shadedKey, frame)) return t->pixels ? t : nullptr;
         CachedTexture made;
         made.lastUsed = frame;
         made.opaque = true;
@@ -842,21 +968,29 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             SDL_SetSurfaceBlendMode(base.pixels, SDL_BLENDMODE_NONE);
             SDL_SetSurfaceColorMod(base.pixels, q.r, q.g, q.b);
             if (SDL_BlitSurface(base.pixels, nullptr, out, nullptr) == 0) {
-                made.texture = SDL_CreateTexture(renderer, canvasFormat, SDL_TEXTUREACCESS_STATIC, out->w, out->h);
-                if (made.texture) {
-                    SDL_UpdateTexture(made.texture, nullptr, out->pixels, out->pitch);
-                    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_NONE);
-                    // Nearest texels: the software renderer stretches them several times faster.
-                    SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeNearest);
-                    made.w = out->w;
-                    made.h = out->h;
-                }
+                made.w = out->w;
+                made.h = out->h;
+                // Its texture is made when SDL first copies it (the game's own blending copies the pixels).
+                made.pixels = out;
+                out = nullptr;
             }
             SDL_SetSurfaceColorMod(base.pixels, 255, 255, 255);
-            SDL_FreeSurface(out);
+            if (out) SDL_FreeSurface(out);
         }
         CachedTexture* t = &shadedCache.Put(shadedKey, made);
-        return t->texture ? t : nullptr;
+        return t->pixels ? t : nullptr;
+    }
+
+    // A shaded copy's texture, made from its pixels the first time SDL copies it; null if it cannot be.
+    SDL_Texture* ShadeTexture(CachedTexture& shade) {
+        if (shade.texture || !shade.pixels) return shade.texture;
+        shade.texture = SDL_CreateTexture(renderer, canvasFormat, SDL_TEXTUREACCESS_STATIC, shade.w, shade.h);
+        if (!shade.texture) return nullptr;
+        SDL_UpdateTexture(shade.texture, nullptr, shade.pixels->pixels, shade.pixels->pitch);
+        SDL_SetTextureBlendMode(shade.texture, SDL_BLENDMODE_NONE);
+        // Nearest texels: the software renderer stretches them several times faster.
+        SDL_SetTextureScaleMode(shade.texture, SDL_ScaleModeNearest);
+        return shade.texture;
     }
 
     // Copies for the additive mode are kept apart: they are made otherwise (below).
@@ -975,7 +1109,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 lastShade = &q[0].color;
             }
             Strip strip;
-            strip.texture = shaded->texture;
+            strip.shade = shaded;
             const int x0 = RoundPx(q[0].position.x), y0 = RoundPx(q[0].position.y);
             strip.dst = SDL_Rect{x0, y0, std::max(1, RoundPx(q[2].position.x) - x0), std::max(1, RoundPx(q[2].position.y) - y0)};
             const float tw = static_cast<float>(texture.w), th = static_cast<float>(texture.h);
@@ -1219,22 +1353,31 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         lastFrame.calls = static_cast<int32_t>(calls.size());
         lastFrame.whole = damage.whole;
         SDL_SetRenderTarget(renderer, keep && !inWindow ? kept : nullptr);
+        // Onto the window the game blends by itself what it can.
+        ownTarget = {};
+        if ((inWindow || !keep) && OwnBlendingUsable()) {
+            SDL_Surface* surface = SDL_GetWindowSurface(window);
+            if (surface && surface->format->format == canvasFormat && !SDL_MUSTLOCK(surface) && surface->pitch % 4 == 0) {
+                ownTarget = SoftImage{static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
+                ownTop = canvasFormat == SDL_PIXELFORMAT_ARGB8888 ? 0xff000000u : 0u;
+                sdlQueued = true;
+            }
+        }
         if (!keep || (inWindow && damage.whole)) {
-            SDL_RenderSetClipRect(renderer, nullptr);
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            SDL_RenderClear(renderer);
+            if (ownTarget.pixels) {
+                ClearArea(SDL_Rect{0, 0, ownTarget.w, ownTarget.h});
+            } else {
+                SDL_RenderSetClipRect(renderer, nullptr);
+                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+                SDL_RenderClear(renderer);
+            }
         }
         for (const SDL_Rect& area : areas) {
             const PixelRect a = ToPixelRect(area);
             size_t first = 0;
             while (first < calls.size() && Intersect(drawn[first].bounds, a).Empty()) ++first;
             // Cleared first, unless the first call to draw there fills all of it opaquely (a background).
-            if (first == calls.size() || !CoversOpaquely(calls[first], area)) {
-                SDL_RenderSetClipRect(renderer, &area);
-                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-                SDL_RenderFillRect(renderer, &area);
-            }
+            if (first == calls.size() || !CoversOpaquely(calls[first], area)) ClearArea(area);
             lastFrame.pixels += static_cast<int64_t>(area.w) * area.h;
             for (size_t i = first; i < calls.size(); ++i) {
                 if (Intersect(drawn[i].bounds, a).Empty()) continue;
@@ -1242,6 +1385,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 ++lastFrame.callsDrawn;
             }
         }
+        ownTarget = {};
         if (inWindow) windowValid = true;
         if (!keep || inWindow) return;
         keptValid = true;

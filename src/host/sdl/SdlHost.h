@@ -37,6 +37,9 @@ struct HostOptions {
     // On the software renderer, draw again only where a frame differs from the last one (into a
     // texture that keeps the canvas); off, or on a graphics card, every frame is drawn whole.
     bool drawChangesOnly = true;
+    // On the software renderer, the game lays its pictures, fills and the corridor's strips onto the
+    // window's pixels itself (several times faster than SDL's blitters); off, SDL draws everything.
+    bool ownBlending = true;
     // The clock of the frame loop; null: the machine's. Tests give a stepped clock.
     IMonotonicClock* clock = nullptr;
 };

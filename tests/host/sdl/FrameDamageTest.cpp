@@ -358,7 +358,9 @@ TEST(FrameDamageTest, AnOpaqueLayerIsDrawnPartByPartWhileItChangesAndAsOneCopyOn
         ASSERT_EQ(a.rgba.size(), b.rgba.size());
         int worst = 0;
         for (size_t i = 0; i < a.rgba.size(); ++i) worst = std::max(worst, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
-        EXPECT_LE(worst, 1) << "frame " << f;
+        // Inside the layer's picture SDL blends the tinted picture from a copy tinted once (rounded
+        // down by 256); part by part, onto the window, it is tinted as it is blended (by 255).
+        EXPECT_LE(worst, 2) << "frame " << f;
     }
     // Ground, panel and picture until the group has been the same for three frames running (in the
     // second frame the tinted picture is copied from its tinted copy, which is a change; at the fifth
