@@ -689,6 +689,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     SoftImage ownTarget;
     uint32_t ownTop = 0;     // the top byte of a pixel written there
     bool sdlQueued = false;  // SDL may still hold drawing not yet done to the window's pixels
+    std::vector<SoftStrip> ownStrips;
 
     bool OwnBlendingUsable() const {
         return options.ownBlending && softwareRenderer && (canvasFormat == SDL_PIXELFORMAT_RGB888 || canvasFormat == SDL_PIXELFORMAT_ARGB8888);
@@ -760,9 +761,11 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                     if (!SourceOf(strip.shade->pixels).pixels) return false;
                 }
                 FlushSdl();
+                ownStrips.clear();
                 for (const Strip& strip : call.strips) {
-                    SoftCopy(SourceOf(strip.shade->pixels), ToPixelRect(strip.src), ownTarget, ToPixelRect(strip.dst), cut, paint);
+                    ownStrips.push_back(SoftStrip{SourceOf(strip.shade->pixels), ToPixelRect(strip.src), ToPixelRect(strip.dst)});
                 }
+                SoftCopyStrips(ownStrips.data(), ownStrips.size(), ownTarget, cut, ownTop);
                 return true;
             case DrawCall::Kind::Geometry:
                 return false;

@@ -288,6 +288,40 @@ void SoftCopy(const SoftSource& src, const PixelRect& from, const SoftImage& dst
     }
 }
 
+void SoftCopyStrips(const SoftStrip* strips, size_t count, const SoftImage& dst, const PixelRect& clip, uint32_t top) {
+    if (!dst.pixels) return;
+    constexpr int NARROW = 8;
+    thread_local std::vector<uint32_t> wide;
+    uint32_t narrow[NARROW];
+    for (size_t k = 0; k < count; ++k) {
+        const SoftStrip& strip = strips[k];
+        const PixelRect& from = strip.from;
+        const PixelRect& to = strip.to;
+        if (from.Empty() || to.Empty() || !strip.src.pixels) continue;
+        if (from.x < 0 || from.y < 0 || from.x + from.w > strip.src.w || from.y + from.h > strip.src.h) continue;
+        const PixelRect area = Inside(to, clip, dst);
+        if (area.Empty()) continue;
+        const uint64_t stepX = (static_cast<uint64_t>(from.w) << 16) / static_cast<uint64_t>(to.w);
+        const uint64_t stepY = (static_cast<uint64_t>(from.h) << 16) / static_cast<uint64_t>(to.h);
+        uint32_t* columns = narrow;
+        if (area.w > NARROW) {
+            wide.resize(static_cast<size_t>(area.w));
+            columns = wide.data();
+        }
+        for (int x = 0; x < area.w; ++x) {
+            const uint64_t at = stepX / 2 + static_cast<uint64_t>(area.x - to.x + x) * stepX;
+            columns[x] = static_cast<uint32_t>(from.x + std::min<int64_t>(static_cast<int64_t>(at >> 16), from.w - 1));
+        }
+        uint64_t at = stepY / 2 + static_cast<uint64_t>(area.y - to.y) * stepY;
+        uint32_t* d = dst.pixels + static_cast<ptrdiff_t>(area.y) * dst.pitch + area.x;
+        for (int y = 0; y < area.h; ++y, at += stepY, d += dst.pitch) {
+            const int sy = from.y + static_cast<int>(std::min<int64_t>(static_cast<int64_t>(at >> 16), from.h - 1));
+            const uint32_t* s = strip.src.pixels + static_cast<ptrdiff_t>(sy) * strip.src.pitch;
+            for (int x = 0; x < area.w; ++x) d[x] = (s[columns[x]] & COLOUR) | top;
+        }
+    }
+}
+
 void SoftFill(const SoftImage& dst, const PixelRect& rect, const PixelRect& clip, const SoftPaint& paint, bool asPicture) {
     if (!dst.pixels) return;
     const PixelRect area = Inside(rect, clip, dst);

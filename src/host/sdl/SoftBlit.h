@@ -41,6 +41,17 @@ struct SoftPaint {
 void SoftCopy(const SoftSource& src, const PixelRect& from, const SoftImage& dst, const PixelRect& to,
               const PixelRect& clip, const SoftPaint& paint);
 
+// One stretched part of a picture for SoftCopyStrips.
+struct SoftStrip {
+    SoftSource src;
+    PixelRect from, to;
+};
+
+// Copies each strip unblended and untinted onto `dst`, cut to `clip` and to `dst`, sampled as SoftCopy
+// samples: a corridor's stone, hundreds of narrow or flat stretched copies a frame, without the cost
+// of a copy's set-up for each.
+void SoftCopyStrips(const SoftStrip* strips, size_t count, const SoftImage& dst, const PixelRect& clip, uint32_t top);
+
 // Fills `rect` of `dst` with the paint's colour at its opacity, cut to `clip` and to `dst`: as SDL
 // fills a rectangle, or (`asPicture`) as it blends a picture of that one colour copied at that opacity,
 // which it rounds otherwise.

@@ -166,5 +166,27 @@ TEST(SoftBlitTest, AStretchedCopyCutIntoPiecesIsTheCopyWhole) {
     EXPECT_EQ(Worst(ground.get(), untouched.get()), 0);
 }
 
+TEST(SoftBlitTest, StripsCopiedTogetherAreEachStripCopiedAlone) {
+    std::mt19937 random(11);
+    const Surface stone = RandomSurface(64, 64, SDL_PIXELFORMAT_RGB888, random);
+    const Surface other = RandomSurface(64, 64, SDL_PIXELFORMAT_RGB888, random);
+    const Surface ground = RandomSurface(200, 150, SDL_PIXELFORMAT_RGB888, random);
+    const Surface together = Copy(ground.get()), alone = Copy(ground.get());
+    const std::vector<SoftStrip> strips = {
+        {SourceOf(stone.get()), {5, 0, 1, 64}, {10, -20, 3, 190}},   // a wall's column, taller than the target
+        {SourceOf(other.get()), {6, 2, 2, 40}, {13, 30, 3, 97}},     // the next, in another shade
+        {SourceOf(stone.get()), {0, 20, 64, 1}, {-15, 120, 230, 2}}, // a floor's row, wider than the target
+        {SourceOf(stone.get()), {10, 10, 30, 30}, {60, 40, 30, 30}},  // unstretched
+        {SourceOf(stone.get()), {60, 60, 10, 10}, {0, 0, 10, 10}},    // outside the picture: not drawn
+    };
+    const PixelRect clip{12, 5, 180, 130};
+    SoftCopyStrips(strips.data(), strips.size(), ImageOf(together.get()), clip, 0);
+    SoftPaint copy;
+    copy.mode = SoftPaint::Mode::None;
+    for (const SoftStrip& strip : strips) SoftCopy(strip.src, strip.from, ImageOf(alone.get()), strip.to, clip, copy);
+    EXPECT_EQ(Worst(together.get(), alone.get()), 0);
+    EXPECT_GT(Worst(together.get(), ground.get()), 0);
+}
+
 }  // namespace
 }  // namespace qb
