@@ -309,8 +309,10 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     // surface, or a texture while something is drawn over the canvas).
 
     // One upright part of a picture copied unblended onto an upright rectangle (a corridor's strip).
+    // One upright part of a picture copied unblended onto an upright rectangle in one shade (a
+    // corridor's strip).
     struct Strip {
-        CachedTexture* shade = nullptr;  // valid during the frame that made the call
+        SDL_Color shade{};  // in the steps of Shaded
         SDL_Rect src{}, dst{};
     };
     struct DrawCall {
@@ -329,6 +331,9 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
         std::vector<Strip> strips;
+        // Strips: the unshaded picture (valid during the frame that made the call) and its name.
+        const CachedTexture* picture = nullptr;
+        std::string pictureKey;
         SDL_Rect clip{};
         // Moves what it draws by whole pixels (not its clip).
         void Move(int dx, int dy) {
@@ -675,10 +680,20 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                                    call.indices.data(), static_cast<int>(call.indices.size()));
                 break;
             case DrawCall::Kind::Strips:
-                // Their pictures are unblended, in their own colours (made so): only the copies are asked for.
-                for (const Strip& strip : call.strips) {
-                    SDL_Rect shown{};
-                    if (SDL_IntersectRect(&strip.dst, &clip, &shown)) SDL_RenderCopy(renderer, ShadeTexture(*strip.shade), &strip.src, &strip.dst);
+                // Copied unblended from shaded copies of the picture, made once for each shade.
+                {
+                    const SDL_Color* lastShade = nullptr;
+                    SDL_Texture* shaded = nullptr;
+                    for (const Strip& strip : call.strips) {
+                        SDL_Rect shown{};
+                        if (!SDL_IntersectRect(&strip.dst, &clip, &shown)) continue;
+                        if (!lastShade || !SameColour(*lastShade, strip.shade)) {
+                            CachedTexture* copy = Shaded(*call.picture, call.pictureKey, strip.shade);
+                            shaded = copy ? ShadeTexture(*copy) : nullptr;
+                            lastShade = &strip.shade;
+                        }
+                        if (shaded) SDL_RenderCopy(renderer, shaded, &strip.src, &strip.dst);
+                    }
                 }
                 break;
         }
@@ -757,16 +772,17 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 return true;
             }
             case DrawCall::Kind::Strips:
-                for (const Strip& strip : call.strips) {
-                    if (!SourceOf(strip.shade->pixels).pixels) return false;
-                }
+            {
+                const SoftSource picture = SourceOf(call.picture->pixels);
+                if (!picture.pixels) return false;
                 FlushSdl();
                 ownStrips.clear();
                 for (const Strip& strip : call.strips) {
-                    ownStrips.push_back(SoftStrip{SourceOf(strip.shade->pixels), ToPixelRect(strip.src), ToPixelRect(strip.dst)});
+                    ownStrips.push_back(SoftStrip{picture, ToPixelRect(strip.src), ToPixelRect(strip.dst), strip.shade.r, strip.shade.g, strip.shade.b});
                 }
                 SoftCopyStrips(ownStrips.data(), ownStrips.size(), ownTarget, cut, ownTop);
                 return true;
+            }
             case DrawCall::Kind::Geometry:
                 return false;
         }
@@ -957,9 +973,13 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     // A shaded copy of an opaque picture in the canvas's own pixel format: the software renderer copies
     // it, unshaded and unblended, many times faster than it shades each pixel as it copies. Shades are
     // kept to 1/64 steps.
-    CachedTexture* Shaded(const CachedTexture& base, const std::string& key, SDL_Color c) {
+    static SDL_Color ShadeStep(SDL_Color c) {
         const auto step = [](Uint8 v) { return static_cast<Uint8>(std::min(255, (v + 2) / 4 * 4)); };
-        const SDL_Color q{step(c.r), step(c.g), step(c.b), 255};
+        return SDL_Color{step(c.r), step(c.g), step(c.b), 255};
+    }
+    static bool SameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+    CachedTexture* Shaded(const CachedTexture& base, const std::string& key, SDL_Color c) {
+        const SDL_Color q = ShadeStep(c);
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "#%02x%02x%02x", q.r, q.g, q.b);
         const std::string shadedKey = key + suffix;
@@ -1075,7 +1095,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     bool RecordShadedStrips(const CachedTexture& texture, const std::string& key, const std::vector<SDL_Vertex>& v,
                             const std::vector<int>& indices) {
         if (!softwareRenderer || !texture.pixels || indices.size() % 6 != 0) return false;
-        const auto same = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+        const auto same = SameColour;
         for (size_t i = 0; i < indices.size(); i += 6) {
             const int a = indices[i];
             if (a < 0 || static_cast<size_t>(a) + 3 >= v.size() || indices[i + 1] != a + 1 || indices[i + 2] != a + 2 ||
@@ -1100,19 +1120,15 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         call.kind = DrawCall::Kind::Strips;
         call.blend = SDL_BLENDMODE_NONE;
         call.strips.reserve(indices.size() / 6);
+        call.picture = &texture;
+        call.pictureKey = key;
         CallHash content = PictureHash(key);
         PixelRect bounds;
-        const SDL_Color* lastShade = nullptr;
-        CachedTexture* shaded = nullptr;
         for (size_t i = 0; i < indices.size(); i += 6) {
             const SDL_Vertex* q = &v[static_cast<size_t>(indices[i])];
-            if (!lastShade || !same(*lastShade, q[0].color)) {
-                shaded = Shaded(texture, key, q[0].color);
-                if (!shaded) return false;
-                lastShade = &q[0].color;
-            }
             Strip strip;
-            strip.shade = shaded;
+            // Shaded as it is copied onto the window; SDL copies it from a shaded copy made once.
+            strip.shade = ShadeStep(q[0].color);
             const int x0 = RoundPx(q[0].position.x), y0 = RoundPx(q[0].position.y);
             strip.dst = SDL_Rect{x0, y0, std::max(1, RoundPx(q[2].position.x) - x0), std::max(1, RoundPx(q[2].position.y) - y0)};
             const float tw = static_cast<float>(texture.w), th = static_cast<float>(texture.h);

@@ -57,7 +57,7 @@ public:
                 for (int i = 0; i < n; ++i) d[i] = (s[i] & COLOUR) | top;
                 return;
             case Kind::Tint:
-                for (int i = 0; i < n; ++i) d[i] = Tint(s[i]) | top;
+                TintRow(s, d, n);
                 return;
             case Kind::PictureAlpha:
                 PictureAlpha(s, d, n);
@@ -133,6 +133,22 @@ private:
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p), out);
     }
 #endif
+
+    void TintRow(const uint32_t* s, uint32_t* d, int n) const {
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i tint = _mm_set_epi16(255, static_cast<short>(mr), static_cast<short>(mg), static_cast<short>(mb), 255,
+                                           static_cast<short>(mr), static_cast<short>(mg), static_cast<short>(mb));
+        for (; i + 4 <= n; i += 4) {
+            const __m128i sv = Load(s + i);
+            const __m128i lo = Div255x(_mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), tint));
+            const __m128i hi = Div255x(_mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), tint));
+            Store(d + i, _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; i < n; ++i) d[i] = Tint(s[i]) | top;
+    }
 
     void PictureAlpha(const uint32_t* s, uint32_t* d, int n) const {
         int i = 0;
@@ -314,10 +330,30 @@ void SoftCopyStrips(const SoftStrip* strips, size_t count, const SoftImage& dst,
         }
         uint64_t at = stepY / 2 + static_cast<uint64_t>(area.y - to.y) * stepY;
         uint32_t* d = dst.pixels + static_cast<ptrdiff_t>(area.y) * dst.pitch + area.x;
+        const uint32_t mr = strip.r, mg = strip.g, mb = strip.b;
+        const bool shaded = mr != 255 || mg != 255 || mb != 255;
+        SoftPaint shade;
+        shade.mode = SoftPaint::Mode::None;
+        shade.r = strip.r;
+        shade.g = strip.g;
+        shade.b = strip.b;
+        shade.top = top;
+        const RowPainter painter(shade, false, true);
         for (int y = 0; y < area.h; ++y, at += stepY, d += dst.pitch) {
             const int sy = from.y + static_cast<int>(std::min<int64_t>(static_cast<int64_t>(at >> 16), from.h - 1));
             const uint32_t* s = strip.src.pixels + static_cast<ptrdiff_t>(sy) * strip.src.pitch;
-            for (int x = 0; x < area.w; ++x) d[x] = (s[columns[x]] & COLOUR) | top;
+            if (!shaded) {
+                for (int x = 0; x < area.w; ++x) d[x] = (s[columns[x]] & COLOUR) | top;
+            } else if (area.w <= NARROW) {
+                for (int x = 0; x < area.w; ++x) {
+                    const uint32_t p = s[columns[x]];
+                    d[x] = Pack(Div255(Channel(p, 16) * mr), Div255(Channel(p, 8) * mg), Div255(Channel(p, 0) * mb)) | top;
+                }
+            } else {
+                // A long strip: its texels gathered into the row, then shaded four at a time.
+                for (int x = 0; x < area.w; ++x) d[x] = s[columns[x]];
+                painter.Paint(d, d, area.w);
+            }
         }
     }
 }

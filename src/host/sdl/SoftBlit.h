@@ -41,13 +41,15 @@ struct SoftPaint {
 void SoftCopy(const SoftSource& src, const PixelRect& from, const SoftImage& dst, const PixelRect& to,
               const PixelRect& clip, const SoftPaint& paint);
 
-// One stretched part of a picture for SoftCopyStrips.
+// One stretched part of a picture for SoftCopyStrips, in a shade (each colour multiplied by r, g, b
+// over 255, rounded down).
 struct SoftStrip {
     SoftSource src;
     PixelRect from, to;
+    uint8_t r = 255, g = 255, b = 255;
 };
 
-// Copies each strip unblended and untinted onto `dst`, cut to `clip` and to `dst`, sampled as SoftCopy
+// Copies each strip, shaded and unblended, onto `dst`, cut to `clip` and to `dst`, sampled as SoftCopy
 // samples: a corridor's stone, hundreds of narrow or flat stretched copies a frame, without the cost
 // of a copy's set-up for each.
 void SoftCopyStrips(const SoftStrip* strips, size_t count, const SoftImage& dst, const PixelRect& clip, uint32_t top);

@@ -166,24 +166,29 @@ TEST(SoftBlitTest, AStretchedCopyCutIntoPiecesIsTheCopyWhole) {
     EXPECT_EQ(Worst(ground.get(), untouched.get()), 0);
 }
 
-TEST(SoftBlitTest, StripsCopiedTogetherAreEachStripCopiedAlone) {
+TEST(SoftBlitTest, StripsCopiedTogetherAreEachStripCopiedAloneInItsShade) {
     std::mt19937 random(11);
     const Surface stone = RandomSurface(64, 64, SDL_PIXELFORMAT_RGB888, random);
     const Surface other = RandomSurface(64, 64, SDL_PIXELFORMAT_RGB888, random);
     const Surface ground = RandomSurface(200, 150, SDL_PIXELFORMAT_RGB888, random);
     const Surface together = Copy(ground.get()), alone = Copy(ground.get());
     const std::vector<SoftStrip> strips = {
-        {SourceOf(stone.get()), {5, 0, 1, 64}, {10, -20, 3, 190}},   // a wall's column, taller than the target
-        {SourceOf(other.get()), {6, 2, 2, 40}, {13, 30, 3, 97}},     // the next, in another shade
-        {SourceOf(stone.get()), {0, 20, 64, 1}, {-15, 120, 230, 2}}, // a floor's row, wider than the target
-        {SourceOf(stone.get()), {10, 10, 30, 30}, {60, 40, 30, 30}},  // unstretched
-        {SourceOf(stone.get()), {60, 60, 10, 10}, {0, 0, 10, 10}},    // outside the picture: not drawn
+        {SourceOf(stone.get()), {5, 0, 1, 64}, {10, -20, 3, 190}, 255, 255, 255},    // a wall's column, taller than the target
+        {SourceOf(other.get()), {6, 2, 2, 40}, {13, 30, 3, 97}, 180, 150, 120},      // the next, of another picture, shaded
+        {SourceOf(stone.get()), {0, 20, 64, 1}, {-15, 120, 230, 2}, 200, 210, 90},  // a floor's row, wider than the target
+        {SourceOf(stone.get()), {10, 10, 30, 30}, {60, 40, 30, 30}, 255, 255, 255},  // unstretched
+        {SourceOf(stone.get()), {60, 60, 10, 10}, {0, 0, 10, 10}, 255, 255, 255},    // outside the picture: not drawn
     };
     const PixelRect clip{12, 5, 180, 130};
     SoftCopyStrips(strips.data(), strips.size(), ImageOf(together.get()), clip, 0);
     SoftPaint copy;
     copy.mode = SoftPaint::Mode::None;
-    for (const SoftStrip& strip : strips) SoftCopy(strip.src, strip.from, ImageOf(alone.get()), strip.to, clip, copy);
+    for (const SoftStrip& strip : strips) {
+        copy.r = strip.r;
+        copy.g = strip.g;
+        copy.b = strip.b;
+        SoftCopy(strip.src, strip.from, ImageOf(alone.get()), strip.to, clip, copy);
+    }
     EXPECT_EQ(Worst(together.get(), alone.get()), 0);
     EXPECT_GT(Worst(together.get(), ground.get()), 0);
 }
