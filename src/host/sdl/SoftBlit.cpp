@@ -253,8 +253,12 @@ private:
             if (add) return _mm_adds_epu16(c, dv);  // saturated when packed
             return _mm_add_epi16(c, Div255x(_mm_mullo_epi16(_mm_sub_epi16(full, a), dv)));
         };
+        const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
         for (; i + 4 <= n; i += 4) {
-            const __m128i sv = Load(s + i), dv = Load(d + i);
+            const __m128i sv = Load(s + i);
+            // Four clear pixels leave the target as it is (a picture's empty corners).
+            if (sourceAlpha && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, alphaMask), zero)) == 0xffff) continue;
+            const __m128i dv = Load(d + i);
             const __m128i lo = half(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
             const __m128i hi = half(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
             Store(d + i, _mm_packus_epi16(lo, hi));
