@@ -595,7 +595,17 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             call.color = SDL_Color{c.r, c.g, c.b, c.a};
             const PixelRect bounds{call.rect.x, call.rect.y, call.rect.w, call.rect.h};
             // A translucent fill is a copy of a plain picture of its colour at its opacity: the software
-            // renderer blends that more than twice as fast as it fills.
+            // renderer blends that more than twice as fast as it fills. Onto the window the game lays
+            // it down itself, as SDL would blend that picture, with no picture made.
+            if (call.blend == SDL_BLENDMODE_BLEND && call.rect.w > 0 && call.rect.h > 0 && layers.empty() && OwnAtTop()) {
+                call.isPlain = true;
+                call.plain = SDL_Color{c.r, c.g, c.b, 255};
+                call.color = SDL_Color{255, 255, 255, c.a};
+                CallHash content;
+                content.Value(call.plain);
+                Record(std::move(call), content, bounds);
+                return;
+            }
             if (call.blend == SDL_BLENDMODE_BLEND && call.rect.w > 0 && call.rect.h > 0) {
                 if (SDL_Texture* plain = PlainColour(call.color, call.rect.w, call.rect.h)) {
                     call.kind = DrawCall::Kind::Copy;
@@ -657,11 +667,13 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         sdlQueued = true;
         SDL_RenderSetClipRect(renderer, &clip);
         switch (call.kind) {
-            case DrawCall::Kind::Fill:
+            case DrawCall::Kind::Fill: {
+                const SDL_Color c = call.isPlain ? SDL_Color{call.plain.r, call.plain.g, call.plain.b, call.color.a} : call.color;
                 SDL_SetRenderDrawBlendMode(renderer, call.blend);
-                SDL_SetRenderDrawColor(renderer, call.color.r, call.color.g, call.color.b, call.color.a);
+                SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
                 SDL_RenderFillRect(renderer, &call.rect);
                 break;
+            }
             case DrawCall::Kind::Copy:
                 SDL_SetTextureBlendMode(call.texture, call.blend);
                 SDL_SetTextureColorMod(call.texture, call.color.r, call.color.g, call.color.b);
@@ -752,9 +764,6 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         const PixelRect cut = ToPixelRect(clip);
         switch (call.kind) {
             case DrawCall::Kind::Fill:
-                FlushSdl();
-                SoftFill(ownTarget, ToPixelRect(call.rect), cut, paint);
-                return true;
             case DrawCall::Kind::Copy: {
                 if (call.isPlain) {
                     paint.r = call.plain.r;
@@ -762,6 +771,11 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                     paint.b = call.plain.b;
                     FlushSdl();
                     SoftFill(ownTarget, ToPixelRect(call.rect), cut, paint, true);
+                    return true;
+                }
+                if (call.kind == DrawCall::Kind::Fill) {
+                    FlushSdl();
+                    SoftFill(ownTarget, ToPixelRect(call.rect), cut, paint);
                     return true;
                 }
                 const SoftSource source = SourceOf(call.pixels);
