@@ -308,11 +308,95 @@ void SoftCopy(const SoftSource& src, const PixelRect& from, const SoftImage& dst
     }
 }
 
+namespace {
+
+// A strip ready to be drawn: where it lands, cut, and the picture's column for each of its pixels.
+struct PreparedStrip {
+    const SoftStrip* strip = nullptr;
+    PixelRect area;
+    uint64_t stepY = 0;
+    size_t columns = 0;  // the first of its columns in the shared list
+    // A strip of one texel's width (a wall's column): the row of the picture reached, and the shaded
+    // pixel of the last row drawn.
+    uint64_t at = 0;
+    int lastSy = -1;
+    uint32_t lastPixel = 0;
+};
+
+inline uint32_t Shade(uint32_t px, const SoftStrip& strip, uint32_t top) {
+    if (strip.r == 255 && strip.g == 255 && strip.b == 255) return (px & COLOUR) | top;
+    return Pack(Div255(Channel(px, 16) * strip.r), Div255(Channel(px, 8) * strip.g), Div255(Channel(px, 0) * strip.b)) | top;
+}
+
+// Draws the rows [y0, y1) of a strip one texel wide, going on from the rows drawn before.
+inline void DrawColumnRows(PreparedStrip& p, const SoftImage& dst, uint32_t top, int y0, int y1) {
+    const SoftStrip& strip = *p.strip;
+    uint32_t* d = dst.pixels + static_cast<ptrdiff_t>(y0) * dst.pitch + p.area.x;
+    const int w = p.area.w;
+    for (int y = y0; y < y1; ++y, p.at += p.stepY, d += dst.pitch) {
+        const int sy = strip.from.y + static_cast<int>(std::min<int64_t>(static_cast<int64_t>(p.at >> 16), strip.from.h - 1));
+        if (sy != p.lastSy) {
+            p.lastPixel = Shade(strip.src.pixels[static_cast<ptrdiff_t>(sy) * strip.src.pitch + strip.from.x], strip, top);
+            p.lastSy = sy;
+        }
+        for (int x = 0; x < w; ++x) d[x] = p.lastPixel;
+    }
+}
+
+// Draws the rows [y0, y1) of a strip.
+void DrawStripRows(const PreparedStrip& p, const uint32_t* columns, const SoftImage& dst, uint32_t top, int y0, int y1) {
+    const SoftStrip& strip = *p.strip;
+    const PixelRect& from = strip.from;
+    const PixelRect& area = p.area;
+    const uint32_t mr = strip.r, mg = strip.g, mb = strip.b;
+    const bool shaded = mr != 255 || mg != 255 || mb != 255;
+    const auto shadeOne = [&](uint32_t px) {
+        return shaded ? Pack(Div255(Channel(px, 16) * mr), Div255(Channel(px, 8) * mg), Div255(Channel(px, 0) * mb)) | top : (px & COLOUR) | top;
+    };
+    SoftPaint shade;
+    shade.mode = SoftPaint::Mode::None;
+    shade.r = strip.r;
+    shade.g = strip.g;
+    shade.b = strip.b;
+    shade.top = top;
+    const RowPainter painter(shade, false, true);
+    constexpr int NARROW = 8;
+    uint64_t at = p.stepY / 2 + static_cast<uint64_t>(y0 - strip.to.y) * p.stepY;
+    uint32_t* d = dst.pixels + static_cast<ptrdiff_t>(y0) * dst.pitch + area.x;
+    // A strip stretched along shows each texel over several rows, and one of a single texel's width
+    // the same pixel across: each is shaded once.
+    int lastSy = -1;
+    const uint32_t* lastRow = nullptr;
+    uint32_t lastPixel = 0;
+    for (int y = y0; y < y1; ++y, at += p.stepY, d += dst.pitch) {
+        const int sy = from.y + static_cast<int>(std::min<int64_t>(static_cast<int64_t>(at >> 16), from.h - 1));
+        const uint32_t* s = strip.src.pixels + static_cast<ptrdiff_t>(sy) * strip.src.pitch;
+        if (from.w == 1) {
+            if (sy != lastSy) lastPixel = shadeOne(s[from.x]);
+            for (int x = 0; x < area.w; ++x) d[x] = lastPixel;
+        } else if (sy == lastSy) {
+            std::memcpy(d, lastRow, static_cast<size_t>(area.w) * sizeof(uint32_t));
+        } else if (!shaded || area.w <= NARROW) {
+            for (int x = 0; x < area.w; ++x) d[x] = shadeOne(s[columns[x]]);
+        } else {
+            // A long strip: its texels gathered into the row, then shaded four at a time.
+            for (int x = 0; x < area.w; ++x) d[x] = s[columns[x]];
+            painter.Paint(d, d, area.w);
+        }
+        lastSy = sy;
+        lastRow = d;
+    }
+}
+
+}  // namespace
+
 void SoftCopyStrips(const SoftStrip* strips, size_t count, const SoftImage& dst, const PixelRect& clip, uint32_t top) {
     if (!dst.pixels) return;
-    constexpr int NARROW = 8;
-    thread_local std::vector<uint32_t> wide;
-    uint32_t narrow[NARROW];
+    thread_local std::vector<PreparedStrip> prepared;
+    thread_local std::vector<uint32_t> columns;
+    prepared.clear();
+    columns.clear();
+    int minY = dst.h, maxY = 0;
     for (size_t k = 0; k < count; ++k) {
         const SoftStrip& strip = strips[k];
         const PixelRect& from = strip.from;
@@ -321,42 +405,29 @@ void SoftCopyStrips(const SoftStrip* strips, size_t count, const SoftImage& dst,
         if (from.x < 0 || from.y < 0 || from.x + from.w > strip.src.w || from.y + from.h > strip.src.h) continue;
         const PixelRect area = Inside(to, clip, dst);
         if (area.Empty()) continue;
+        PreparedStrip p{&strip, area, (static_cast<uint64_t>(from.h) << 16) / static_cast<uint64_t>(to.h), columns.size()};
+        p.at = p.stepY / 2 + static_cast<uint64_t>(area.y - to.y) * p.stepY;
         const uint64_t stepX = (static_cast<uint64_t>(from.w) << 16) / static_cast<uint64_t>(to.w);
-        const uint64_t stepY = (static_cast<uint64_t>(from.h) << 16) / static_cast<uint64_t>(to.h);
-        uint32_t* columns = narrow;
-        if (area.w > NARROW) {
-            wide.resize(static_cast<size_t>(area.w));
-            columns = wide.data();
-        }
         for (int x = 0; x < area.w; ++x) {
             const uint64_t at = stepX / 2 + static_cast<uint64_t>(area.x - to.x + x) * stepX;
-            columns[x] = static_cast<uint32_t>(from.x + std::min<int64_t>(static_cast<int64_t>(at >> 16), from.w - 1));
+            columns.push_back(static_cast<uint32_t>(from.x + std::min<int64_t>(static_cast<int64_t>(at >> 16), from.w - 1)));
         }
-        uint64_t at = stepY / 2 + static_cast<uint64_t>(area.y - to.y) * stepY;
-        uint32_t* d = dst.pixels + static_cast<ptrdiff_t>(area.y) * dst.pitch + area.x;
-        const uint32_t mr = strip.r, mg = strip.g, mb = strip.b;
-        const bool shaded = mr != 255 || mg != 255 || mb != 255;
-        SoftPaint shade;
-        shade.mode = SoftPaint::Mode::None;
-        shade.r = strip.r;
-        shade.g = strip.g;
-        shade.b = strip.b;
-        shade.top = top;
-        const RowPainter painter(shade, false, true);
-        for (int y = 0; y < area.h; ++y, at += stepY, d += dst.pitch) {
-            const int sy = from.y + static_cast<int>(std::min<int64_t>(static_cast<int64_t>(at >> 16), from.h - 1));
-            const uint32_t* s = strip.src.pixels + static_cast<ptrdiff_t>(sy) * strip.src.pitch;
-            if (!shaded) {
-                for (int x = 0; x < area.w; ++x) d[x] = (s[columns[x]] & COLOUR) | top;
-            } else if (area.w <= NARROW) {
-                for (int x = 0; x < area.w; ++x) {
-                    const uint32_t p = s[columns[x]];
-                    d[x] = Pack(Div255(Channel(p, 16) * mr), Div255(Channel(p, 8) * mg), Div255(Channel(p, 0) * mb)) | top;
-                }
+        prepared.push_back(p);
+        minY = std::min(minY, area.y);
+        maxY = std::max(maxY, area.y + area.h);
+    }
+    // Band by band of rows, every strip in its turn: a wall's hundreds of narrow columns then write
+    // rows of the target that are still in the cache, not a cache line a pixel down each column.
+    constexpr int BAND = 16;
+    for (int band = minY; band < maxY; band += BAND) {
+        const int bandEnd = std::min(band + BAND, maxY);
+        for (PreparedStrip& p : prepared) {
+            const int y0 = std::max(p.area.y, band), y1 = std::min(p.area.y + p.area.h, bandEnd);
+            if (y0 >= y1) continue;
+            if (p.strip->from.w == 1) {
+                DrawColumnRows(p, dst, top, y0, y1);
             } else {
-                // A long strip: its texels gathered into the row, then shaded four at a time.
-                for (int x = 0; x < area.w; ++x) d[x] = s[columns[x]];
-                painter.Paint(d, d, area.w);
+                DrawStripRows(p, columns.data() + p.columns, dst, top, y0, y1);
             }
         }
     }
