@@ -700,8 +700,8 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                         SDL_Rect shown{};
                         if (!SDL_IntersectRect(&strip.dst, &clip, &shown)) continue;
                         if (!lastShade || !SameColour(*lastShade, strip.shade)) {
-                            CachedTexture* copy = Shaded(*call.picture, call.pictureKey, strip.shade);
-                            shaded = copy ? ShadeTexture(*copy) : nullptr;
+                            const CachedTexture* copy = Shaded(*call.picture, call.pictureKey, strip.shade);
+                            shaded = copy ? copy->texture : nullptr;
                             lastShade = &strip.shade;
                         }
                         if (shaded) SDL_RenderCopy(renderer, shaded, &strip.src, &strip.dst);
@@ -984,20 +984,20 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
         return fillCache.Put(key, made).texture;
     }
 
-    // A shaded copy of an opaque picture in the canvas's own pixel format: the software renderer copies
-    // it, unshaded and unblended, many times faster than it shades each pixel as it copies. Shades are
-    // kept to 1/64 steps.
+    // Shades are kept to 1/64 steps.
     static SDL_Color ShadeStep(SDL_Color c) {
         const auto step = [](Uint8 v) { return static_cast<Uint8>(std::min(255, (v + 2) / 4 * 4)); };
         return SDL_Color{step(c.r), step(c.g), step(c.b), 255};
     }
     static bool SameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+    // A shaded copy of an opaque picture in the canvas's own pixel format, for SDL: it copies it,
+    // unshaded and unblended, many times faster than it shades each pixel as it copies.
     CachedTexture* Shaded(const CachedTexture& base, const std::string& key, SDL_Color c) {
         const SDL_Color q = ShadeStep(c);
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "#%02x%02x%02x", q.r, q.g, q.b);
         const std::string shadedKey = key + suffix;
-        if (CachedTexture* t = shadedCache.Find(shadedKey, frame)) return t->pixels ? t : nullptr;
+        if (CachedTexture* t = shadedCache.Find(shadedKey, frame)) return t->texture ? t : nullptr;
         CachedTexture made;
         made.lastUsed = frame;
         made.opaque = true;
@@ -1005,29 +1005,21 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
             SDL_SetSurfaceBlendMode(base.pixels, SDL_BLENDMODE_NONE);
             SDL_SetSurfaceColorMod(base.pixels, q.r, q.g, q.b);
             if (SDL_BlitSurface(base.pixels, nullptr, out, nullptr) == 0) {
-                made.w = out->w;
-                made.h = out->h;
-                // Its texture is made when SDL first copies it (the game's own blending copies the pixels).
-                made.pixels = out;
-                out = nullptr;
+                made.texture = SDL_CreateTexture(renderer, canvasFormat, SDL_TEXTUREACCESS_STATIC, out->w, out->h);
+                if (made.texture) {
+                    SDL_UpdateTexture(made.texture, nullptr, out->pixels, out->pitch);
+                    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_NONE);
+                    // Nearest texels: the software renderer stretches them several times faster.
+                    SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeNearest);
+                    made.w = out->w;
+                    made.h = out->h;
+                }
             }
             SDL_SetSurfaceColorMod(base.pixels, 255, 255, 255);
-            if (out) SDL_FreeSurface(out);
+            SDL_FreeSurface(out);
         }
         CachedTexture* t = &shadedCache.Put(shadedKey, made);
-        return t->pixels ? t : nullptr;
-    }
-
-    // A shaded copy's texture, made from its pixels the first time SDL copies it; null if it cannot be.
-    SDL_Texture* ShadeTexture(CachedTexture& shade) {
-        if (shade.texture || !shade.pixels) return shade.texture;
-        shade.texture = SDL_CreateTexture(renderer, canvasFormat, SDL_TEXTUREACCESS_STATIC, shade.w, shade.h);
-        if (!shade.texture) return nullptr;
-        SDL_UpdateTexture(shade.texture, nullptr, shade.pixels->pixels, shade.pixels->pitch);
-        SDL_SetTextureBlendMode(shade.texture, SDL_BLENDMODE_NONE);
-        // Nearest texels: the software renderer stretches them several times faster.
-        SDL_SetTextureScaleMode(shade.texture, SDL_ScaleModeNearest);
-        return shade.texture;
+        return t->texture ? t : nullptr;
     }
 
     // Copies for the additive mode are kept apart: they are made otherwise (below).
