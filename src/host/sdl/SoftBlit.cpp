@@ -62,9 +62,6 @@ public:
             case Kind::PictureAlpha:
                 PictureAlpha(s, d, n);
                 return;
-            case Kind::TintedPictureAlpha:
-                TintedPictureAlpha(s, d, n);
-                return;
             case Kind::PlainAlpha:
                 PlainAlpha(s, d, n);
                 return;
@@ -76,7 +73,7 @@ public:
     }
 
 private:
-    enum class Kind : uint8_t { Copy, Tint, PictureAlpha, TintedPictureAlpha, PlainAlpha, Blend, Add };
+    enum class Kind : uint8_t { Copy, Tint, PictureAlpha, PlainAlpha, Blend, Add };
     Kind kind = Kind::Copy;
     bool nothing = false;
     uint32_t top;
@@ -94,8 +91,6 @@ private:
         const auto mix = [&](int shift) { return ((Channel(s, shift) * a) >> 8) + ((Channel(d, shift) * (255 - a)) >> 8); };
         return Pack(mix(16), mix(8), mix(0));
     }
-    // The picture's pixel with the tint and the opacity multiplied in.
-    uint32_t TintedOne(uint32_t p) const { return Div255((p >> 24) * ma) << 24 | Tint(p); }
     // A picture without alpha at an opacity: the difference scaled by it, rounded down by 256.
     uint32_t PlainAlphaOne(uint32_t s, uint32_t d) const {
         const auto mix = [&](int shift) {
@@ -179,36 +174,6 @@ private:
         }
 #endif
         for (; i < n; ++i) d[i] = (PictureAlphaOne(s[i], d[i]) & COLOUR) | top;
-    }
-
-    void TintedPictureAlpha(const uint32_t* s, uint32_t* d, int n) const {
-        int i = 0;
-#if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i full = _mm_set1_epi16(255);
-        const __m128i tint = _mm_set_epi16(static_cast<short>(ma), static_cast<short>(mr), static_cast<short>(mg), static_cast<short>(mb),
-                                           static_cast<short>(ma), static_cast<short>(mr), static_cast<short>(mg), static_cast<short>(mb));
-        const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
-        for (; i + 4 <= n; i += 4) {
-            const __m128i sv = Load(s + i);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, alphaMask), zero)) == 0xffff) continue;
-            const __m128i dv = Load(d + i);
-            const __m128i sl = Div255x(_mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), tint));
-            const __m128i sh = Div255x(_mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), tint));
-            const __m128i tinted = _mm_packus_epi16(sl, sh);
-            const __m128i alpha = _mm_and_si128(tinted, alphaMask);
-            const __m128i clear = _mm_cmpeq_epi32(alpha, zero), opaque = _mm_cmpeq_epi32(alpha, alphaMask);
-            const __m128i dl = _mm_unpacklo_epi8(dv, zero), dh = _mm_unpackhi_epi8(dv, zero);
-            const __m128i al = Alphas(sl), ah = Alphas(sh);
-            const __m128i ol = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sl, al), 8), _mm_srli_epi16(_mm_mullo_epi16(dl, _mm_sub_epi16(full, al)), 8));
-            const __m128i oh = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sh, ah), 8), _mm_srli_epi16(_mm_mullo_epi16(dh, _mm_sub_epi16(full, ah)), 8));
-            __m128i out = _mm_packus_epi16(ol, oh);
-            out = _mm_or_si128(_mm_and_si128(opaque, tinted), _mm_andnot_si128(opaque, out));
-            out = _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, out));
-            Store(d + i, out);
-        }
-#endif
-        for (; i < n; ++i) d[i] = (PictureAlphaOne(TintedOne(s[i]), d[i]) & COLOUR) | top;
     }
 
     void PlainAlpha(const uint32_t* s, uint32_t* d, int n) const {
