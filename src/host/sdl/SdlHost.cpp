@@ -785,8 +785,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 SoftCopy(source, from, ownTarget, ToPixelRect(call.rect), cut, paint);
                 return true;
             }
-            case DrawCall::Kind::Strips:
-            {
+            case DrawCall::Kind::Strips: {
                 const SoftSource picture = SourceOf(call.picture->pixels);
                 if (!picture.pixels) return false;
                 FlushSdl();
@@ -876,7 +875,8 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 made.w = surface->w;
                 made.h = surface->h;
                 made.opaque = IsOpaque(surface);
-                // The software renderer keeps a picture's pixels to make shaded, tinted and resized copies.
+                // The software renderer keeps a picture's pixels to make shaded, tinted and resized copies,
+                // and to lay the picture down itself.
                 if (softwareRenderer) {
                     const Uint32 format = made.opaque ? canvasFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
                     made.pixels = SDL_ConvertSurfaceFormat(surface, format, 0);
@@ -1101,7 +1101,6 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
     bool RecordShadedStrips(const CachedTexture& texture, const std::string& key, const std::vector<SDL_Vertex>& v,
                             const std::vector<int>& indices) {
         if (!softwareRenderer || !texture.pixels || indices.size() % 6 != 0) return false;
-        const auto same = SameColour;
         for (size_t i = 0; i < indices.size(); i += 6) {
             const int a = indices[i];
             if (a < 0 || static_cast<size_t>(a) + 3 >= v.size() || indices[i + 1] != a + 1 || indices[i + 2] != a + 2 ||
@@ -1117,7 +1116,7 @@ struct SdlHost::Impl final : ui::ICanvas, ui::IScreenCapture {
                 q[3].tex_coord.x != q[0].tex_coord.x || q[0].tex_coord.x >= q[1].tex_coord.x || q[0].tex_coord.y >= q[3].tex_coord.y) {
                 return false;
             }
-            if (!same(q[0].color, q[1].color) || !same(q[0].color, q[2].color) || !same(q[0].color, q[3].color) || q[0].color.a != 255) {
+            if (!SameColour(q[0].color, q[1].color) || !SameColour(q[0].color, q[2].color) || !SameColour(q[0].color, q[3].color) || q[0].color.a != 255) {
                 return false;
             }
         }
