@@ -237,6 +237,12 @@ PixelRect Inside(const PixelRect& rect, const PixelRect& clip, const SoftImage& 
     return Intersect(Intersect(rect, clip), PixelRect{0, 0, dst.w, dst.h});
 }
 
+// The nearest texel as SDL picks it when `length` texels are stretched over `span` pixels: a step in
+// 16.16 fixed point, from half a step in.
+uint64_t Step(int length, int span) { return (static_cast<uint64_t>(length) << 16) / static_cast<uint64_t>(span); }
+uint64_t At(uint64_t step, int pixel) { return step / 2 + static_cast<uint64_t>(pixel) * step; }
+int Texel(uint64_t at, int first, int length) { return first + static_cast<int>(std::min<int64_t>(static_cast<int64_t>(at >> 16), length - 1)); }
+
 }  // namespace
 
 void SoftCopy(const SoftSource& src, const PixelRect& from, const SoftImage& dst, const PixelRect& to,
@@ -255,18 +261,15 @@ void SoftCopy(const SoftSource& src, const PixelRect& from, const SoftImage& dst
         return;
     }
     // The nearest texel in 16.16 fixed point, from half a step in, over the whole of `to`.
-    const uint64_t stepX = (static_cast<uint64_t>(from.w) << 16) / static_cast<uint64_t>(to.w);
-    const uint64_t stepY = (static_cast<uint64_t>(from.h) << 16) / static_cast<uint64_t>(to.h);
+    const uint64_t stepX = Step(from.w, to.w), stepY = Step(from.h, to.h);
     thread_local std::vector<uint32_t> columns, row;
     columns.resize(static_cast<size_t>(area.w));
     row.resize(static_cast<size_t>(area.w));
     for (int x = 0; x < area.w; ++x) {
-        const uint64_t at = stepX / 2 + static_cast<uint64_t>(area.x - to.x + x) * stepX;
-        columns[static_cast<size_t>(x)] = static_cast<uint32_t>(from.x + std::min<int64_t>(static_cast<int64_t>(at >> 16), from.w - 1));
+        columns[static_cast<size_t>(x)] = static_cast<uint32_t>(Texel(At(stepX, area.x - to.x + x), from.x, from.w));
     }
     for (int y = area.y; y < area.y + area.h; ++y) {
-        const uint64_t at = stepY / 2 + static_cast<uint64_t>(y - to.y) * stepY;
-        const int sy = from.y + static_cast<int>(std::min<int64_t>(static_cast<int64_t>(at >> 16), from.h - 1));
+        const int sy = Texel(At(stepY, y - to.y), from.y, from.h);
         const uint32_t* s = src.pixels + static_cast<ptrdiff_t>(sy) * src.pitch;
         for (size_t x = 0; x < columns.size(); ++x) row[x] = s[columns[x]];
         painter.Paint(row.data(), dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch + area.x, area.w);
@@ -281,7 +284,7 @@ struct PreparedStrip {
     PixelRect area;
     uint64_t stepY = 0;
     size_t columns = 0;  // the first of its columns in the shared list
-    // A strip of one texel's width (a wall's column): the row of the picture reached, and the shaded
+    // The row of the picture reached; for a strip of one texel's width (a wall's column), the shaded
     // pixel of the last row drawn.
     uint64_t at = 0;
     int lastSy = -1;
@@ -299,7 +302,7 @@ inline void DrawColumnRows(PreparedStrip& p, const SoftImage& dst, uint32_t top,
     uint32_t* d = dst.pixels + static_cast<ptrdiff_t>(y0) * dst.pitch + p.area.x;
     const int w = p.area.w;
     for (int y = y0; y < y1; ++y, p.at += p.stepY, d += dst.pitch) {
-        const int sy = strip.from.y + static_cast<int>(std::min<int64_t>(static_cast<int64_t>(p.at >> 16), strip.from.h - 1));
+        const int sy = Texel(p.at, strip.from.y, strip.from.h);
         if (sy != p.lastSy) {
             p.lastPixel = Shade(strip.src.pixels[static_cast<ptrdiff_t>(sy) * strip.src.pitch + strip.from.x], strip, top);
             p.lastSy = sy;
@@ -308,16 +311,11 @@ inline void DrawColumnRows(PreparedStrip& p, const SoftImage& dst, uint32_t top,
     }
 }
 
-// Draws the rows [y0, y1) of a strip.
-void DrawStripRows(const PreparedStrip& p, const uint32_t* columns, const SoftImage& dst, uint32_t top, int y0, int y1) {
+// Draws the rows [y0, y1) of a strip, going on from the rows drawn before.
+void DrawStripRows(PreparedStrip& p, const uint32_t* columns, const SoftImage& dst, uint32_t top, int y0, int y1) {
     const SoftStrip& strip = *p.strip;
-    const PixelRect& from = strip.from;
     const PixelRect& area = p.area;
-    const uint32_t mr = strip.r, mg = strip.g, mb = strip.b;
-    const bool shaded = mr != 255 || mg != 255 || mb != 255;
-    const auto shadeOne = [&](uint32_t px) {
-        return shaded ? Pack(Div255(Channel(px, 16) * mr), Div255(Channel(px, 8) * mg), Div255(Channel(px, 0) * mb)) | top : (px & COLOUR) | top;
-    };
+    const bool shaded = strip.r != 255 || strip.g != 255 || strip.b != 255;
     SoftPaint shade;
     shade.mode = SoftPaint::Mode::None;
     shade.r = strip.r;
@@ -326,23 +324,17 @@ void DrawStripRows(const PreparedStrip& p, const uint32_t* columns, const SoftIm
     shade.top = top;
     const RowPainter painter(shade, false, true);
     constexpr int NARROW = 8;
-    uint64_t at = p.stepY / 2 + static_cast<uint64_t>(y0 - strip.to.y) * p.stepY;
     uint32_t* d = dst.pixels + static_cast<ptrdiff_t>(y0) * dst.pitch + area.x;
-    // A strip stretched along shows each texel over several rows, and one of a single texel's width
-    // the same pixel across: each is shaded once.
+    // A strip stretched along shows each row of texels over several rows: each is shaded once.
     int lastSy = -1;
     const uint32_t* lastRow = nullptr;
-    uint32_t lastPixel = 0;
-    for (int y = y0; y < y1; ++y, at += p.stepY, d += dst.pitch) {
-        const int sy = from.y + static_cast<int>(std::min<int64_t>(static_cast<int64_t>(at >> 16), from.h - 1));
+    for (int y = y0; y < y1; ++y, p.at += p.stepY, d += dst.pitch) {
+        const int sy = Texel(p.at, strip.from.y, strip.from.h);
         const uint32_t* s = strip.src.pixels + static_cast<ptrdiff_t>(sy) * strip.src.pitch;
-        if (from.w == 1) {
-            if (sy != lastSy) lastPixel = shadeOne(s[from.x]);
-            for (int x = 0; x < area.w; ++x) d[x] = lastPixel;
-        } else if (sy == lastSy) {
+        if (sy == lastSy) {
             std::memcpy(d, lastRow, static_cast<size_t>(area.w) * sizeof(uint32_t));
         } else if (!shaded || area.w <= NARROW) {
-            for (int x = 0; x < area.w; ++x) d[x] = shadeOne(s[columns[x]]);
+            for (int x = 0; x < area.w; ++x) d[x] = Shade(s[columns[x]], strip, top);
         } else {
             // A long strip: its texels gathered into the row, then shaded four at a time.
             for (int x = 0; x < area.w; ++x) d[x] = s[columns[x]];
@@ -370,13 +362,10 @@ void SoftCopyStrips(const SoftStrip* strips, size_t count, const SoftImage& dst,
         if (from.x < 0 || from.y < 0 || from.x + from.w > strip.src.w || from.y + from.h > strip.src.h) continue;
         const PixelRect area = Inside(to, clip, dst);
         if (area.Empty()) continue;
-        PreparedStrip p{&strip, area, (static_cast<uint64_t>(from.h) << 16) / static_cast<uint64_t>(to.h), columns.size()};
-        p.at = p.stepY / 2 + static_cast<uint64_t>(area.y - to.y) * p.stepY;
-        const uint64_t stepX = (static_cast<uint64_t>(from.w) << 16) / static_cast<uint64_t>(to.w);
-        for (int x = 0; x < area.w; ++x) {
-            const uint64_t at = stepX / 2 + static_cast<uint64_t>(area.x - to.x + x) * stepX;
-            columns.push_back(static_cast<uint32_t>(from.x + std::min<int64_t>(static_cast<int64_t>(at >> 16), from.w - 1)));
-        }
+        PreparedStrip p{&strip, area, Step(from.h, to.h), columns.size()};
+        p.at = At(p.stepY, area.y - to.y);
+        const uint64_t stepX = Step(from.w, to.w);
+        for (int x = 0; x < area.w; ++x) columns.push_back(static_cast<uint32_t>(Texel(At(stepX, area.x - to.x + x), from.x, from.w)));
         prepared.push_back(p);
         minY = std::min(minY, area.y);
         maxY = std::max(maxY, area.y + area.h);
